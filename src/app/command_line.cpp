@@ -1,0 +1,89 @@
+#include "app/command_line.h"
+
+#include <CLI/CLI.hpp>
+
+namespace app {
+namespace {
+
+// "1280x720" -> width and height
+bool ParseResolution(const std::string& text, int& width, int& height) {
+  const size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  try {
+    size_t used = 0;
+    width = std::stoi(text.substr(0, x), &used);
+    if (used != x) return false;
+    height = std::stoi(text.substr(x + 1), &used);
+    if (used != text.size() - x - 1) return false;
+  } catch (const std::exception&) {
+    return false;
+  }
+  return width >= 160 && height >= 120 && width <= 8192 && height <= 8192;
+}
+
+}  // namespace
+
+std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
+  CLI::App cli{"Dustline: off-road quad bike racing"};
+  host::AppOptions& a = out.app;
+  scenes::LaunchOptions& g = out.game;
+
+  bool headless = false;
+  bool offscreen = false;
+  bool noAds = false;
+  std::string resolution;
+  std::string script, report, screenshot;
+  double seconds = 0;
+  std::string rules, sceneMode;
+  int vehicle = 0;
+
+  cli.add_option("--scene", a.scene, "Scene to start in (\"Main Menu\" or \"Level1\")");
+  cli.add_option("--rules", rules, "Race rules")->check(CLI::IsMember({"race", "checkpoint", "survival"}));
+  cli.add_option("--scene-mode", sceneMode, "Scene mode")->check(CLI::IsMember({"race", "freeride", "tour"}));
+  cli.add_option("--vehicle", vehicle, "Player vehicle")->check(CLI::Range(1, 2));
+  cli.add_flag("--headless", headless, "No window, no rendering, no sound; frames as fast as possible");
+  cli.add_flag("--offscreen", offscreen, "Render without a window (screenshots)");
+  cli.add_flag("--autopilot", g.autopilot, "The computer drives the player's vehicle");
+  cli.add_option("--script", script, "Automation script to run")->check(CLI::ExistingFile);
+  cli.add_option("--report", report, "Write a JSON race report to this file");
+  cli.add_option("--data-dir", a.dataDir, "Folder of the progress store");
+  cli.add_option("--seed", a.seed, "Seed of every random choice");
+  cli.add_flag("--no-ads", noAds, "Show no advertisements");
+  cli.add_option("--seconds", seconds, "Stop after this many seconds of real time")->check(CLI::PositiveNumber);
+  cli.add_option("--screenshot", screenshot, "Write a PNG of the frame at --at seconds");
+  cli.add_option("--at", a.screenshotAt, "Seconds of real time for --screenshot")->check(CLI::NonNegativeNumber);
+  cli.add_flag("--fullscreen", a.fullscreen, "Fill the screen");
+  cli.add_option("--resolution", resolution, "Window size, WxH");
+  cli.add_option("--clock-offset", a.clockOffsetSeconds, "Shift the reward clock by this many seconds");
+  cli.add_option("--store-host", g.storeHost, "Host of the store page the rate button opens");
+
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    return cli.exit(e);
+  } catch (const CLI::ParseError& e) {
+    cli.exit(e);
+    std::fprintf(stderr, "usage: dustline [--headless|--offscreen] [--scene NAME] [--script FILE] ... (see --help)\n");
+    return 2;
+  }
+  if (headless && offscreen) {
+    std::fprintf(stderr, "usage: --headless and --offscreen exclude each other\n");
+    return 2;
+  }
+  if (!resolution.empty() && !ParseResolution(resolution, a.width, a.height)) {
+    std::fprintf(stderr, "usage: --resolution WxH, for example --resolution 1280x720\n");
+    return 2;
+  }
+  a.backend = headless ? host::Backend::Headless : offscreen ? host::Backend::Offscreen : host::Backend::Auto;
+  a.ads = !noAds;
+  if (seconds > 0) a.seconds = seconds;
+  if (!script.empty()) a.script = script;
+  if (!screenshot.empty()) a.screenshot = screenshot;
+  if (!report.empty()) g.report = report;
+  if (!rules.empty()) g.rules = rules;
+  if (!sceneMode.empty()) g.sceneMode = sceneMode;
+  if (vehicle) g.vehicle = vehicle;
+  return std::nullopt;
+}
+
+}  // namespace app

@@ -1,0 +1,19 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "host/platform/app_options.h"
+#include "scenes/launch_options.h"
+
+namespace app {
+
+struct CommandLine {
+  host::AppOptions app;
+  scenes::LaunchOptions game;
+};
+
+// Parses argv. On --help, an unknown flag or a bad value it prints to the console and returns the
+// exit code to end with (0 for --help, 2 otherwise).
+std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out);
+
+}  // namespace app

@@ -1,0 +1,33 @@
+// Dustline: chooses the backend from the command line and runs the game.
+
+#include <memory>
+
+#include "app/command_line.h"
+#include "host/automation/script_runner.h"
+#include "host/core/log.h"
+#include "host/platform/application.h"
+#include "scenes/scene_registry.h"
+
+int main(int argc, char** argv) {
+  app::CommandLine commandLine;
+  if (auto exitCode = app::ParseCommandLine(argc, argv, commandLine)) return *exitCode;
+
+  scenes::ApplyLaunchOptions(commandLine.game);
+  host::Application application(commandLine.app, scenes::RegisterScenes);
+
+  if (commandLine.app.script) {
+    host::ScriptRunner::RegisterCoreCommands();
+    auto text = host::ReadTextFile(*commandLine.app.script);
+    if (!text) {
+      host::Log("cannot read script " + commandLine.app.script->string());
+      return 2;
+    }
+    host::ParsedScript script = host::ParseScript(*text);
+    if (!script.error.empty()) {
+      host::Log("script " + script.error);
+      return 2;
+    }
+    application.AddModule(std::make_unique<host::ScriptRunner>(std::move(script)));
+  }
+  return application.Run();
+}

@@ -1,0 +1,16 @@
+#pragma once
+// A per-scene subsystem the frame loop drives beside the components, such as the physics world.
+// A scene creates each system on first use (Scene::System<T>()) and destroys it after its objects.
+
+namespace host {
+
+class SceneSystem {
+ public:
+  virtual ~SceneSystem() = default;
+  // After every component's FixedUpdate, once per physics step, with the step length.
+  virtual void FixedStep(float /*seconds*/) {}
+  // At the end of the frame, after destroyed objects are gone.
+  virtual void EndFrame() {}
+};
+
+}  // namespace host

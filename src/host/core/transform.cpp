@@ -1,0 +1,146 @@
+#include "host/core/transform.h"
+
+#include <algorithm>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "host/core/scene_object.h"
+
+namespace host {
+
+void Transform::SetLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); }
+Vec3 Transform::localEulerAngles() const { return math::EulerAngles(localRotation_); }
+void Transform::SetLocalEulerAngles(const Vec3& degrees) { localRotation_ = math::Euler(degrees); }
+
+Vec3 Transform::position() const {
+  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
+
+Quat Transform::rotation() const {
+  return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+}
+
+Vec3 Transform::lossyScale() const {
+  return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+}
+
+void Transform::SetPosition(const Vec3& p) {
+  localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+}
+
+void Transform::SetRotation(const Quat& q) {
+  const Quat world = glm::normalize(q);
+  localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * world) : world;
+}
+
+Vec3 Transform::eulerAngles() const { return math::EulerAngles(rotation()); }
+void Transform::SetEulerAngles(const Vec3& degrees) { SetRotation(math::Euler(degrees)); }
+
+void Transform::SetPositionAndRotation(const Vec3& p, const Quat& q) {
+  SetPosition(p);
+  SetRotation(q);
+}
+
+Vec3 Transform::forward() const { return rotation() * math::kForward; }
+Vec3 Transform::right() const { return rotation() * math::kRight; }
+Vec3 Transform::up() const { return rotation() * math::kUp; }
+
+Vec3 Transform::TransformPoint(const Vec3& local) const {
+  const Vec3 inParent = localPosition_ + localRotation_ * (localScale_ * local);
+  return parent_ ? parent_->TransformPoint(inParent) : inParent;
+}
+
+Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
+  const Vec3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
+  const Vec3 unrotated = glm::inverse(localRotation_) * (inParent - localPosition_);
+  auto safeDivide = [](float v, float s) { return s != 0.0f ? v / s : 0.0f; };
+  return {safeDivide(unrotated.x, localScale_.x), safeDivide(unrotated.y, localScale_.y),
+          safeDivide(unrotated.z, localScale_.z)};
+}
+
+Vec3 Transform::TransformDirection(const Vec3& local) const { return rotation() * local; }
+Vec3 Transform::InverseTransformDirection(const Vec3& world) const {
+  return glm::inverse(rotation()) * world;
+}
+
+void Transform::LookAt(const Vec3& worldPoint, const Vec3& worldUp) {
+  const Vec3 direction = worldPoint - position();
+  if (math::SqrMagnitude(direction) < 1e-12f) return;
+  SetRotation(math::LookRotation(direction, worldUp));
+}
+
+void Transform::Rotate(const Vec3& eulerDegrees, Space relativeTo) {
+  const Quat delta = math::Euler(eulerDegrees);
+  if (relativeTo == Space::Self) {
+    localRotation_ = glm::normalize(localRotation_ * delta);
+  } else {
+    SetRotation(delta * rotation());
+  }
+}
+
+void Transform::Rotate(const Vec3& axis, float degrees, Space relativeTo) {
+  const Quat delta = math::AngleAxis(degrees, axis);
+  if (relativeTo == Space::Self) {
+    localRotation_ = glm::normalize(localRotation_ * delta);
+  } else {
+    SetRotation(delta * rotation());
+  }
+}
+
+void Transform::RotateAround(const Vec3& point, const Vec3& axis, float degrees) {
+  const Quat delta = math::AngleAxis(degrees, axis);
+  SetPosition(point + delta * (position() - point));
+  SetRotation(delta * rotation());
+}
+
+void Transform::Translate(const Vec3& offset, Space relativeTo) {
+  SetPosition(position() + (relativeTo == Space::Self ? TransformDirection(offset) : offset));
+}
+
+void Transform::SetParent(Transform* newParent, bool keepWorldPose) {
+  if (newParent == parent_ || newParent == this) return;
+  if (newParent && newParent->IsChildOf(*this)) return;  // would make a cycle
+  const Vec3 worldPosition = position();
+  const Quat worldRotation = rotation();
+  DetachFromParent();
+  parent_ = newParent;
+  if (parent_) parent_->children_.push_back(this);
+  if (keepWorldPose) {
+    SetPosition(worldPosition);
+    SetRotation(worldRotation);
+  }
+  owner_->OnHierarchyChanged();
+}
+
+void Transform::DetachFromParent() {
+  if (!parent_) return;
+  auto& siblings = parent_->children_;
+  siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  parent_ = nullptr;
+}
+
+Transform* Transform::Find(std::string_view name) const {
+  const size_t slash = name.find('/');
+  const std::string_view head = name.substr(0, slash);
+  for (Transform* child : children_) {
+    if (child->gameObject().name() != head) continue;
+    if (slash == std::string_view::npos) return child;
+    if (Transform* found = child->Find(name.substr(slash + 1))) return found;
+  }
+  return nullptr;
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+  for (const Transform* t = this; t; t = t->parent_) {
+    if (t == &ancestor) return true;
+  }
+  return false;
+}
+
+Transform* Transform::root() {
+  Transform* t = this;
+  while (t->parent_) t = t->parent_;
+  return t;
+}
+
+}  // namespace host

@@ -1,0 +1,82 @@
+#pragma once
+// Position, rotation and scale of a scene object, relative to its parent, with ordered children.
+
+#include <string_view>
+#include <vector>
+
+#include "host/math/math.h"
+
+namespace host {
+
+class SceneObject;
+
+enum class Space { Self, World };
+
+class Transform {
+ public:
+  explicit Transform(SceneObject& owner) : owner_(&owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  SceneObject& gameObject() const { return *owner_; }
+
+  // Local pose (relative to the parent).
+  const Vec3& localPosition() const { return localPosition_; }
+  const Quat& localRotation() const { return localRotation_; }
+  const Vec3& localScale() const { return localScale_; }
+  void SetLocalPosition(const Vec3& p) { localPosition_ = p; }
+  void SetLocalRotation(const Quat& q);
+  void SetLocalScale(const Vec3& s) { localScale_ = s; }
+  Vec3 localEulerAngles() const;
+  void SetLocalEulerAngles(const Vec3& degrees);
+
+  // World pose.
+  Vec3 position() const;
+  Quat rotation() const;
+  Vec3 lossyScale() const;
+  void SetPosition(const Vec3& p);
+  void SetRotation(const Quat& q);
+  Vec3 eulerAngles() const;
+  void SetEulerAngles(const Vec3& degrees);
+  void SetPositionAndRotation(const Vec3& p, const Quat& q);
+
+  Vec3 forward() const;
+  Vec3 right() const;
+  Vec3 up() const;
+
+  Vec3 TransformPoint(const Vec3& local) const;
+  Vec3 InverseTransformPoint(const Vec3& world) const;
+  Vec3 TransformDirection(const Vec3& local) const;      // rotation only
+  Vec3 InverseTransformDirection(const Vec3& world) const;
+
+  // Turns +z towards the point, world up as the up hint, no roll.
+  void LookAt(const Vec3& worldPoint, const Vec3& worldUp = math::kUp);
+  void Rotate(const Vec3& eulerDegrees, Space relativeTo = Space::Self);
+  void Rotate(const Vec3& axis, float degrees, Space relativeTo = Space::Self);
+  void RotateAround(const Vec3& point, const Vec3& axis, float degrees);
+  void Translate(const Vec3& offset, Space relativeTo = Space::Self);
+
+  // Hierarchy. Children keep the order in which they were attached.
+  Transform* parent() const { return parent_; }
+  void SetParent(Transform* newParent, bool keepWorldPose = true);
+  size_t childCount() const { return children_.size(); }
+  Transform* GetChild(size_t index) const { return children_.at(index); }
+  const std::vector<Transform*>& children() const { return children_; }
+  Transform* Find(std::string_view name) const;  // direct child by name, or a "a/b" path
+  bool IsChildOf(const Transform& ancestor) const;
+  Transform* root();
+
+ private:
+  friend class SceneObject;
+  friend class Scene;
+  void DetachFromParent();
+
+  SceneObject* owner_;
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+  Vec3 localPosition_{0, 0, 0};
+  Quat localRotation_{1, 0, 0, 0};
+  Vec3 localScale_{1, 1, 1};
+};
+
+}  // namespace host

@@ -1,0 +1,94 @@
+#include "host/platform/application.h"
+
+#include <cstdlib>
+
+#include <fmt/format.h>
+
+#include "host/core/log.h"
+#include "host/core/services.h"
+#include "host/core/time.h"
+#include "host/input/input.h"
+#include "host/math/noise.h"
+#include "host/platform/data_folder.h"
+#include "host/platform/platform.h"
+#include "host/store/key_value_store.h"
+#include "host/store/wall_clock.h"
+
+namespace host {
+namespace {
+Application::BackendFactory& graphicalFactory() {
+  static Application::BackendFactory factory;
+  return factory;
+}
+
+bool DisplayAvailable() {
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  if (driver && std::string_view(driver) == "offscreen") return false;
+  return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+}
+}  // namespace
+
+Application::Application(AppOptions options, SceneRegistrar registrar)
+    : options_(std::move(options)), registrar_(std::move(registrar)) {}
+
+Application::~Application() {
+  // The scene goes before the services its components use.
+  engine_.scenes().UnloadAll();
+  if (backend_) backend_->Close();
+  Services::Clear();
+}
+
+void Application::SetGraphicalBackendFactory(BackendFactory factory) {
+  graphicalFactory() = std::move(factory);
+}
+
+std::unique_ptr<PlatformBackend> Application::OpenBackend(const AppOptions& options) {
+  Backend wanted = options.backend;
+  if (wanted == Backend::Auto) wanted = DisplayAvailable() ? Backend::Window : Backend::Headless;
+  if (wanted != Backend::Headless && graphicalFactory()) {
+    if (auto backend = graphicalFactory()(wanted); backend && backend->Open(options)) return backend;
+    Log(fmt::format("The {} backend could not start; running headless",
+                    wanted == Backend::Window ? "window" : "offscreen"));
+  }
+  auto headless = std::make_unique<HeadlessBackend>();
+  headless->Open(options);
+  return headless;
+}
+
+void Application::AddModule(std::unique_ptr<EngineModule> module) {
+  engine_.AddModule(*module);
+  modules_.push_back(std::move(module));
+}
+
+void Application::ProvideServices() {
+  store_ = KeyValueStore::OpenInFolder(ResolveDataFolder(options_.dataDir));
+  Services::Provide<KeyValueStore>(store_.get());
+  systemClock_ = std::make_unique<SystemWallClock>();
+  clock_ = std::make_unique<OffsetWallClock>(*systemClock_, options_.clockOffsetSeconds);
+  Services::Provide<WallClock>(clock_.get());
+  math::Random::Shared().Seed(options_.seed);
+}
+
+int Application::Run() {
+  Platform::Reset();
+  Input::Reset();
+  ProvideServices();
+  backend_ = OpenBackend(options_);
+  // Scripts feed input before the backend applies it, so the backend goes after the modules.
+  engine_.AddModule(*backend_);
+  registrar_(engine_.scenes());
+  for (auto& hook : readyHooks_) hook(*this);
+
+  if (!engine_.scenes().Has(options_.scene)) {
+    Log(fmt::format("Unknown scene '{}'", options_.scene));
+    return 2;
+  }
+  engine_.scenes().LoadNow(options_.scene);
+  while (!Platform::QuitRequested() && !backend_->CloseRequested()) {
+    if (options_.seconds && Time::UnscaledTime() >= *options_.seconds - 1e-9) break;
+    engine_.Tick(backend_->NextFrameSeconds());
+  }
+  return Platform::ExitCode();
+}
+
+}  // namespace host
