@@ -1,0 +1,298 @@
+#include "host/store/sqlite_store.h"
+
+#include <sqlite3.h>
+
+#include <limits>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "host/core/log.h"
+
+namespace host {
+
+struct SqliteStore::Stored {
+  std::variant<int64_t, std::string> value;
+};
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Exactly one of the two values is set, with its own type.
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS prefs ("
+    " key TEXT PRIMARY KEY NOT NULL,"
+    " int_value INTEGER,"
+    " text_value TEXT,"
+    " CHECK ((typeof(int_value) = 'integer' AND text_value IS NULL) OR"
+    "        (int_value IS NULL AND typeof(text_value) = 'text')))";
+constexpr const char* kSelect = "SELECT int_value, text_value FROM prefs WHERE key = ?1";
+constexpr const char* kUpsertInt =
+    "INSERT INTO prefs (key, int_value, text_value) VALUES (?1, ?2, NULL)"
+    " ON CONFLICT (key) DO UPDATE SET int_value = excluded.int_value, text_value = NULL";
+constexpr const char* kUpsertText =
+    "INSERT INTO prefs (key, int_value, text_value) VALUES (?1, NULL, ?2)"
+    " ON CONFLICT (key) DO UPDATE SET int_value = NULL, text_value = excluded.text_value";
+constexpr int kSchemaVersion = 1;
+
+struct Column {
+  std::string_view name;
+  std::string_view type;
+  int notNull;
+  int primaryKey;
+};
+constexpr Column kColumns[] = {
+    {"key", "TEXT", 1, 1},
+    {"int_value", "INTEGER", 0, 0},
+    {"text_value", "TEXT", 0, 0},
+};
+
+using Rows = std::vector<std::vector<std::string>>;
+
+std::string ColumnText(sqlite3_stmt* statement, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+  return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, column))) : std::string();
+}
+
+// Runs one statement without parameters and collects its rows as texts.
+int Query(sqlite3* db, const char* sql, Rows* rows) {
+  sqlite3_stmt* statement = nullptr;
+  int rc = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+  while (rc == SQLITE_OK || rc == SQLITE_ROW) {
+    rc = sqlite3_step(statement);
+    if (rc != SQLITE_ROW) break;
+    if (rows) {
+      auto& row = rows->emplace_back();
+      for (int c = 0; c < sqlite3_column_count(statement); ++c) row.push_back(ColumnText(statement, c));
+    }
+  }
+  sqlite3_finalize(statement);
+  return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+SqliteStore::Problem ProblemOf(int rc) {
+  const int primary = rc & 0xff;
+  return (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) ? SqliteStore::Problem::NotAStore
+                                                                  : SqliteStore::Problem::CannotWrite;
+}
+
+bool HasStoreSchema(const Rows& tableInfo) {
+  // PRAGMA table_info rows: cid, name, type, notnull, dflt_value, pk.
+  if (tableInfo.size() != std::size(kColumns)) return false;
+  for (size_t i = 0; i < tableInfo.size(); ++i) {
+    const auto& row = tableInfo[i];
+    const Column& want = kColumns[i];
+    if (row.size() < 6 || row[1] != want.name || row[2] != want.type || row[3] != std::to_string(want.notNull) ||
+        row[5] != std::to_string(want.primaryKey)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// A bound text must never be a null pointer: SQLite would store NULL instead of "".
+void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
+  sqlite3_bind_text64(statement, index, text.data() ? text.data() : "", text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+// Leaves a reused statement ready for its next use, with no pointer into the caller's texts.
+class StatementUse {
+ public:
+  explicit StatementUse(sqlite3_stmt* statement) : statement_(statement) {}
+  ~StatementUse() {
+    sqlite3_reset(statement_);
+    sqlite3_clear_bindings(statement_);
+  }
+  StatementUse(const StatementUse&) = delete;
+  StatementUse& operator=(const StatementUse&) = delete;
+
+ private:
+  sqlite3_stmt* statement_;
+};
+
+struct Opening {
+  sqlite3* db = nullptr;
+  SqliteStore::Problem problem = SqliteStore::Problem::None;
+  std::string reason;
+
+  bool Fail(SqliteStore::Problem why, std::string text) {
+    problem = why;
+    reason = std::move(text);
+    return false;
+  }
+  bool FailWith(int rc, std::string_view doing) {
+    return Fail(ProblemOf(rc), fmt::format("{}: {}", doing, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
+  }
+};
+
+bool CheckExistingFile(Opening& open, bool* empty) {
+  Rows integrity;
+  if (int rc = Query(open.db, "PRAGMA integrity_check", &integrity); rc != SQLITE_OK) {
+    return open.FailWith(rc, "cannot read it");
+  }
+  if (integrity.size() != 1 || integrity[0].empty() || integrity[0][0] != "ok") {
+    const std::string first = integrity.empty() || integrity[0].empty() ? "no result" : integrity[0][0];
+    return open.Fail(SqliteStore::Problem::NotAStore, "integrity check failed: " + first);
+  }
+  if (sqlite3_db_readonly(open.db, "main") == 1) {
+    return open.Fail(SqliteStore::Problem::CannotWrite, "the file is read-only");
+  }
+  Rows objects;
+  if (int rc = Query(open.db, "SELECT count(*) FROM sqlite_master", &objects); rc != SQLITE_OK) {
+    return open.FailWith(rc, "cannot read its tables");
+  }
+  *empty = objects.size() == 1 && objects[0].size() == 1 && objects[0][0] == "0";
+  if (*empty) return true;
+  Rows tableInfo;
+  if (int rc = Query(open.db, "PRAGMA table_info(prefs)", &tableInfo); rc != SQLITE_OK) {
+    return open.FailWith(rc, "cannot read its tables");
+  }
+  if (!HasStoreSchema(tableInfo)) {
+    return open.Fail(SqliteStore::Problem::NotAStore, "it has no prefs table of keys, integers and texts");
+  }
+  return true;
+}
+
+bool Configure(Opening& open, const fs::path& file, bool empty) {
+  Rows mode;
+  if (int rc = Query(open.db, "PRAGMA journal_mode = WAL", &mode); rc != SQLITE_OK) {
+    return open.FailWith(rc, "cannot switch to the write-ahead journal");
+  }
+  if (mode.empty() || mode[0].empty() || mode[0][0] != "wal") {
+    Log(fmt::format("Progress store {}: write-ahead journal unavailable, using a rollback journal", file.string()));
+  }
+  // FULL: each commit syncs the journal, so a saved value also outlives a power cut, not just
+  // a killed process. The game writes a handful of keys per player action; the sync is cheap.
+  if (int rc = Query(open.db, "PRAGMA synchronous = FULL", nullptr); rc != SQLITE_OK) {
+    return open.FailWith(rc, "cannot set synchronous writes");
+  }
+  if (int rc = Query(open.db, kCreateTable, nullptr); rc != SQLITE_OK) {
+    return open.FailWith(rc, "cannot create the prefs table");
+  }
+  if (empty) {
+    const std::string setVersion = fmt::format("PRAGMA user_version = {}", kSchemaVersion);
+    if (int rc = Query(open.db, setVersion.c_str(), nullptr); rc != SQLITE_OK) {
+      return open.FailWith(rc, "cannot write the schema version");
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+SqliteStore::SqliteStore(std::filesystem::path file, sqlite3* db) : file_(std::move(file)), db_(db) {}
+
+SqliteStore::~SqliteStore() {
+  sqlite3_finalize(select_);
+  sqlite3_finalize(upsertInt_);
+  sqlite3_finalize(upsertText_);
+  sqlite3_close(db_);
+}
+
+SqliteStore::OpenResult SqliteStore::TryOpen(const std::filesystem::path& file, const SqliteStoreOptions& options) {
+  Opening open;
+  OpenResult result;
+  const int rc = sqlite3_open_v2(file.c_str(), &open.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  bool ok = rc == SQLITE_OK || open.FailWith(rc, "cannot open it");
+  if (ok) {
+    sqlite3_extended_result_codes(open.db, 1);
+    sqlite3_busy_timeout(open.db, options.busyTimeoutMilliseconds);
+    // While the file is on trial, closing must not fold a journal into it.
+    sqlite3_db_config(open.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    bool empty = false;
+    ok = CheckExistingFile(open, &empty) && Configure(open, file, empty);
+  }
+  std::unique_ptr<SqliteStore> store;
+  if (ok) {
+    store.reset(new SqliteStore(file, open.db));
+    open.db = nullptr;
+    const std::pair<const char*, sqlite3_stmt**> statements[] = {
+        {kSelect, &store->select_}, {kUpsertInt, &store->upsertInt_}, {kUpsertText, &store->upsertText_}};
+    for (const auto& [sql, slot] : statements) {
+      if (int prc = sqlite3_prepare_v3(store->db_, sql, -1, SQLITE_PREPARE_PERSISTENT, slot, nullptr);
+          prc != SQLITE_OK) {
+        open.db = store->db_;
+        ok = open.FailWith(prc, "cannot prepare its statements");
+        open.db = nullptr;
+        store.reset();
+        break;
+      }
+    }
+  }
+  sqlite3_close(open.db);  // only set when the open failed; a null handle is a no-op
+  if (store) sqlite3_db_config(store->db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  result.store = std::move(store);
+  result.problem = open.problem;
+  result.reason = std::move(open.reason);
+  return result;
+}
+
+std::optional<SqliteStore::Stored> SqliteStore::Read(std::string_view key) const {
+  StatementUse use(select_);
+  BindText(select_, 1, key);
+  const int rc = sqlite3_step(select_);
+  if (rc == SQLITE_DONE) return std::nullopt;
+  if (rc != SQLITE_ROW) {
+    Log(fmt::format("Progress store could not read '{}': {}", key, sqlite3_errmsg(db_)));
+    return std::nullopt;
+  }
+  if (sqlite3_column_type(select_, 0) == SQLITE_INTEGER) return Stored{sqlite3_column_int64(select_, 0)};
+  if (sqlite3_column_type(select_, 1) == SQLITE_TEXT) return Stored{ColumnText(select_, 1)};
+  return std::nullopt;
+}
+
+bool SqliteStore::Write(sqlite3_stmt* statement, std::string_view key) {
+  // Autocommit: the row is committed (and synced) when the step returns.
+  const int rc = sqlite3_step(statement);
+  if (rc == SQLITE_DONE) {
+    unsaved_.Erase(key);
+    return true;
+  }
+  Log(fmt::format("Progress store could not save '{}' to {}: {}; the value is kept for this session only", key,
+                  file_.string(), sqlite3_errmsg(db_)));
+  return false;
+}
+
+int32_t SqliteStore::GetInt(std::string_view key, int32_t defaultValue) const {
+  if (unsaved_.Contains(key)) return unsaved_.GetInt(key, defaultValue);
+  const auto stored = Read(key);
+  const int64_t* number = stored ? std::get_if<int64_t>(&stored->value) : nullptr;
+  if (!number || *number < std::numeric_limits<int32_t>::min() || *number > std::numeric_limits<int32_t>::max()) {
+    return defaultValue;
+  }
+  return static_cast<int32_t>(*number);
+}
+
+void SqliteStore::SetInt(std::string_view key, int32_t value) {
+  StatementUse use(upsertInt_);
+  BindText(upsertInt_, 1, key);
+  sqlite3_bind_int64(upsertInt_, 2, value);
+  if (!Write(upsertInt_, key)) unsaved_.SetInt(key, value);
+}
+
+std::string SqliteStore::GetString(std::string_view key, std::string_view defaultValue) const {
+  if (unsaved_.Contains(key)) return unsaved_.GetString(key, defaultValue);
+  const auto stored = Read(key);
+  const std::string* text = stored ? std::get_if<std::string>(&stored->value) : nullptr;
+  return text ? *text : std::string(defaultValue);
+}
+
+void SqliteStore::SetString(std::string_view key, std::string_view value) {
+  StatementUse use(upsertText_);
+  BindText(upsertText_, 1, key);
+  BindText(upsertText_, 2, value);
+  if (!Write(upsertText_, key)) unsaved_.SetString(key, value);
+}
+
+std::optional<std::string> SqliteStore::DescribeValue(std::string_view key) const {
+  if (unsaved_.Contains(key)) return unsaved_.DescribeValue(key);
+  const auto stored = Read(key);
+  if (!stored) return std::nullopt;
+  if (const int64_t* number = std::get_if<int64_t>(&stored->value)) return std::to_string(*number);
+  return std::get<std::string>(stored->value);
+}
+
+}  // namespace host
