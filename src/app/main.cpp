@@ -4,8 +4,12 @@
 
 #include "app/command_line.h"
 #include "host/automation/script_runner.h"
+#include "host/automation/store_commands.h"
+#include "host/automation/ui_commands.h"
 #include "host/core/log.h"
 #include "host/platform/application.h"
+#include "host/platform/graphical_backends.h"
+#include "host/services/host_services_setup.h"
 #include "scenes/scene_registry.h"
 
 int main(int argc, char** argv) {
@@ -13,10 +17,14 @@ int main(int argc, char** argv) {
   if (auto exitCode = app::ParseCommandLine(argc, argv, commandLine)) return *exitCode;
 
   scenes::ApplyLaunchOptions(commandLine.game);
+  host::RegisterGraphicalBackends();  // window and offscreen backends, "screenshot" command
   host::Application application(commandLine.app, scenes::RegisterScenes);
+  host::InstallHostServices(application);  // user interface, audio device, ad service
 
   if (commandLine.app.script) {
     host::ScriptRunner::RegisterCoreCommands();
+    host::RegisterStoreCommands();
+    host::RegisterUiCommands();
     auto text = host::ReadTextFile(*commandLine.app.script);
     if (!text) {
       host::Log("cannot read script " + commandLine.app.script->string());

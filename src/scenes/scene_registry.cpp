@@ -1,10 +1,11 @@
 #include "scenes/scene_registry.h"
 
+#include "scenes/main_menu/main_menu_scene.h"
+
 namespace scenes {
 
 void RegisterScenes(host::SceneManager& manager) {
-  // The menu is an empty stage until its content is built.
-  manager.Register(kMainMenu, [](host::Scene& scene) { scene.CreateObject("Main Camera"); });
+  manager.Register(kMainMenu, [](host::Scene& scene) { BuildMainMenuScene(scene); });
 }
 
 }  // namespace scenes

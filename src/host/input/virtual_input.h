@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+#include "host/core/engine.h"
+
 namespace host {
 
 class VirtualInput {
@@ -25,6 +27,13 @@ class VirtualInput {
   // How fast the axes follow their target (units per second), and return to 0.
   static constexpr float kSensitivity = 3.0f;
   static constexpr float kGravity = 3.0f;
+};
+
+// Runs VirtualInput::Update once per frame on unscaled time. Register it after the module that
+// applies the frame's input (Input::BeginFrame), so the axes see this frame's keys.
+class VirtualInputModule final : public EngineModule {
+ public:
+  void BeginFrame() override;
 };
 
 }  // namespace host

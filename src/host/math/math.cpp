@@ -67,8 +67,9 @@ Vec3 Project(const Vec3& v, const Vec3& onNormal) {
 Vec3 ProjectOnPlane(const Vec3& v, const Vec3& planeNormal) { return v - Project(v, planeNormal); }
 
 float Angle(const Vec3& from, const Vec3& to) {
+  // Vectors shorter than kEpsilon have no direction worth measuring.
+  if (SqrMagnitude(from) < kEpsilon * kEpsilon || SqrMagnitude(to) < kEpsilon * kEpsilon) return 0.0f;
   const float denominator = std::sqrt(SqrMagnitude(from) * SqrMagnitude(to));
-  if (denominator < 1e-15f) return 0.0f;
   const float cosine = Clamp(Dot(from, to) / denominator, -1.0f, 1.0f);
   return std::acos(cosine) * kRad2Deg;
 }

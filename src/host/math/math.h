@@ -53,7 +53,7 @@ Vec3 Cross(const Vec3& a, const Vec3& b);
 float Dot(const Vec3& a, const Vec3& b);
 Vec3 Project(const Vec3& v, const Vec3& onNormal);
 Vec3 ProjectOnPlane(const Vec3& v, const Vec3& planeNormal);
-float Angle(const Vec3& from, const Vec3& to);    // unsigned degrees; 0 when either is near zero
+float Angle(const Vec3& from, const Vec3& to);    // unsigned degrees; 0 when either is shorter than 1e-5
 float SignedAngle(const Vec3& from, const Vec3& to, const Vec3& axis);
 bool NearlyEqual(const Vec3& a, const Vec3& b);   // squared difference below 1e-10
 Vec3 ClampMagnitude(const Vec3& v, float maxLength);

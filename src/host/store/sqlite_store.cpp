@@ -194,40 +194,33 @@ SqliteStore::~SqliteStore() {
 
 SqliteStore::OpenResult SqliteStore::TryOpen(const std::filesystem::path& file, const SqliteStoreOptions& options) {
   Opening open;
-  OpenResult result;
   const int rc = sqlite3_open_v2(file.c_str(), &open.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   bool ok = rc == SQLITE_OK || open.FailWith(rc, "cannot open it");
   if (ok) {
     sqlite3_extended_result_codes(open.db, 1);
     sqlite3_busy_timeout(open.db, options.busyTimeoutMilliseconds);
-    // While the file is on trial, closing must not fold a journal into it.
+    // While the file is on trial, closing it must not fold a leftover journal into it.
     sqlite3_db_config(open.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     bool empty = false;
     ok = CheckExistingFile(open, &empty) && Configure(open, file, empty);
   }
-  std::unique_ptr<SqliteStore> store;
-  if (ok) {
-    store.reset(new SqliteStore(file, open.db));
-    open.db = nullptr;
-    const std::pair<const char*, sqlite3_stmt**> statements[] = {
-        {kSelect, &store->select_}, {kUpsertInt, &store->upsertInt_}, {kUpsertText, &store->upsertText_}};
-    for (const auto& [sql, slot] : statements) {
-      if (int prc = sqlite3_prepare_v3(store->db_, sql, -1, SQLITE_PREPARE_PERSISTENT, slot, nullptr);
-          prc != SQLITE_OK) {
-        open.db = store->db_;
-        ok = open.FailWith(prc, "cannot prepare its statements");
-        open.db = nullptr;
-        store.reset();
-        break;
-      }
-    }
+  const char* const sql[] = {kSelect, kUpsertInt, kUpsertText};
+  sqlite3_stmt* prepared[std::size(sql)] = {};
+  for (size_t i = 0; ok && i < std::size(sql); ++i) {
+    const int prc = sqlite3_prepare_v3(open.db, sql[i], -1, SQLITE_PREPARE_PERSISTENT, &prepared[i], nullptr);
+    ok = prc == SQLITE_OK || open.FailWith(prc, "cannot prepare its statements");
   }
-  sqlite3_close(open.db);  // only set when the open failed; a null handle is a no-op
-  if (store) sqlite3_db_config(store->db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-  result.store = std::move(store);
-  result.problem = open.problem;
-  result.reason = std::move(open.reason);
-  return result;
+  if (!ok) {
+    for (sqlite3_stmt* statement : prepared) sqlite3_finalize(statement);
+    sqlite3_close(open.db);
+    return {nullptr, open.problem, std::move(open.reason)};
+  }
+  sqlite3_db_config(open.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  std::unique_ptr<SqliteStore> store(new SqliteStore(file, open.db));
+  store->select_ = prepared[0];
+  store->upsertInt_ = prepared[1];
+  store->upsertText_ = prepared[2];
+  return {std::move(store), Problem::None, {}};
 }
 
 std::optional<SqliteStore::Stored> SqliteStore::Read(std::string_view key) const {

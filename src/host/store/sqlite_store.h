@@ -49,7 +49,6 @@ class SqliteStore final : public KeyValueStore {
   struct Stored;
   std::optional<Stored> Read(std::string_view key) const;
   bool Write(sqlite3_stmt* statement, std::string_view key);
-  void KeepUnsaved(std::string_view key);
 
   std::filesystem::path file_;
   sqlite3* db_ = nullptr;

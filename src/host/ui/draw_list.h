@@ -40,6 +40,9 @@ struct UiDrawList {
   static constexpr float kReferenceWidth = 1280.0f;
   static constexpr float kReferenceHeight = 720.0f;
   std::vector<UiDrawCommand> commands;
+  // The canvas the commands are laid out on: always 720 high, as wide as the screen's aspect
+  // (1280 on 16:9). Pixels per canvas unit are screen width / canvasSize.x (= height / 720).
+  glm::vec2 canvasSize{kReferenceWidth, kReferenceHeight};
   void Clear() { commands.clear(); }
 };
 

@@ -17,6 +17,11 @@ class Timers final : public Component {
   std::vector<double> times;
   int repeats = 0;
 
+  // What INVOKE does inside a component, callable from the test.
+  void Request(void (Timers::*method)(), const char* name, float delay) {
+    InvokeNamed(name, [this, method] { (this->*method)(); }, delay);
+  }
+
   void First() { Note("First"); }
   void Second() { Note("Second"); }
   void Tick() {
@@ -39,9 +44,9 @@ class DelayedCallTest : public ::testing::Test {
 };
 
 TEST_F(DelayedCallTest, CallsComeDueOnScaledTimeInDueOrderThenRequestOrder) {
-  timers.INVOKE(Second, 0.5f);
-  timers.INVOKE(First, 0.25f);
-  timers.INVOKE(Second, 0.25f);
+  timers.Request(&Timers::Second, "Second", 0.5f);
+  timers.Request(&Timers::First, "First", 0.25f);
+  timers.Request(&Timers::Second, "Second", 0.25f);
   host.Seconds(0.2f);
   EXPECT_TRUE(timers.calls.empty());
   host.Seconds(0.1f);
@@ -54,7 +59,7 @@ TEST_F(DelayedCallTest, CallsComeDueOnScaledTimeInDueOrderThenRequestOrder) {
 }
 
 TEST_F(DelayedCallTest, ARepeatingTimerRequestsItselfAgain) {
-  timers.INVOKE(Tick, 1.0f);
+  timers.Request(&Timers::Tick, "Tick", 1.0f);
   host.Seconds(10.0f);
   ASSERT_EQ(timers.times.size(), 3u);
   EXPECT_NEAR(timers.times[0], 1.0, 1.0 / 60);
@@ -63,7 +68,7 @@ TEST_F(DelayedCallTest, ARepeatingTimerRequestsItselfAgain) {
 }
 
 TEST_F(DelayedCallTest, PauseScaleAlmostStopsTheClock) {
-  timers.INVOKE(First, 1.0f);
+  timers.Request(&Timers::First, "First", 1.0f);
   Time::SetTimeScale(0.00001f);
   host.Seconds(60.0f);
   EXPECT_TRUE(timers.calls.empty());
@@ -71,7 +76,7 @@ TEST_F(DelayedCallTest, PauseScaleAlmostStopsTheClock) {
 }
 
 TEST_F(DelayedCallTest, ADestroyedComponentsCallsAreDropped) {
-  timers.INVOKE(First, 0.1f);
+  timers.Request(&Timers::First, "First", 0.1f);
   scene.Destroy(timers.gameObject());
   host.Seconds(0.5f);
   EXPECT_TRUE(scene.pendingCalls().empty());
@@ -80,7 +85,7 @@ TEST_F(DelayedCallTest, ADestroyedComponentsCallsAreDropped) {
 }
 
 TEST_F(DelayedCallTest, DisabledComponentsStillReceiveTheirCalls) {
-  timers.INVOKE(First, 0.1f);
+  timers.Request(&Timers::First, "First", 0.1f);
   timers.SetEnabled(false);
   host.Seconds(0.2f);
   EXPECT_EQ(timers.calls.size(), 1u);

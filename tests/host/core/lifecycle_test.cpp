@@ -43,8 +43,8 @@ class Recorder final : public Component {
 
 class LifecycleTest : public ::testing::Test {
  protected:
+  std::vector<std::string> journal;  // outlives the engine: OnDestroy writes to it at unload
   testing_support::TestEngine host;
-  std::vector<std::string> journal;
 };
 
 TEST_F(LifecycleTest, AwakeAndOnEnableAtLoadThenStartBeforeTheFirstUpdate) {

@@ -1,0 +1,67 @@
+#include "host/automation/store_commands.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "host/automation/script.h"
+#include "host/core/services.h"
+#include "host/store/key_value_store.h"
+#include "host/store/wall_clock.h"
+
+namespace host {
+namespace {
+
+// The value as a 32-bit integer when it is written as one (optional minus, digits only).
+std::optional<int32_t> AsInteger(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  const size_t first = text[0] == '-' ? 1 : 0;
+  if (first == text.size()) return std::nullopt;
+  for (size_t i = first; i < text.size(); ++i) {
+    if (text[i] < '0' || text[i] > '9') return std::nullopt;
+  }
+  int32_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+CommandOutcome SetStore(const ScriptLine& line) {
+  auto* store = Services::Find<KeyValueStore>();
+  if (!store) return CommandOutcome::Fail("no progress store");
+  const std::string& key = line.args[0];
+  const std::string& value = line.args[1];
+  if (auto number = AsInteger(value)) {
+    store->SetInt(key, *number);
+  } else {
+    // Digits too long for 32 bits (a stored time stamp) are text, as the game stores them.
+    store->SetString(key, value);
+  }
+  return CommandOutcome::Done();
+}
+
+CommandOutcome ClockOffset(const ScriptLine& line) {
+  const std::string& text = line.args[0];
+  double seconds = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(seconds)) {
+    return CommandOutcome::Fail("expected a number of seconds, found '" + text + "'");
+  }
+  auto* clock = dynamic_cast<OffsetWallClock*>(Services::Find<WallClock>());
+  if (!clock) return CommandOutcome::Fail("the wall clock of this run cannot be shifted");
+  clock->SetOffsetSeconds(seconds);
+  return CommandOutcome::Done();
+}
+
+}  // namespace
+
+void RegisterStoreCommands() {
+  ScriptCommands::Register("set-store", 2, "set-store KEY VALUE", SetStore);
+  ScriptCommands::Register("clock-offset", 1, "clock-offset SECONDS", ClockOffset);
+}
+
+}  // namespace host

@@ -1,0 +1,18 @@
+#pragma once
+// Script commands of the user interface:
+//   click PATH              press the button (or focus the input field) at PATH, as a tap would
+//   expect-text PATH TEXT   the Text at PATH reads exactly TEXT (the rest of the line)
+//   close-ad                close the full-screen ad, as the player taps its close button
+
+#include <string>
+
+namespace host {
+
+class Scene;
+
+void RegisterUiCommands();
+
+// The checks and the click of "click PATH"; the error message, empty on success.
+std::string ClickAtPath(Scene& scene, const std::string& path);
+
+}  // namespace host

@@ -1,0 +1,45 @@
+#pragma once
+// A Bullet dynamics world that advances by exactly the step it is given. Bullet's own
+// stepSimulation treats steps below its epsilon (~1.2e-7 s) as no step at all and manages an
+// accumulator we do not want: the scene's physics clock already hands out whole fixed steps,
+// and a paused game (time scale 0.00001) steps by 2e-7 s.
+//
+// Wheel actions run at the start of the step, before forces are integrated and bodies move,
+// rather than at the end where Bullet runs its own actions: the wheels' support then cancels
+// the same step's gravity, so a vehicle standing still reads a velocity of zero (it would read
+// the push-back against the next step's gravity otherwise), and the drive model sees the
+// velocity the body really moves with.
+
+#include <algorithm>
+#include <vector>
+
+#include <BulletDynamics/Dynamics/btActionInterface.h>
+#include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
+
+namespace host::bullet {
+
+class SteppedWorld final : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+  void AddStartOfStepAction(btActionInterface* action) {
+    if (std::find(startActions_.begin(), startActions_.end(), action) == startActions_.end()) {
+      startActions_.push_back(action);
+    }
+  }
+  void RemoveStartOfStepAction(btActionInterface* action) { std::erase(startActions_, action); }
+
+  void StepExactly(btScalar seconds) {
+    if (!(seconds > 0)) return;
+    saveKinematicState(seconds);
+    applyGravity();
+    for (btActionInterface* action : startActions_) action->updateAction(this, seconds);
+    internalSingleStepSimulation(seconds);
+    clearForces();
+  }
+
+ private:
+  std::vector<btActionInterface*> startActions_;
+};
+
+}  // namespace host::bullet

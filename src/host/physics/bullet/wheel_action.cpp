@@ -1,0 +1,182 @@
+#include "host/physics/bullet/wheel_action.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
+
+#include "host/core/scene_object.h"
+#include "host/physics/bullet/body_native.h"
+#include "host/physics/bullet/bullet_convert.h"
+#include "host/physics/bullet/ray_callback.h"
+#include "host/physics/collider.h"
+#include "host/physics/rigidbody.h"
+#include "host/physics/wheel_collider.h"
+#include "host/physics/wheel_dynamics.h"
+
+namespace host::bullet {
+namespace {
+
+constexpr size_t kMaxWheels = 16;
+
+struct Probe {
+  wheels::TyreWheel tyre;
+  wheels::SuspensionSettings suspension;
+  float extension = 0.0f;
+  Ref<Collider> ground;
+  btRigidBody* groundBody = nullptr;  // a moving body under the wheel, pushed back by it
+};
+
+ChassisState Snapshot(const btRigidBody& rb) {
+  ChassisState c;
+  c.linearVelocity = ToVec3(rb.getLinearVelocity());
+  c.angularVelocity = ToVec3(rb.getAngularVelocity());
+  c.centerOfMass = ToVec3(rb.getCenterOfMassPosition());
+  c.inverseMass = rb.getInvMass();
+  const btMatrix3x3& inertia = rb.getInvInertiaTensorWorld();
+  for (int row = 0; row < 3; ++row) {
+    for (int col = 0; col < 3; ++col) c.inverseInertia[col][row] = inertia[row][col];
+  }
+  c.angularFactor = ToVec3(rb.getAngularFactor());
+  return c;
+}
+
+btRigidBody* MovingBody(const btCollisionObject* object) {
+  btRigidBody* body = const_cast<btRigidBody*>(btRigidBody::upcast(object));
+  return body && body->getInvMass() > 0.0f ? body : nullptr;
+}
+
+// Casts the suspension ray and fills in the contact; from one radius above the mount, so a wheel
+// pressed past full compression still finds the ground it sits in.
+void Cast(const WheelCollider& wheel, const btTransform& objectFrame, btCollisionWorld& world, const Rigidbody& self,
+          Probe& probe) {
+  const WheelState& s = wheel.state();
+  const btTransform mount = objectFrame * btTransform(ToBt(s.mountRotation), ToBt(s.mountPosition));
+  const Quat rotation = ToQuat(mount.getRotation());
+  const Vec3 top = ToVec3(mount.getOrigin());
+  const Vec3 up = rotation * math::kUp;
+  const float r = std::max(wheel.radius, 1e-3f);
+  const float travel = std::max(wheel.suspensionDistance, 0.0f);
+  const float length = travel + 2.0f * r;
+  const btVector3 from = ToBt(top + up * r);
+  const btVector3 to = ToBt(top - up * (travel + r));
+
+  FilteredRayCallback ray(from, to);
+  ray.excludedBody = &self;
+  ray.castingLayer = wheel.gameObject().layer();
+  world.rayTest(from, to, ray);
+
+  wheels::TyreWheel& tyre = probe.tyre;
+  probe.extension = travel;
+  tyre.grounded = ray.hasHit();
+  if (!tyre.grounded) return;
+
+  wheels::GroundContact& c = tyre.contact;
+  const float extension = ray.m_closestHitFraction * length - 2.0f * r;
+  probe.extension = std::clamp(extension, 0.0f, travel);
+  c.compression = travel - extension;
+  c.point = ToVec3(ray.m_hitPointWorld);
+  c.normal = math::Normalized(ToVec3(ray.m_hitNormalWorld));
+  if (c.normal == math::kZero) c.normal = up;
+  const Vec3 heading = math::AngleAxis(wheel.steerAngle, up) * (rotation * math::kForward);
+  c.forward = math::Normalized(math::ProjectOnPlane(heading, c.normal));
+  if (c.forward == math::kZero) c.forward = math::Normalized(math::ProjectOnPlane(rotation * math::kUp, c.normal));
+  c.sideways = math::Cross(c.normal, c.forward);
+  c.forcePoint = c.point + up * wheel.forceAppPointDistance;
+  probe.ground = ray.hitCollider();
+  probe.groundBody = MovingBody(ray.m_collisionObject);
+  c.groundVelocity = probe.groundBody ? ToVec3(probe.groundBody->getVelocityInLocalPoint(
+                                            ray.m_hitPointWorld - probe.groundBody->getCenterOfMassPosition()))
+                                      : math::kZero;
+}
+
+void Prepare(const WheelCollider& wheel, Probe& probe) {
+  const WheelState& s = wheel.state();
+  wheels::TyreWheel& t = probe.tyre;
+  t.forwardCurve = &wheel.forwardFriction;
+  t.sidewaysCurve = &wheel.sidewaysFriction;
+  t.radius = std::max(wheel.radius, 1e-3f);
+  t.inertia = std::max(wheel.spinInertia(), 1e-4f);
+  t.dampingRate = std::max(wheel.wheelDampingRate, 0.0f);
+  t.rollingResistance = std::max(wheel.rollingResistance, 0.0f);
+  t.motorTorque = wheel.motorTorque;
+  t.brakeTorque = std::max(wheel.brakeTorque, 0.0f);
+  t.spinVelocity = s.spinVelocity;
+  t.spinAngle = s.spinAngle;
+  probe.suspension = {std::max(wheel.suspensionDistance, 0.0f), wheel.suspensionSpring.spring,
+                      wheel.suspensionSpring.damper, wheel.suspensionSpring.targetPosition};
+}
+
+void Store(WheelCollider& wheel, const Probe& probe) {
+  WheelState& s = wheel.state();
+  const wheels::TyreWheel& t = probe.tyre;
+  s.spinVelocity = t.spinVelocity;
+  s.spinAngle = t.spinAngle;
+  s.extension = probe.extension;
+  s.grounded = t.grounded;
+  s.stepped = true;
+  if (!t.grounded) {
+    s.hit = {};
+    return;
+  }
+  s.hit = {t.contact.point, t.contact.normal, t.contact.forward, t.contact.sideways,
+           t.load, t.forwardSlip, t.sidewaysSlip, probe.ground};
+}
+
+}  // namespace
+
+void WheelAction::Add(WheelCollider& wheel) {
+  if (std::find(wheels_.begin(), wheels_.end(), &wheel) == wheels_.end()) wheels_.push_back(&wheel);
+}
+
+void WheelAction::Remove(WheelCollider& wheel) { std::erase(wheels_, &wheel); }
+
+void WheelAction::updateAction(btCollisionWorld* world, btScalar seconds) {
+  if (!(seconds > 0)) return;
+  BodyNative& native = body_->native();
+  btRigidBody& rb = native.body;
+  ChassisState chassis = Snapshot(rb);
+  const btTransform objectFrame = rb.getWorldTransform() * btTransform(btQuaternion::getIdentity(), ToBt(-native.centerOfMass));
+
+  std::array<Probe, kMaxWheels> probes;
+  std::array<wheels::TyreWheel, kMaxWheels> tyres;
+  const size_t count = std::min(wheels_.size(), kMaxWheels);
+  for (size_t i = 0; i < count; ++i) {
+    Prepare(*wheels_[i], probes[i]);
+    Cast(*wheels_[i], objectFrame, *world, *body_, probes[i]);
+  }
+  // Suspension first: it decides how hard each tyre is pressed on the ground.
+  std::array<wheels::SuspensionWheel, kMaxWheels> springs;
+  std::array<size_t, kMaxWheels> springOf{};
+  size_t grounded = 0;
+  for (size_t i = 0; i < count; ++i) {
+    if (!probes[i].tyre.grounded) continue;
+    springs[grounded] = {probes[i].suspension, probes[i].tyre.contact, 0.0f};
+    springOf[grounded++] = i;
+  }
+  wheels::SolveSuspension(std::span(springs.data(), grounded), chassis, seconds);
+  for (size_t g = 0; g < grounded; ++g) {
+    Probe& p = probes[springOf[g]];
+    p.tyre.load = springs[g].impulse / seconds;
+    if (p.groundBody) {
+      p.groundBody->applyImpulse(ToBt(-p.tyre.contact.normal * springs[g].impulse),
+                                 ToBt(p.tyre.contact.point) - p.groundBody->getCenterOfMassPosition());
+    }
+  }
+  for (size_t i = 0; i < count; ++i) tyres[i] = probes[i].tyre;
+  wheels::StepTyres(std::span(tyres.data(), count), chassis, seconds);
+
+  if (chassis.movable()) {
+    rb.setLinearVelocity(ToBt(chassis.linearVelocity));
+    rb.setAngularVelocity(ToBt(chassis.angularVelocity));
+  }
+  for (size_t i = 0; i < count; ++i) {
+    probes[i].tyre = tyres[i];
+    if (btRigidBody* ground = probes[i].groundBody) {
+      ground->applyImpulse(ToBt(-tyres[i].groundImpulse), ToBt(tyres[i].contact.point) - ground->getCenterOfMassPosition());
+      ground->activate(true);
+    }
+    Store(*wheels_[i], probes[i]);
+  }
+}
+
+}  // namespace host::bullet

@@ -1,0 +1,91 @@
+#pragma once
+// The Bullet world behind a PhysicsWorld and the code that keeps it in line with the scene.
+//   world_impl.cpp   registration of components, detaching, adding and removing Bullet objects
+//   world_sync.cpp   scene -> Bullet before a step (shapes, compounds, settings, moved
+//                    transforms, wheels) and Bullet -> scene after it (body poses)
+//   world_events.cpp trigger entries and contacts found by the step -> component callbacks
+
+#include <cstdint>
+#include <vector>
+
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
+#include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
+#include <BulletCollision/CollisionDispatch/btDefaultCollisionConfiguration.h>
+#include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
+
+#include "host/core/object.h"
+#include "host/physics/bullet/pair_filter.h"
+#include "host/physics/bullet/stepped_world.h"
+#include "host/physics/physics_world.h"
+
+namespace host {
+
+class Collider;
+class Rigidbody;
+class SceneObject;
+class WheelCollider;
+
+namespace bullet {
+struct ColliderBuild;
+}
+
+struct PhysicsWorld::Impl {
+  Impl();
+  ~Impl();
+
+  btDefaultCollisionConfiguration configuration;
+  btCollisionDispatcher dispatcher{&configuration};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  bullet::SteppedWorld world{&dispatcher, &broadphase, &solver, &configuration};
+  bullet::PairFilter filter;
+
+  Vec3 gravity;
+  uint64_t steps = 0;
+  uint64_t layerRevision = 0;
+  std::vector<Rigidbody*> bodies;      // registered, in registration order
+  std::vector<Collider*> colliders;
+  std::vector<WheelCollider*> wheels;
+
+  // Trigger volumes and the bodies inside them after the last step.
+  struct Inside {
+    Ref<Collider> trigger;
+    Ref<Rigidbody> body;
+    bool operator==(const Inside&) const = default;
+  };
+  std::vector<Inside> inside;
+
+  // --- registration (world_impl.cpp) ---
+  void Add(Rigidbody& body);
+  void Remove(Rigidbody& body);
+  void Add(Collider& collider);
+  void Remove(Collider& collider);
+  void Add(WheelCollider& wheel);
+  void Remove(WheelCollider& wheel);
+  void Detach(Collider& collider);   // frees its shape and object; the next sync rebuilds
+  void Detach(WheelCollider& wheel);
+  void AddToWorld(Rigidbody& body);
+  void RemoveFromWorld(Rigidbody& body);
+  Rigidbody* BodyFor(const SceneObject& object) const;  // nearest registered body at or above
+
+  // --- scene -> Bullet -> scene (world_sync.cpp) ---
+  void Sync();
+  void WriteBack();
+
+  // --- callbacks (world_events.cpp) ---
+  void DispatchEvents();
+
+ private:
+  void Refilter();
+  void SyncCollider(Collider& collider);
+  void Build(Collider& collider, const bullet::ColliderBuild& build);
+  void Place(Collider& collider);
+  void SyncWheel(WheelCollider& wheel);
+  void SyncBody(Rigidbody& body);
+  void RebuildCompound(Rigidbody& body);
+  void ApplySettings(Rigidbody& body);
+  void PushPose(Rigidbody& body);
+  void PlaceFromTransform(Rigidbody& body);
+};
+
+}  // namespace host

@@ -1,0 +1,282 @@
+#include <algorithm>
+#include <cmath>
+
+#include <BulletCollision/CollisionDispatch/btGhostObject.h>
+
+#include "host/core/scene_object.h"
+#include "host/physics/bullet/body_native.h"
+#include "host/physics/bullet/bullet_convert.h"
+#include "host/physics/bullet/collider_native.h"
+#include "host/physics/bullet/wheel_action.h"
+#include "host/physics/bullet/world_impl.h"
+#include "host/physics/collider.h"
+#include "host/physics/rigidbody.h"
+#include "host/physics/wheel_collider.h"
+
+namespace host {
+namespace {
+
+struct Pose {
+  Vec3 position{0, 0, 0};
+  Quat rotation{1, 0, 0, 0};
+};
+
+// The pose of a point and frame of `object` in the frame of `ancestor`, from the local values
+// alone, so an unchanged hierarchy gives bit-identical results every step.
+Pose PoseInAncestor(const Transform& object, const SceneObject& ancestor, Pose pose) {
+  for (const Transform* t = &object; t && &t->gameObject() != &ancestor; t = t->parent()) {
+    pose.position = t->localPosition() + t->localRotation() * (t->localScale() * pose.position);
+    pose.rotation = t->localRotation() * pose.rotation;
+  }
+  return pose;
+}
+
+Vec3 AbsScale(const Vec3& s) { return {std::abs(s.x), std::abs(s.y), std::abs(s.z)}; }
+
+// Volume-weighted centre of the parts' bounding boxes, in the body object's frame.
+Vec3 AutomaticCenterOfMass(const std::vector<Collider*>& parts) {
+  double volume = 0.0;
+  Vec3 sum{0, 0, 0};
+  for (const Collider* part : parts) {
+    const bullet::ColliderBuild& b = part->native().build;
+    btVector3 lo, hi;
+    part->native().shape->getAabb(bullet::ToBt(b.localPosition, b.localRotation), lo, hi);
+    const btVector3 extent = hi - lo;
+    const double v = std::max(1e-9, static_cast<double>(extent.x()) * extent.y() * extent.z());
+    sum += bullet::ToVec3((lo + hi) * 0.5f) * static_cast<float>(v);
+    volume += v;
+  }
+  return volume > 0.0 ? sum / static_cast<float>(volume) : math::kZero;
+}
+
+}  // namespace
+
+void PhysicsWorld::Impl::Sync() {
+  if (layerRevision != Physics::layerMatrixRevision()) Refilter();
+  for (Collider* c : colliders) SyncCollider(*c);
+  for (WheelCollider* w : wheels) SyncWheel(*w);
+  for (Rigidbody* b : bodies) SyncBody(*b);
+}
+
+// The layer matrix changed: every object goes out and back in, so Bullet asks the filter anew.
+void PhysicsWorld::Impl::Refilter() {
+  layerRevision = Physics::layerMatrixRevision();
+  for (Rigidbody* b : bodies) RemoveFromWorld(*b);
+  for (Collider* c : colliders) {
+    if (c->native().built) Detach(*c);
+  }
+}
+
+void PhysicsWorld::Impl::SyncCollider(Collider& collider) {
+  bullet::ColliderNative& n = collider.native();
+  const SceneObject& object = collider.gameObject();
+  Rigidbody* body = BodyFor(object);
+
+  bullet::ColliderBuild build;
+  build.trigger = collider.isTrigger;
+  build.layer = object.layer();
+  build.key = collider.shapeKey();
+  build.scale = collider.usesObjectScale() ? AbsScale(collider.transform().lossyScale()) : math::kOne;
+  if (body && !collider.isTrigger && collider.canMoveWithBody()) {
+    build.compoundBody = body;
+    // The shape's centre carried up the hierarchy into the body object's (unscaled) frame.
+    const Pose inBody = PoseInAncestor(collider.transform(), body->gameObject(), {collider.shapeCenter(), math::kIdentity});
+    build.localPosition = body->transform().lossyScale() * inBody.position;
+    build.localRotation = inBody.rotation * collider.shapeRotation();
+  } else if (body && collider.isTrigger) {
+    build.followedBody = body;
+  }
+  if (!n.built || !(build == n.build)) {
+    Detach(collider);
+    Build(collider, build);
+  }
+  if (n.object) Place(collider);
+}
+
+void PhysicsWorld::Impl::Build(Collider& collider, const bullet::ColliderBuild& build) {
+  bullet::ColliderNative& n = collider.native();
+  n.shape = collider.CreateShape(build.scale);
+  n.build = build;
+  n.built = true;
+  if (Rigidbody* body = build.compoundBody) {
+    bullet::BodyNative& b = body->native();
+    b.parts.push_back(&collider);
+    b.shapeDirty = true;
+    return;
+  }
+  n.owner = {};
+  n.owner.body = build.followedBody;
+  n.owner.collider = &collider;
+  n.owner.layer = build.layer;
+  n.owner.trigger = build.trigger;
+  if (build.trigger) {
+    n.object = std::make_unique<btGhostObject>();
+    n.object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+  } else {
+    n.object = std::make_unique<btCollisionObject>();
+    n.object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+  }
+  n.object->setCollisionShape(n.shape.get());
+  n.object->setUserPointer(&n.owner);
+  // Asleep: Bullet then leaves its bounding box alone; Place updates it when the object moves.
+  n.object->forceActivationState(ISLAND_SLEEPING);
+  n.placedPosition = Vec3(NAN);
+  Place(collider);
+  world.addCollisionObject(n.object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+}
+
+// Static geometry and triggers follow their transforms.
+void PhysicsWorld::Impl::Place(Collider& collider) {
+  bullet::ColliderNative& n = collider.native();
+  const Transform& t = collider.transform();
+  const Quat rotation = t.rotation();
+  const Vec3 position = t.position() + rotation * (n.build.scale * collider.shapeCenter());
+  const Quat shapeRotation = rotation * collider.shapeRotation();
+  if (position == n.placedPosition && shapeRotation == n.placedRotation) return;
+  n.placedPosition = position;
+  n.placedRotation = shapeRotation;
+  n.object->setWorldTransform(bullet::ToBt(position, shapeRotation));
+  if (n.object->getBroadphaseHandle()) world.updateSingleAabb(n.object.get());
+}
+
+void PhysicsWorld::Impl::SyncWheel(WheelCollider& wheel) {
+  WheelState& s = wheel.state();
+  Rigidbody* body = BodyFor(wheel.gameObject());
+  if (body != s.body) {
+    Detach(wheel);
+    if (body) {
+      bullet::BodyNative& b = body->native();
+      if (!b.wheels) {
+        b.wheels = std::make_unique<bullet::WheelAction>(*body);
+        if (b.inWorld) world.AddStartOfStepAction(b.wheels.get());
+      }
+      b.wheels->Add(wheel);
+      s.body = body;
+    }
+  }
+  if (!body) return;
+  const Pose mount = PoseInAncestor(wheel.transform(), body->gameObject(), {wheel.center, math::kIdentity});
+  s.mountPosition = mount.position;
+  s.mountRotation = mount.rotation;
+}
+
+void PhysicsWorld::Impl::SyncBody(Rigidbody& body) {
+  bullet::BodyNative& n = body.native();
+  if (n.shapeDirty) RebuildCompound(body);
+  ApplySettings(body);
+  PushPose(body);
+  AddToWorld(body);
+}
+
+void PhysicsWorld::Impl::RebuildCompound(Rigidbody& body) {
+  bullet::BodyNative& n = body.native();
+  RemoveFromWorld(body);
+  while (n.compound.getNumChildShapes() > 0) n.compound.removeChildShapeByIndex(n.compound.getNumChildShapes() - 1);
+  if (!n.centerOfMassSet) n.centerOfMass = AutomaticCenterOfMass(n.parts);
+  for (Collider* part : n.parts) {
+    const bullet::ColliderBuild& b = part->native().build;
+    n.compound.addChildShape(bullet::ToBt(b.localPosition - n.centerOfMass, b.localRotation), part->native().shape.get());
+  }
+  n.compound.recalculateLocalAabb();
+  n.body.setCollisionShape(n.parts.empty() ? static_cast<btCollisionShape*>(&n.empty) : &n.compound);
+  n.owner.body = &body;
+  n.owner.parts = &n.parts;
+  n.applied.mass = -1.0f;  // inertia follows the new shape
+  PlaceFromTransform(body);
+  n.shapeDirty = false;
+}
+
+void PhysicsWorld::Impl::ApplySettings(Rigidbody& body) {
+  bullet::BodyNative& n = body.native();
+  bullet::BodyNative::Applied wanted;
+  wanted.mass = std::max(body.mass, 1e-4f);
+  wanted.drag = std::max(body.drag, 0.0f);
+  wanted.angularDrag = std::max(body.angularDrag, 0.0f);
+  wanted.useGravity = body.useGravity;
+  wanted.kinematic = body.isKinematic;
+  wanted.freezeRotation = body.freezeRotation;
+  wanted.hasWheels = n.wheels && !n.wheels->empty();
+  wanted.layer = body.gameObject().layer();
+  if (wanted == n.applied) return;
+
+  // Kind and layer decide which pairs exist: take the body out while they change.
+  if (wanted.kinematic != n.applied.kinematic || wanted.layer != n.applied.layer) RemoveFromWorld(body);
+  btRigidBody& rb = n.body;
+  btVector3 inertia(0, 0, 0);
+  if (!wanted.kinematic) {
+    if (n.parts.empty()) {
+      inertia = btVector3(1, 1, 1) * (0.1f * wanted.mass);
+    } else {
+      n.compound.calculateLocalInertia(wanted.mass, inertia);
+    }
+  }
+  rb.setMassProps(wanted.kinematic ? 0.0f : wanted.mass, inertia);
+  int flags = rb.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
+  if (wanted.kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+  rb.setCollisionFlags(flags);
+  rb.updateInertiaTensor();
+  // Drag is a decay rate per second; Bullet wants the share lost per second.
+  rb.setDamping(1.0f - std::exp(-wanted.drag), 1.0f - std::exp(-wanted.angularDrag));
+  rb.setFlags(wanted.useGravity ? (rb.getFlags() & ~BT_DISABLE_WORLD_GRAVITY) : (rb.getFlags() | BT_DISABLE_WORLD_GRAVITY));
+  rb.setGravity(wanted.useGravity && !wanted.kinematic ? bullet::ToBt(gravity) : btVector3(0, 0, 0));
+  rb.setAngularFactor(wanted.freezeRotation ? 0.0f : 1.0f);
+  if (wanted.freezeRotation) rb.setAngularVelocity(btVector3(0, 0, 0));
+  // Vehicles never sleep: a parked car must still notice the throttle.
+  if (wanted.kinematic || wanted.hasWheels) {
+    rb.forceActivationState(DISABLE_DEACTIVATION);
+  } else if (rb.getActivationState() == DISABLE_DEACTIVATION) {
+    rb.forceActivationState(ACTIVE_TAG);
+  }
+  rb.activate(true);
+  n.owner.layer = wanted.layer;
+  n.owner.dynamic = !wanted.kinematic;
+  n.applied = wanted;
+}
+
+void PhysicsWorld::Impl::PlaceFromTransform(Rigidbody& body) {
+  bullet::BodyNative& n = body.native();
+  const Transform& t = body.transform();
+  const Quat rotation = t.rotation();
+  const btTransform pose = bullet::ToBt(t.position() + rotation * n.centerOfMass, rotation);
+  n.body.setWorldTransform(pose);
+  n.body.setInterpolationWorldTransform(pose);
+  n.writtenPosition = t.localPosition();
+  n.writtenRotation = t.localRotation();
+  n.poseWritten = true;
+  n.body.activate(true);
+  if (n.inWorld) world.updateSingleAabb(&n.body);
+}
+
+// Kinematic bodies follow their transforms every step (Bullet derives their velocity from the
+// move); other bodies only when code has moved the transform since physics last wrote it.
+void PhysicsWorld::Impl::PushPose(Rigidbody& body) {
+  bullet::BodyNative& n = body.native();
+  const Transform& t = body.transform();
+  const bool moved = !n.poseWritten || t.localPosition() != n.writtenPosition || t.localRotation() != n.writtenRotation;
+  if (!moved) return;
+  if (body.isKinematic) {
+    const Quat rotation = t.rotation();
+    n.body.setWorldTransform(bullet::ToBt(t.position() + rotation * n.centerOfMass, rotation));
+    n.writtenPosition = t.localPosition();
+    n.writtenRotation = t.localRotation();
+    n.poseWritten = true;
+    return;
+  }
+  PlaceFromTransform(body);
+}
+
+void PhysicsWorld::Impl::WriteBack() {
+  for (Rigidbody* body : bodies) {
+    bullet::BodyNative& n = body->native();
+    if (!n.inWorld || body->isKinematic || !n.body.isActive()) continue;
+    const btTransform& pose = n.body.getWorldTransform();
+    const Quat rotation = bullet::ToQuat(pose.getRotation());
+    Transform& t = body->transform();
+    t.SetPositionAndRotation(bullet::ToVec3(pose.getOrigin()) - rotation * n.centerOfMass, rotation);
+    n.writtenPosition = t.localPosition();
+    n.writtenRotation = t.localRotation();
+    n.poseWritten = true;
+  }
+}
+
+}  // namespace host

@@ -1,0 +1,190 @@
+#include "host/physics/wheel_dynamics.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace host::wheels {
+namespace {
+
+constexpr double kTwoPi = 6.283185307179586;
+
+// Bottoming out: past full compression a much stiffer spring takes over.
+constexpr float kBumpStopStiffness = 10.0f;
+
+// Per wheel, what stays fixed during the sub-steps of one step.
+struct TyreFrame {
+  float forwardResponse = 0.0f;   // contact velocity along forward per unit impulse along forward
+  float sidewaysResponse = 0.0f;  // the same sideways
+  float circle = 0.0f;            // largest combined tyre force, newtons
+};
+
+double Sign(double v) { return v < 0.0 ? -1.0 : 1.0; }
+
+// Brake, spin damping and rolling resistance: slow the spin by torque x dt, stopping at zero.
+// Rolling resistance is what keeps a parked vehicle from creeping under the tiniest push.
+void ResistSpin(TyreWheel& w, double seconds) {
+  const double torque = std::max(0.0f, w.brakeTorque) + w.dampingRate * std::abs(w.spinVelocity) +
+                        (w.grounded ? w.rollingResistance * w.load * w.radius : 0.0);
+  const double change = torque * seconds / w.inertia;
+  w.spinVelocity = std::abs(w.spinVelocity) <= change ? 0.0 : w.spinVelocity - Sign(w.spinVelocity) * change;
+}
+
+void AdvanceAngle(TyreWheel& w, double seconds) {
+  w.spinAngle += w.spinVelocity * seconds;
+  if (w.spinAngle >= kTwoPi || w.spinAngle < 0.0) {
+    w.spinAngle = std::fmod(w.spinAngle, kTwoPi);
+    if (w.spinAngle < 0.0) w.spinAngle += kTwoPi;
+  }
+}
+
+// A force that would drive the slip speed `slipSpeed` to zero at `response` (m/s per N·s) is
+// taken at its value after acting over `seconds`: f / (1 + f / slipSpeed * response * seconds).
+// Never larger than the force that cancels the slip in one sub-step, and equal to f for short
+// sub-steps.
+double Implicit(double force, double slipSpeed, double response, double seconds) {
+  if (std::abs(slipSpeed) < 1e-9 || force == 0.0) return 0.0;
+  const double stiffness = force / slipSpeed;  // same sign as the slip: >= 0
+  return force / (1.0 + std::max(0.0, stiffness) * response * seconds);
+}
+
+TyreFrame MakeFrame(const TyreWheel& w, const ChassisState& chassis) {
+  const GroundContact& c = w.contact;
+  TyreFrame frame;
+  if (chassis.movable()) {
+    frame.forwardResponse = std::max(chassis.inverseMass * 0.1f, chassis.Response(c.forcePoint, c.point, c.forward));
+    frame.sidewaysResponse = std::max(chassis.inverseMass * 0.1f, chassis.Response(c.forcePoint, c.point, c.sideways));
+  }
+  frame.circle = std::max(w.forwardCurve->Peak(), w.sidewaysCurve->Peak()) * w.load;
+  return frame;
+}
+
+void SpinFree(TyreWheel& w, double seconds) {
+  w.spinVelocity += w.motorTorque * seconds / w.inertia;
+  ResistSpin(w, seconds);
+  AdvanceAngle(w, seconds);
+}
+
+void SubStepGrounded(TyreWheel& w, const TyreFrame& frame, ChassisState& chassis, double seconds) {
+  const GroundContact& c = w.contact;
+  w.spinVelocity += w.motorTorque * seconds / w.inertia;
+
+  const Vec3 slide = chassis.VelocityAt(c.point) - c.groundVelocity;
+  const double along = math::Dot(slide, c.forward);
+  const double across = math::Dot(slide, c.sideways);
+  const double reference = std::max(std::abs(along), static_cast<double>(kMinSlipSpeed));
+  const double surplus = w.spinVelocity * w.radius - along;  // wheel surface ahead of the ground
+  w.forwardSlip = static_cast<float>(surplus / reference);
+  w.sidewaysSlip = static_cast<float>(across / reference);
+
+  double push = Sign(surplus) * w.forwardCurve->Evaluate(w.forwardSlip) * w.load;
+  double grip = -Sign(across) * w.sidewaysCurve->Evaluate(w.sidewaysSlip) * w.load;
+  const double combined = std::hypot(push, grip);
+  if (combined > frame.circle && combined > 0.0) {
+    push *= frame.circle / combined;
+    grip *= frame.circle / combined;
+  }
+  // The forward slip closes through the wheel's spin and the chassis together.
+  const double spinResponse = static_cast<double>(w.radius) * w.radius / w.inertia;
+  push = Implicit(push, surplus, spinResponse + frame.forwardResponse, seconds);
+  grip = -Implicit(-grip, across, frame.sidewaysResponse, seconds);
+
+  const Vec3 impulse = (c.forward * static_cast<float>(push) + c.sideways * static_cast<float>(grip)) *
+                       static_cast<float>(seconds);
+  if (chassis.movable()) chassis.ApplyImpulse(impulse, c.forcePoint);
+  w.groundImpulse += impulse;
+  w.spinVelocity -= push * w.radius * seconds / w.inertia;
+  ResistSpin(w, seconds);
+  AdvanceAngle(w, seconds);
+}
+
+}  // namespace
+
+namespace {
+
+// The soft-constraint form of one suspension: C = rest - compression (negative while pressed in)
+// and Cdot = separating speed along the normal; an impulse P changes Cdot by response x P.
+struct SuspensionRow {
+  double position = 0.0;  // C
+  double bias = 0.0;      // beta / h: how much of C to close per second
+  double softness = 0.0;  // gamma
+  double response = 0.0;
+  double accumulated = 0.0;
+};
+
+SuspensionRow MakeRow(const SuspensionWheel& w, const ChassisState& chassis, double h) {
+  const SuspensionSettings& s = w.settings;
+  // Spring and bump stop as one spring: stiffness k around the rest compression.
+  const double target = std::clamp(s.targetPosition, 0.0f, 1.0f) * s.travel;
+  double k = std::max(0.0f, s.spring);
+  double rest = target;
+  if (w.contact.compression > s.travel) {
+    const double bump = kBumpStopStiffness * k;
+    rest = (k * target + bump * s.travel) / (k + bump);
+    k += bump;
+  }
+  const double c = std::max(0.0f, s.damper);
+  SuspensionRow row;
+  row.position = rest - w.contact.compression;
+  if (c + h * k <= 0.0) return row;
+  row.softness = 1.0 / (h * (c + h * k));
+  row.bias = k / (c + h * k);
+  row.response = chassis.Response(w.contact.forcePoint, w.contact.forcePoint, w.contact.normal);
+  return row;
+}
+
+}  // namespace
+
+void SolveSuspension(std::span<SuspensionWheel> wheels, ChassisState& chassis, float seconds) {
+  constexpr size_t kMaxWheels = 16;
+  SuspensionRow rows[kMaxWheels];
+  const size_t n = std::min(wheels.size(), kMaxWheels);
+  const double h = seconds;
+  for (size_t i = 0; i < n; ++i) {
+    wheels[i].impulse = 0.0f;
+    rows[i] = MakeRow(wheels[i], chassis, h);
+  }
+  if (h <= 0.0 || !chassis.movable()) return;
+  for (int pass = 0; pass < kSuspensionPasses; ++pass) {
+    for (size_t i = 0; i < n; ++i) {
+      SuspensionRow& row = rows[i];
+      if (row.softness <= 0.0) continue;
+      const GroundContact& c = wheels[i].contact;
+      const double speed = math::Dot(chassis.VelocityAt(c.forcePoint) - c.groundVelocity, c.normal);
+      const double change = -(speed + row.bias * row.position + row.softness * row.accumulated) /
+                            (row.response + row.softness);
+      const double total = std::max(0.0, row.accumulated + change);
+      chassis.ApplyImpulse(c.normal * static_cast<float>(total - row.accumulated), c.forcePoint);
+      row.accumulated = total;
+    }
+  }
+  for (size_t i = 0; i < n; ++i) wheels[i].impulse = static_cast<float>(rows[i].accumulated);
+}
+
+void StepTyres(std::span<TyreWheel> wheels, ChassisState& chassis, float seconds) {
+  if (seconds <= 0.0f) return;
+  const int count = std::clamp(static_cast<int>(std::ceil(seconds / kMaxSubStep)), 1, kMaxSubSteps);
+  const double h = static_cast<double>(seconds) / count;
+
+  constexpr size_t kMaxWheels = 16;
+  TyreFrame frames[kMaxWheels];
+  const size_t n = std::min(wheels.size(), kMaxWheels);
+  for (size_t i = 0; i < n; ++i) {
+    TyreWheel& w = wheels[i];
+    w.groundImpulse = math::kZero;
+    w.forwardSlip = 0.0f;
+    w.sidewaysSlip = 0.0f;
+    w.inertia = std::max(w.inertia, 1e-4f);
+    if (w.grounded) frames[i] = MakeFrame(w, chassis);
+  }
+  for (int step = 0; step < count; ++step) {
+    for (size_t i = 0; i < n; ++i) {
+      if (wheels[i].grounded) {
+        SubStepGrounded(wheels[i], frames[i], chassis, h);
+      } else {
+        SpinFree(wheels[i], h);
+      }
+    }
+  }
+}
+
+}  // namespace host::wheels

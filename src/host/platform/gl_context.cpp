@@ -1,0 +1,54 @@
+#include "host/platform/gl_context.h"
+
+#include <SDL2/SDL.h>
+
+namespace host {
+
+std::unique_ptr<GlContext> GlContext::Create(const GlContextOptions& options, std::string& error) {
+  std::unique_ptr<GlContext> context(new GlContext());
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = std::string("video: ") + SDL_GetError();
+    return nullptr;
+  }
+  context->ownsVideo_ = true;
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  // The renderer draws into its own frame buffer; the window's needs neither depth nor samples.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+  flags |= options.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
+  if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  context->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      options.width, options.height, flags);
+  if (!context->window_) {
+    error = std::string("window: ") + SDL_GetError();
+    return nullptr;
+  }
+  context->context_ = SDL_GL_CreateContext(context->window_);
+  if (!context->context_) {
+    error = std::string("OpenGL 3.3 context: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_GL_MakeCurrent(context->window_, static_cast<SDL_GLContext>(context->context_));
+  return context;
+}
+
+GlContext::~GlContext() {
+  if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+  if (window_) SDL_DestroyWindow(window_);
+  if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void GlContext::DrawableSize(int& width, int& height) const { SDL_GL_GetDrawableSize(window_, &width, &height); }
+
+void GlContext::WindowSize(int& width, int& height) const { SDL_GetWindowSize(window_, &width, &height); }
+
+void GlContext::Swap() const { SDL_GL_SwapWindow(window_); }
+
+bool GlContext::SetSwapInterval(int interval) const { return SDL_GL_SetSwapInterval(interval) == 0; }
+
+}  // namespace host

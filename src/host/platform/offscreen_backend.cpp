@@ -1,0 +1,27 @@
+#include "host/platform/offscreen_backend.h"
+
+#include <SDL2/SDL.h>
+
+#include "host/core/time.h"
+#include "host/input/input.h"
+
+namespace host {
+
+bool OffscreenBackend::Open(const AppOptions& options) {
+  // Without a chosen driver SDL would look for a display first; offscreen needs none.
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_DEFAULT);
+  return GraphicalBackend::Open(options);
+}
+
+GlContextOptions OffscreenBackend::ContextOptions(const AppOptions& options) const {
+  GlContextOptions o;
+  o.width = options.width;
+  o.height = options.height;
+  o.visible = false;
+  o.resizable = false;
+  return o;
+}
+
+void OffscreenBackend::BeginFrame() { Input::BeginFrame(Time::UnscaledDeltaTime()); }
+
+}  // namespace host

@@ -1,0 +1,101 @@
+#include "host/platform/window_backend.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <string>
+
+#include "host/core/log.h"
+#include "host/core/time.h"
+#include "host/input/input.h"
+#include "host/platform/platform.h"
+#include "host/render/gl/gl_renderer.h"
+#include "host/render/quality_settings.h"
+
+namespace host {
+
+bool WindowBackend::Open(const AppOptions& options) {
+  // Touch screens deliver fingers; a mouse emulates one touch here, not in SDL.
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (!GraphicalBackend::Open(options)) return false;
+  UpdateSizes();
+  Platform::SetUrlOpener([](std::string_view url) {
+    if (SDL_OpenURL(std::string(url).c_str()) != 0) Log(std::string("cannot open ") + std::string(url));
+  });
+  lastCounter_ = 0;
+  return true;
+}
+
+void WindowBackend::Close() {
+  Platform::SetUrlOpener(nullptr);
+  GraphicalBackend::Close();
+}
+
+GlContextOptions WindowBackend::ContextOptions(const AppOptions& options) const {
+  GlContextOptions o;
+  o.width = options.width;
+  o.height = options.height;
+  o.visible = true;
+  o.fullscreen = options.fullscreen;
+  return o;
+}
+
+float WindowBackend::NextFrameSeconds() {
+  const uint64_t now = SDL_GetPerformanceCounter();
+  float seconds = 1.0f / 60.0f;  // the first frame has no predecessor to measure from
+  if (lastCounter_ != 0) {
+    seconds = static_cast<float>(static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency()));
+  }
+  lastCounter_ = now;
+  return std::clamp(seconds, 1e-4f, kMaxFrameSeconds);
+}
+
+void WindowBackend::UpdateSizes() {
+  int pw = 0, ph = 0, ww = 0, wh = 0;
+  context().DrawableSize(pw, ph);
+  context().WindowSize(ww, wh);
+  translator_.SetSizes(pw, ph, ww, wh);
+  SetFrameSize(pw, ph);
+}
+
+void WindowBackend::PumpEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_QUIT) {
+      closeRequested_ = true;
+    } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+      UpdateSizes();
+    } else {
+      translator_.Handle(event);
+    }
+  }
+}
+
+void WindowBackend::ApplyCursor() {
+  const int wanted = Input::cursorVisible() ? 1 : 0;
+  if (wanted == cursorShown_) return;
+  SDL_ShowCursor(wanted ? SDL_ENABLE : SDL_DISABLE);
+  cursorShown_ = wanted;
+}
+
+void WindowBackend::ApplySwapInterval() {
+  // SDL knows "off" and "every blank"; a count of 2 waits for every blank too.
+  const int wanted = QualitySettings::vSyncCount() > 0 ? 1 : 0;
+  if (wanted == appliedSwapInterval_) return;
+  if (!context().SetSwapInterval(wanted)) Log("v-sync setting declined by the driver");
+  appliedSwapInterval_ = wanted;
+}
+
+void WindowBackend::BeginFrame() {
+  PumpEvents();
+  Input::BeginFrame(Time::UnscaledDeltaTime());
+  ApplyCursor();
+}
+
+void WindowBackend::Present() {
+  ApplySwapInterval();
+  renderer()->PresentTo(frameWidth(), frameHeight());
+  context().Swap();
+}
+
+}  // namespace host

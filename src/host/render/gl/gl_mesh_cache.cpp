@@ -1,0 +1,81 @@
+#include "host/render/gl/gl_mesh_cache.h"
+
+#include <vector>
+
+namespace host {
+namespace {
+constexpr uint64_t kUnusedFramesBeforeRelease = 1800;
+
+struct PackedVertex {
+  float position[3];
+  float normal[3];
+  float uv[2];
+};
+}  // namespace
+
+GlMeshCache::~GlMeshCache() {
+  for (auto& [id, gpu] : meshes_) Release(gpu);
+}
+
+void GlMeshCache::Release(GlMesh& gpu) {
+  glDeleteBuffers(1, &gpu.vertexBuffer);
+  glDeleteBuffers(1, &gpu.indexBuffer);
+  glDeleteVertexArrays(1, &gpu.vertexArray);
+  gpu = {};
+}
+
+const GlMesh& GlMeshCache::Bind(const Mesh& mesh) {
+  GlMesh& gpu = meshes_[mesh.id()];
+  if (gpu.vertexArray == 0 || gpu.version != mesh.version()) Upload(mesh, gpu);
+  gpu.lastUsedFrame = frame_;
+  glBindVertexArray(gpu.vertexArray);
+  return gpu;
+}
+
+void GlMeshCache::Upload(const Mesh& mesh, GlMesh& gpu) {
+  if (gpu.vertexArray == 0) {
+    glGenVertexArrays(1, &gpu.vertexArray);
+    glGenBuffers(1, &gpu.vertexBuffer);
+    glGenBuffers(1, &gpu.indexBuffer);
+  }
+  std::vector<PackedVertex> vertices(mesh.positions.size());
+  for (size_t i = 0; i < vertices.size(); ++i) {
+    const Vec3& p = mesh.positions[i];
+    const Vec3 n = i < mesh.normals.size() ? mesh.normals[i] : Vec3(0, 1, 0);
+    const Vec2 uv = i < mesh.uvs.size() ? mesh.uvs[i] : Vec2(0, 0);
+    vertices[i] = {{p.x, p.y, p.z}, {n.x, n.y, n.z}, {uv.x, uv.y}};
+  }
+  glBindVertexArray(gpu.vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(PackedVertex)), vertices.data(),
+               GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
+               mesh.indices.data(), GL_STATIC_DRAW);
+  const auto stride = static_cast<GLsizei>(sizeof(PackedVertex));
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(PackedVertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(PackedVertex, normal)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(PackedVertex, uv)));
+  for (GLuint a = 3; a <= 6; ++a) {
+    glEnableVertexAttribArray(a);
+    glVertexAttribDivisor(a, 1);
+  }
+  gpu.version = mesh.version();
+}
+
+void GlMeshCache::EndFrame() {
+  ++frame_;
+  for (auto it = meshes_.begin(); it != meshes_.end();) {
+    if (frame_ - it->second.lastUsedFrame > kUnusedFramesBeforeRelease) {
+      Release(it->second);
+      it = meshes_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace host

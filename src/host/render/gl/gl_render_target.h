@@ -1,0 +1,41 @@
+#pragma once
+// The frame buffer the renderer draws into: colour and depth at the screen's size, with an MSAA
+// copy when anti-aliasing is on (resolved before reading or showing). Drawing into our own
+// buffer makes the window and the offscreen run identical and screenshots simple.
+
+#include <epoxy/gl.h>
+
+namespace host {
+
+struct RgbaImage;
+
+class GlRenderTarget {
+ public:
+  GlRenderTarget() = default;
+  ~GlRenderTarget();
+  GlRenderTarget(const GlRenderTarget&) = delete;
+  GlRenderTarget& operator=(const GlRenderTarget&) = delete;
+
+  // Makes the buffers match; cheap when nothing changed. False when the driver refuses them.
+  bool Prepare(int width, int height, int samples);
+  void BindForDrawing() const;
+  // Multisampled pixels into the single-sample buffer; a no-op without MSAA.
+  void Resolve() const;
+  // Copies the resolved frame to the window's own frame buffer.
+  void BlitToDefault(int windowWidth, int windowHeight) const;
+  void Read(RgbaImage& out) const;
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  int samples() const { return samples_; }
+
+ private:
+  void Release();
+  static GLuint MakeFramebuffer(GLuint color, GLuint depth);
+
+  int width_ = 0, height_ = 0, samples_ = 0;
+  GLuint resolved_ = 0, resolvedColor_ = 0, resolvedDepth_ = 0;
+  GLuint multisampled_ = 0, msColor_ = 0, msDepth_ = 0;
+};
+
+}  // namespace host

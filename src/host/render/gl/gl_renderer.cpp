@@ -1,0 +1,206 @@
+#include "host/render/gl/gl_renderer.h"
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "host/core/scene.h"
+#include "host/render/camera.h"
+#include "host/render/material.h"
+#include "host/render/particle_system.h"
+#include "host/render/quality_settings.h"
+#include "host/render/render_settings.h"
+#include "host/render/scene_lighting.h"
+#include "host/render/visible_set.h"
+
+namespace host {
+namespace {
+
+// The terrain's look when the scene sets none: sandy ground with some noise.
+const Material& DefaultTerrainMaterial() {
+  static const std::unique_ptr<Material> material = [] {
+    auto m = std::make_unique<Material>("Terrain");
+    m->color = {0.62f, 0.55f, 0.40f, 1.0f};
+    m->texture = ProceduralTexture::Noise;
+    m->textureScale = 40.0f;
+    return m;
+  }();
+  return *material;
+}
+
+// Far away the detail texture averages out; the base map is its mean brightness, flat.
+SurfaceLook BaseMapLook(const Material& m) {
+  SurfaceLook look = SurfaceLook::Of(m);
+  if (look.texture != ProceduralTexture::None) {
+    static const float noiseMean = GenerateTexture(ProceduralTexture::Noise, 64).Mean();
+    const float mean = m.texture == ProceduralTexture::Noise ? noiseMean : GenerateTexture(m.texture, 64).Mean();
+    const float brightness = mean * 1.4f;  // the lit shader's texture gain
+    look.color = glm::vec4(glm::vec3(look.color) * brightness * brightness, look.color.a);
+    look.texture = ProceduralTexture::None;
+  }
+  return look;
+}
+
+}  // namespace
+
+std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error) {
+  std::unique_ptr<GlRenderer> renderer(new GlRenderer());
+  if (!renderer->Init(error)) return nullptr;
+  return renderer;
+}
+
+bool GlRenderer::Init(std::string& error) {
+  return lit_.Init(error) && sky_.Init(error) && particles_.Init(error) && ui_.Init(error);
+}
+
+void GlRenderer::BeginFrame(int width, int height) {
+  width_ = std::max(width, 1);
+  height_ = std::max(height, 1);
+  stats_ = {};
+  textures_.ApplyQuality();
+  target_.Prepare(width_, height_, QualitySettings::antiAliasing());
+  target_.BindForDrawing();
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(0, 0, 0, 1);
+  glClearDepthf(1.0f);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void GlRenderer::SetSurfaceState() {
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glDepthMask(GL_TRUE);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  // Meshes wind counter-clockwise around their outward normals in world space; the view's
+  // mirrored z turns that clockwise on screen.
+  glFrontFace(GL_CW);
+  glDisable(GL_BLEND);
+}
+
+void GlRenderer::Clear(const Camera& camera, const ViewportRect& vp) const {
+  GLbitfield bits = 0;
+  if (camera.clearFlags == CameraClearFlags::SolidColor) {
+    const glm::vec4 c = camera.backgroundColor;
+    glClearColor(c.r, c.g, c.b, 1.0f);
+    bits = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
+  } else if (camera.clearFlags != CameraClearFlags::Nothing) {
+    bits = GL_DEPTH_BUFFER_BIT;  // the sky covers every pixel the scene leaves
+  }
+  if (!bits) return;
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(vp.x, vp.y, vp.width, vp.height);
+  glDepthMask(GL_TRUE);
+  glClear(bits);
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void GlRenderer::RenderCamera(const Scene& scene, const Camera& camera) {
+  const View view = MakeView(camera, width_, height_);
+  const SceneLighting lighting = GatherLighting(scene);
+  VisibleSet visible = CollectVisible(scene, view);
+  const std::vector<TerrainTileDraw> tiles = terrain_.Collect(scene, view);
+
+  // Every matrix of this camera in one upload: opaque batches, terrain tiles, transparent draws.
+  instances_.Clear();
+  std::vector<size_t> batchFirsts;
+  for (const DrawBatch& b : visible.opaque) batchFirsts.push_back(instances_.Add(b.models.data(), b.models.size()));
+  size_t terrainFirst = 0;
+  for (size_t i = 0; i < tiles.size(); ++i) {
+    const size_t at = instances_.Add(&tiles[i].model, 1);
+    if (i == 0) terrainFirst = at;
+  }
+  size_t transparentFirst = 0;
+  for (size_t i = 0; i < visible.transparent.size(); ++i) {
+    const size_t at = instances_.Add(&visible.transparent[i].model, 1);
+    if (i == 0) transparentFirst = at;
+  }
+  instances_.Upload();
+
+  target_.BindForDrawing();
+  glViewport(view.viewport.x, view.viewport.y, view.viewport.width, view.viewport.height);
+  Clear(camera, view.viewport);
+  SetSurfaceState();
+  lit_.BeginView(view, lighting);
+  DrawOpaque(visible, batchFirsts);
+  DrawTerrain(tiles, scene, terrainFirst);
+  if (camera.clearFlags == CameraClearFlags::Skybox) sky_.Draw(view, lighting);
+  SetSurfaceState();
+  DrawTransparent(visible, transparentFirst);
+  stats_.particles += particles_.Draw(visible.particleSystems, view, lighting, textures_);
+
+  ++stats_.cameras;
+  stats_.drawCalls += lit_.drawCalls() + (camera.clearFlags == CameraClearFlags::Skybox ? 1 : 0);
+  stats_.triangles += visible.triangles;
+  for (const TerrainTileDraw& t : tiles) stats_.triangles += t.mesh->triangleCount();
+  stats_.terrainTiles += static_cast<int>(tiles.size());
+  stats_.visibleRenderers = std::move(visible.renderers);
+}
+
+void GlRenderer::DrawOpaque(const VisibleSet& visible, const std::vector<size_t>& firsts) {
+  for (size_t i = 0; i < visible.opaque.size(); ++i) {
+    const DrawBatch& b = visible.opaque[i];
+    lit_.Draw(*b.mesh, b.submesh, SurfaceLook::Of(*b.material), firsts[i], b.models.size(), meshes_, textures_,
+              instances_);
+  }
+}
+
+void GlRenderer::DrawTerrain(const std::vector<TerrainTileDraw>& tiles, const Scene& scene, size_t first) {
+  if (tiles.empty()) return;
+  const RenderSettings* settings = scene.FindSystem<RenderSettings>();
+  const Material* chosen = settings ? settings->terrainMaterial.Get() : nullptr;
+  const Material& material = chosen ? *chosen : DefaultTerrainMaterial();
+  const SurfaceLook near = SurfaceLook::Of(material);
+  const SurfaceLook far = BaseMapLook(material);
+  for (size_t i = 0; i < tiles.size(); ++i) {
+    lit_.Draw(*tiles[i].mesh, 0, tiles[i].basemap ? far : near, first + i, 1, meshes_, textures_, instances_);
+  }
+}
+
+void GlRenderer::DrawTransparent(const VisibleSet& visible, size_t first) {
+  if (visible.transparent.empty()) return;
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  for (size_t i = 0; i < visible.transparent.size(); ++i) {
+    const TransparentDraw& d = visible.transparent[i];
+    lit_.Draw(*d.mesh, d.submesh, SurfaceLook::Of(*d.material), first + i, 1, meshes_, textures_, instances_);
+  }
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+}
+
+void GlRenderer::RenderUi(const UiDrawList& list) {
+  target_.BindForDrawing();
+  ui_.Draw(list, width_, height_, textures_);
+  stats_.uiCommands = static_cast<int>(list.commands.size());
+  ++stats_.drawCalls;
+}
+
+void GlRenderer::EndFrame() {
+  target_.Resolve();
+  meshes_.EndFrame();
+  terrain_.EndFrame();
+}
+
+bool GlRenderer::ReadPixels(RgbaImage& out) {
+  target_.Read(out);
+  return true;
+}
+
+void GlRenderer::PresentTo(int windowWidth, int windowHeight) const { target_.BlitToDefault(windowWidth, windowHeight); }
+
+void GlRenderer::DrawSingleMesh(const Scene& scene, const Camera& camera, const Mesh& mesh, const SurfaceLook& look) {
+  const View view = MakeView(camera, width_, height_);
+  const glm::mat4 identity(1.0f);
+  instances_.Clear();
+  instances_.Add(&identity, 1);
+  instances_.Upload();
+  target_.BindForDrawing();
+  SetSurfaceState();
+  lit_.BeginView(view, GatherLighting(scene));
+  lit_.Draw(mesh, 0, look, 0, 1, meshes_, textures_, instances_);
+  ++stats_.drawCalls;
+  stats_.triangles += mesh.triangleCount();
+}
+
+}  // namespace host

@@ -1,0 +1,66 @@
+#pragma once
+// The OpenGL 3.3 renderer (its shaders stay within OpenGL ES 3.0). Per camera: cull and batch
+// the mesh renderers, draw opaque batches instanced and nearest first, then the terrain tiles,
+// the sky behind them, transparent surfaces and the particles; the user interface goes on top
+// of the last camera. Everything is drawn into an own frame buffer (MSAA when the quality
+// settings ask), which a window backend then copies to the screen.
+
+#include <memory>
+#include <string>
+
+#include "host/render/gl/gl_instance_buffer.h"
+#include "host/render/gl/gl_lit_pass.h"
+#include "host/render/gl/gl_mesh_cache.h"
+#include "host/render/gl/gl_particle_pass.h"
+#include "host/render/gl/gl_render_target.h"
+#include "host/render/gl/gl_sky_pass.h"
+#include "host/render/gl/gl_textures.h"
+#include "host/render/gl/gl_ui_pass.h"
+#include "host/render/renderer.h"
+#include "host/render/terrain_render_cache.h"
+
+namespace host {
+
+struct VisibleSet;
+
+class GlRenderer final : public Renderer {
+ public:
+  // Needs a current OpenGL context; null with the reason in `error` when shaders fail.
+  static std::unique_ptr<GlRenderer> Create(std::string& error);
+
+  const char* Name() const override { return "gl"; }
+  void BeginFrame(int width, int height) override;
+  void RenderCamera(const Scene& scene, const Camera& camera) override;
+  void RenderUi(const UiDrawList& list) override;
+  void EndFrame() override;
+  bool ReadPixels(RgbaImage& out) override;
+
+  // Copies the finished frame into the window's frame buffer, scaled to its size.
+  void PresentTo(int windowWidth, int windowHeight) const;
+
+  // For measurements: draws one mesh with one look from the camera, with nothing else, inside
+  // a frame (the floor the scene's cost is compared with).
+  void DrawSingleMesh(const Scene& scene, const Camera& camera, const Mesh& mesh, const SurfaceLook& look);
+
+ private:
+  GlRenderer() = default;
+  bool Init(std::string& error);
+  void Clear(const Camera& camera, const ViewportRect& viewport) const;
+  void DrawOpaque(const VisibleSet& visible, const std::vector<size_t>& firsts);
+  void DrawTerrain(const std::vector<TerrainTileDraw>& tiles, const Scene& scene, size_t first);
+  void DrawTransparent(const VisibleSet& visible, size_t first);
+  static void SetSurfaceState();
+
+  GlRenderTarget target_;
+  GlMeshCache meshes_;
+  GlTextures textures_;
+  GlInstanceBuffer instances_;
+  GlLitPass lit_;
+  GlSkyPass sky_;
+  GlParticlePass particles_;
+  GlUiPass ui_;
+  TerrainRenderCache terrain_;
+  int width_ = 1, height_ = 1;
+};
+
+}  // namespace host

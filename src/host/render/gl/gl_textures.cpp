@@ -1,0 +1,106 @@
+#include "host/render/gl/gl_textures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "host/render/glyph_atlas.h"
+
+namespace host {
+namespace {
+
+constexpr GLenum kMaxAnisotropy = 0x84FE;        // same value in the EXT and ARB extensions
+constexpr GLenum kMaxAnisotropyLimit = 0x84FF;
+
+bool AnisotropySupported() {
+  static const bool supported = epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
+                                epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic");
+  return supported;
+}
+
+// A round puff with a soft edge and a little inner structure, so smoke does not look like dots.
+std::vector<uint8_t> PuffPixels(int size) {
+  std::vector<uint8_t> pixels(static_cast<size_t>(size) * size);
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      const float dx = (static_cast<float>(x) + 0.5f) / size * 2.0f - 1.0f;
+      const float dy = (static_cast<float>(y) + 0.5f) / size * 2.0f - 1.0f;
+      const float r = std::sqrt(dx * dx + dy * dy);
+      const float falloff = std::clamp(1.0f - r, 0.0f, 1.0f);
+      const float ripple = 0.85f + 0.15f * std::sin(dx * 7.0f + 1.3f) * std::sin(dy * 6.0f - 0.7f);
+      pixels[static_cast<size_t>(y) * size + x] = static_cast<uint8_t>(255.0f * falloff * falloff * ripple);
+    }
+  }
+  return pixels;
+}
+
+}  // namespace
+
+GLuint UploadLuminance(int width, int height, const uint8_t* pixels, bool mipmapped, bool repeat) {
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+  const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+  if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+  return texture;
+}
+
+GlTextures::~GlTextures() {
+  glDeleteTextures(static_cast<GLsizei>(patterns_.size()), patterns_.data());
+  glDeleteTextures(1, &puff_);
+  glDeleteTextures(1, &atlas_);
+}
+
+GLuint GlTextures::Pattern(ProceduralTexture kind) {
+  GLuint& texture = patterns_[static_cast<size_t>(kind)];
+  if (texture == 0) {
+    const TextureImage image = GenerateTexture(kind);
+    texture = UploadLuminance(image.width, image.height, image.luminance.data(), true, true);
+    ApplyAnisotropy(texture);
+  }
+  return texture;
+}
+
+GLuint GlTextures::ParticlePuff() {
+  if (puff_ == 0) {
+    const std::vector<uint8_t> pixels = PuffPixels(64);
+    puff_ = UploadLuminance(64, 64, pixels.data(), true, false);
+  }
+  return puff_;
+}
+
+GLuint GlTextures::Atlas(const GlyphAtlas& atlas) {
+  if (atlas_ == 0 && atlas.width() > 0) {
+    atlas_ = UploadLuminance(atlas.width(), atlas.height(), atlas.pixels().data(), false, false);
+  }
+  return atlas_;
+}
+
+void GlTextures::ApplyQuality() {
+  const AnisotropicFiltering wanted = QualitySettings::anisotropicFiltering();
+  if (filteringKnown_ && wanted == appliedFiltering_) return;
+  appliedFiltering_ = wanted;
+  filteringKnown_ = true;
+  for (GLuint texture : patterns_) {
+    if (texture) ApplyAnisotropy(texture);
+  }
+}
+
+void GlTextures::ApplyAnisotropy(GLuint texture) const {
+  if (!AnisotropySupported()) return;
+  GLfloat limit = 1.0f;
+  glGetFloatv(kMaxAnisotropyLimit, &limit);
+  const float wanted = appliedFiltering_ == AnisotropicFiltering::Disable ? 1.0f
+                       : appliedFiltering_ == AnisotropicFiltering::Enable ? 4.0f
+                                                                           : 16.0f;
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexParameterf(GL_TEXTURE_2D, kMaxAnisotropy, std::min(wanted, limit));
+}
+
+}  // namespace host

@@ -1,0 +1,131 @@
+#include "host/render/gl/gl_ui_pass.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/geometric.hpp>
+
+#include "host/render/font.h"
+#include "host/render/gl/gl_shader_sources.h"
+#include "host/render/gl/gl_textures.h"
+#include "host/render/glyph_atlas.h"
+#include "host/render/text_layout.h"
+
+namespace host {
+namespace {
+
+uint8_t ColorByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+}  // namespace
+
+GlUiPass::~GlUiPass() {
+  if (buffer_) glDeleteBuffers(1, &buffer_);
+  if (vertexArray_) glDeleteVertexArrays(1, &vertexArray_);
+}
+
+bool GlUiPass::Init(std::string& error) {
+  if (!program_.Build(shaders::kUiVertex, shaders::kUiFragment, "", error)) return false;
+  screenSize_ = program_.Uniform("uScreenSize");
+  atlas_ = program_.Uniform("uAtlas");
+  glGenVertexArrays(1, &vertexArray_);
+  glGenBuffers(1, &buffer_);
+  glBindVertexArray(vertexArray_);
+  glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+  const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, shape)));
+  return true;
+}
+
+void GlUiPass::AddQuad(const glm::vec2 corners[4], const glm::vec2 uvs[4], const glm::vec4& color,
+                       const glm::vec4& shape) {
+  static constexpr int kOrder[6] = {0, 1, 2, 0, 2, 3};
+  for (int i : kOrder) {
+    Vertex v{corners[i], uvs[i], {ColorByte(color.r), ColorByte(color.g), ColorByte(color.b), ColorByte(color.a)}, shape};
+    vertices_.push_back(v);
+  }
+}
+
+void GlUiPass::AddRect(const UiDrawCommand& c, glm::vec2 scale) {
+  const glm::vec2 lo = c.rect.min * scale, hi = c.rect.max * scale;
+  const glm::vec2 half = (hi - lo) * 0.5f;
+  if (half.x <= 0.0f || half.y <= 0.0f) return;
+  const float radius = std::clamp(c.cornerRadius * std::min(scale.x, scale.y), 0.0f, std::min(half.x, half.y));
+  const glm::vec2 corners[4] = {lo, {hi.x, lo.y}, hi, {lo.x, hi.y}};
+  const glm::vec2 uvs[4] = {-half, {half.x, -half.y}, half, {-half.x, half.y}};
+  AddQuad(corners, uvs, c.color, {half, radius, 0.0f});
+}
+
+void GlUiPass::AddCircle(const UiDrawCommand& c, glm::vec2 scale) {
+  UiDrawCommand round = c;
+  round.cornerRadius = std::max(c.rect.max.x - c.rect.min.x, c.rect.max.y - c.rect.min.y);
+  AddRect(round, scale);
+}
+
+void GlUiPass::AddLine(const UiDrawCommand& c, glm::vec2 scale) {
+  const glm::vec2 a = c.from * scale, b = c.to * scale;
+  const float length = glm::length(b - a);
+  if (length <= 1e-4f) return;
+  const glm::vec2 along = (b - a) / length, across(-along.y, along.x);
+  const glm::vec2 half(length * 0.5f, std::max(c.thickness * scale.y, 1.0f) * 0.5f);
+  const glm::vec2 centre = (a + b) * 0.5f;
+  const glm::vec2 corners[4] = {centre - along * half.x - across * half.y, centre + along * half.x - across * half.y,
+                                centre + along * half.x + across * half.y, centre - along * half.x + across * half.y};
+  const glm::vec2 uvs[4] = {-half, {half.x, -half.y}, half, {-half.x, half.y}};
+  AddQuad(corners, uvs, c.color, {half, 0.0f, 0.0f});
+}
+
+void GlUiPass::AddText(const UiDrawCommand& c, glm::vec2 scale) {
+  const auto quads = LayoutText(Font::Default(), GlyphAtlas::Default(), c.text, c.fontSize, c.rect, c.alignment, scale.y);
+  for (const GlyphQuad& q : quads) {
+    const glm::vec2 lo = q.min * scale, hi = q.max * scale;
+    const glm::vec2 corners[4] = {lo, {hi.x, lo.y}, hi, {lo.x, hi.y}};
+    // Atlas rows run downwards, the canvas upwards.
+    const glm::vec2 uvs[4] = {{q.uvMin.x, q.uvMax.y}, q.uvMax, {q.uvMax.x, q.uvMin.y}, q.uvMin};
+    AddQuad(corners, uvs, c.color, {0.0f, 0.0f, 0.0f, 1.0f});
+  }
+}
+
+void GlUiPass::Draw(const UiDrawList& list, int width, int height, GlTextures& textures) {
+  vertices_.clear();
+  const glm::vec2 canvas = glm::max(list.canvasSize, glm::vec2(1.0f));
+  const glm::vec2 scale(static_cast<float>(width) / canvas.x, static_cast<float>(height) / canvas.y);
+  for (const UiDrawCommand& c : list.commands) {
+    if (c.color.a <= 0.0f) continue;
+    switch (c.kind) {
+      case UiDrawCommand::Kind::Quad: AddRect(c, scale); break;
+      case UiDrawCommand::Kind::Circle: AddCircle(c, scale); break;
+      case UiDrawCommand::Kind::Line: AddLine(c, scale); break;
+      case UiDrawCommand::Kind::Text: AddText(c, scale); break;
+    }
+  }
+  if (vertices_.empty()) return;
+  glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+  const size_t bytes = vertices_.size() * sizeof(Vertex);
+  if (bytes > capacity_) capacity_ = std::max(bytes, capacity_ * 2);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices_.data());
+
+  program_.Use();
+  glUniform2f(screenSize_, static_cast<float>(width), static_cast<float>(height));
+  glUniform1i(atlas_, 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, textures.Atlas(GlyphAtlas::Default()));
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glBindVertexArray(vertexArray_);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+  glDisable(GL_BLEND);
+  glEnable(GL_CULL_FACE);
+  glEnable(GL_DEPTH_TEST);
+}
+
+}  // namespace host

@@ -1,0 +1,47 @@
+#pragma once
+// Draws the user interface's draw list over the frame in one call: every command becomes
+// triangles of one vertex format (shapes measured by a distance field, glyphs from the atlas),
+// in list order, so later commands cover earlier ones.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include "host/render/gl/gl_program.h"
+#include "host/ui/draw_list.h"
+
+namespace host {
+
+class GlTextures;
+
+class GlUiPass {
+ public:
+  ~GlUiPass();
+  bool Init(std::string& error);
+  // Canvas units become pixels by the screen size over the list's canvas size.
+  void Draw(const UiDrawList& list, int width, int height, GlTextures& textures);
+
+ private:
+  struct Vertex {
+    glm::vec2 position;
+    glm::vec2 uv;
+    uint8_t color[4];
+    glm::vec4 shape;
+  };
+  void AddQuad(const glm::vec2 corners[4], const glm::vec2 uvs[4], const glm::vec4& color, const glm::vec4& shape);
+  void AddRect(const UiDrawCommand& c, glm::vec2 scale);
+  void AddCircle(const UiDrawCommand& c, glm::vec2 scale);
+  void AddLine(const UiDrawCommand& c, glm::vec2 scale);
+  void AddText(const UiDrawCommand& c, glm::vec2 scale);
+
+  GlProgram program_;
+  GLuint vertexArray_ = 0, buffer_ = 0;
+  size_t capacity_ = 0;
+  std::vector<Vertex> vertices_;
+  GLint screenSize_ = -1, atlas_ = -1;
+};
+
+}  // namespace host

@@ -1,0 +1,51 @@
+#include "host/render/mesh.h"
+
+#include <algorithm>
+#include <atomic>
+
+namespace host {
+namespace {
+uint64_t NextMeshId() {
+  static std::atomic<uint64_t> next{1};
+  return next++;
+}
+}  // namespace
+
+Mesh::Mesh() : id_(NextMeshId()) {}
+Mesh::Mesh(std::string name) : id_(NextMeshId()), name_(std::move(name)) {}
+
+void Mesh::MarkChanged() {
+  ++version_;
+  if (positions.empty()) {
+    bounds_ = {};
+    return;
+  }
+  bounds_.min = bounds_.max = positions.front();
+  for (const Vec3& p : positions) {
+    bounds_.min = glm::min(bounds_.min, p);
+    bounds_.max = glm::max(bounds_.max, p);
+  }
+}
+
+Submesh Mesh::submesh(size_t index) const {
+  if (submeshes.empty()) return {0, static_cast<uint32_t>(indices.size())};
+  return submeshes[std::min(index, submeshes.size() - 1)];
+}
+
+void Mesh::RecalculateNormals() {
+  normals.assign(positions.size(), Vec3(0));
+  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+    const uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
+    // Unnormalised cross product: larger triangles weigh more.
+    const Vec3 n = glm::cross(positions[b] - positions[a], positions[c] - positions[a]);
+    normals[a] += n;
+    normals[b] += n;
+    normals[c] += n;
+  }
+  for (Vec3& n : normals) {
+    const float length = glm::length(n);
+    n = length > 1e-12f ? n / length : Vec3(0, 1, 0);
+  }
+}
+
+}  // namespace host

@@ -1,0 +1,61 @@
+#pragma once
+// Triangle geometry shared by renderers: positions, normals, texture coordinates and indices,
+// split into submeshes that take one material each. Meshes are shared (std::shared_ptr); the
+// GPU copy is keyed by id() and refreshed whenever version() changes.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/math/math.h"
+
+namespace host {
+
+struct Bounds {
+  Vec3 min{0, 0, 0};
+  Vec3 max{0, 0, 0};
+  Vec3 center() const { return (min + max) * 0.5f; }
+  Vec3 extents() const { return (max - min) * 0.5f; }
+};
+
+struct Submesh {
+  uint32_t firstIndex = 0;
+  uint32_t indexCount = 0;
+};
+
+class Mesh {
+ public:
+  Mesh();
+  explicit Mesh(std::string name);
+
+  uint64_t id() const { return id_; }
+  uint64_t version() const { return version_; }
+  const std::string& name() const { return name_; }
+
+  std::vector<Vec3> positions;
+  std::vector<Vec3> normals;    ///< unit length, one per position
+  std::vector<Vec2> uvs;        ///< one per position
+  std::vector<uint32_t> indices;
+  std::vector<Submesh> submeshes;  ///< empty means one submesh of all indices
+
+  // Call after editing the arrays: recomputes the bounds and marks the GPU copy stale.
+  void MarkChanged();
+  const Bounds& bounds() const { return bounds_; }
+  size_t triangleCount() const { return indices.size() / 3; }
+  size_t submeshCount() const { return submeshes.empty() ? 1 : submeshes.size(); }
+  Submesh submesh(size_t index) const;
+
+  // Smooth normals from the triangles (area weighted), for generators that do not know them.
+  void RecalculateNormals();
+
+ private:
+  uint64_t id_;
+  uint64_t version_ = 1;
+  std::string name_;
+  Bounds bounds_;
+};
+
+using MeshPtr = std::shared_ptr<Mesh>;
+
+}  // namespace host

@@ -1,0 +1,33 @@
+#pragma once
+// Draws a mesh at its object's transform. Submesh i is drawn with materials[i] (the last
+// material serves any further submeshes). Materials are shared: changing one changes every
+// renderer that uses it, which is how the paint shop repaints a vehicle.
+
+#include <vector>
+
+#include "host/core/component.h"
+#include "host/render/material.h"
+#include "host/render/mesh.h"
+
+namespace host {
+
+class MeshRenderer final : public Component {
+  DL_COMPONENT(MeshRenderer)
+ public:
+  MeshRenderer() = default;
+  MeshRenderer(MeshPtr shape, Material* look) : mesh(std::move(shape)) { SetSharedMaterial(look); }
+
+  MeshPtr mesh;
+  std::vector<Ref<Material>> materials;
+
+  // The first material; setting it replaces entry 0 and keeps the others.
+  Material* sharedMaterial() const;
+  void SetSharedMaterial(Material* material);
+  Material* material() const { return sharedMaterial(); }
+  void SetMaterial(Material* m) { SetSharedMaterial(m); }
+  void SetMaterials(const std::vector<Material*>& list);
+
+  void Describe(FieldSink& out) const override;
+};
+
+}  // namespace host

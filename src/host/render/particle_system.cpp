@@ -1,0 +1,149 @@
+#include "host/render/particle_system.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "host/core/scene_object.h"
+#include "host/core/time.h"
+#include "host/core/transform.h"
+
+namespace host {
+namespace {
+constexpr float kGravity = 9.81f;
+}
+
+void ParticleSystem::Start() {
+  if (playOnAwake) Play();
+}
+
+void ParticleSystem::Update() { Simulate(Time::DeltaTime()); }
+
+void ParticleSystem::Play() {
+  if (playing_) return;
+  playing_ = true;
+  time_ = 0.0f;
+  emitCarry_ = 0.0f;
+  if (burstCount > 0) Emit(burstCount);
+}
+
+void ParticleSystem::Stop() { playing_ = false; }
+
+void ParticleSystem::Clear() { particles_.clear(); }
+
+void ParticleSystem::Emit(int count) {
+  for (int i = 0; i < count; ++i) EmitOne();
+}
+
+float ParticleSystem::Random01() {
+  if (!seeded_) {
+    random_.seed(randomSeed);
+    seeded_ = true;
+  }
+  return std::uniform_real_distribution<float>(0.0f, 1.0f)(random_);
+}
+
+void ParticleSystem::EmitOne() {
+  if (static_cast<int>(particles_.size()) >= maxParticles) return;
+  // A direction inside the cone around local +z, uniform over the cap's solid angle.
+  const float cosMax = std::cos(std::clamp(coneAngle, 0.0f, 180.0f) * math::kDeg2Rad);
+  const float cosTheta = 1.0f - Random01() * (1.0f - cosMax);
+  const float sinTheta = std::sqrt(std::max(0.0f, 1.0f - cosTheta * cosTheta));
+  const float phi = Random01() * 2.0f * math::kPi;
+  const Vec3 localDir(sinTheta * std::cos(phi), sinTheta * std::sin(phi), cosTheta);
+  const float r = shapeRadius * std::sqrt(Random01());
+  const float a = Random01() * 2.0f * math::kPi;
+  const Vec3 localPos(r * std::cos(a), r * std::sin(a), 0.0f);
+
+  Particle p;
+  p.lifetime = std::max(startLifetime, 1e-4f);
+  p.startSize = startSize;
+  p.startColor = startColor;
+  if (simulationSpace == SimulationSpace::World) {
+    const Transform& t = transform();
+    p.position = t.TransformPoint(localPos);
+    p.velocity = t.TransformDirection(localDir) * startSpeed;
+  } else {
+    p.position = localPos;
+    p.velocity = localDir * startSpeed;
+  }
+  particles_.push_back(p);
+}
+
+void ParticleSystem::RunEmission(float seconds) {
+  if (!playing_) return;
+  float left = seconds;
+  while (left > 0.0f && playing_) {
+    // Emit up to the end of the current cycle, then wrap (looping) or stop.
+    const float step = looping ? std::min(left, std::max(duration - time_, 0.0f)) : std::min(left, duration - time_);
+    const float emitted = emissionRate * std::max(step, 0.0f) + emitCarry_;
+    const int whole = static_cast<int>(emitted);
+    emitCarry_ = emitted - static_cast<float>(whole);
+    Emit(whole);
+    time_ += std::max(step, 0.0f);
+    left -= std::max(step, 0.0f);
+    if (time_ >= duration - 1e-6f) {
+      if (!looping) {
+        playing_ = false;
+      } else {
+        time_ = 0.0f;
+        if (burstCount > 0) Emit(burstCount);
+        if (duration <= 0.0f) break;  // a zero-length cycle would never advance
+      }
+    }
+  }
+}
+
+void ParticleSystem::Simulate(float seconds) {
+  if (seconds < 0.0f) return;
+  const Vec3 gravity(0, -kGravity * gravityModifier, 0);
+  const float dragFactor = std::exp(-drag * seconds);
+  for (Particle& p : particles_) {
+    p.age += seconds;
+    p.velocity = (p.velocity + gravity * seconds) * dragFactor;
+    p.position += p.velocity * seconds;
+  }
+  std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+  RunEmission(seconds);
+}
+
+bool ParticleSystem::IsAlive(bool withChildren) const {
+  if (playing_ || !particles_.empty()) return true;
+  if (!withChildren) return false;
+  for (const ParticleSystem* child : gameObject().GetComponentsInChildren<ParticleSystem>()) {
+    if (child != this && child->IsAlive(false)) return true;
+  }
+  return false;
+}
+
+float ParticleSystem::SizeOf(const Particle& p) const {
+  const float t = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
+  return p.startSize * (1.0f + (endSizeScale - 1.0f) * t);
+}
+
+glm::vec4 ParticleSystem::ColorOf(const Particle& p) const {
+  glm::vec4 c = p.startColor;
+  if (fadeOut) {
+    const float t = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
+    // A quick fade in avoids popping, the long fade out lets smoke thin away.
+    c.a *= std::min(t * 10.0f, 1.0f) * (1.0f - t);
+  }
+  return c;
+}
+
+Vec3 ParticleSystem::WorldPosition(const Particle& p) const {
+  return simulationSpace == SimulationSpace::World ? p.position : transform().TransformPoint(p.position);
+}
+
+void ParticleSystem::Describe(FieldSink& out) const {
+  out.Field("isPlaying", playing_);
+  out.Field("isAlive", IsAlive(true));
+  out.Field("particleCount", particleCount());
+  out.Field("looping", looping);
+  out.Field("duration", duration);
+  out.Field("startLifetime", startLifetime);
+  out.Field("startSpeed", startSpeed);
+  out.Field("startSize", startSize);
+  out.Field("emissionRate", emissionRate);
+}
+
+}  // namespace host

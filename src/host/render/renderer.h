@@ -1,0 +1,60 @@
+#pragma once
+// Draws frames of a scene. A frame is: BeginFrame with the screen size, every camera in depth
+// order, the user interface on top, EndFrame. RenderFrame does all of it. Implementations: the
+// GL 3.3 renderer (window and offscreen) and the null renderer (same culling, no pixels).
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "host/render/rgba_image.h"
+#include "host/ui/draw_list.h"
+
+namespace host {
+
+class Camera;
+class MeshRenderer;
+class Scene;
+
+struct RenderStats {
+  int cameras = 0;
+  int drawCalls = 0;
+  size_t triangles = 0;          ///< submitted this frame, all cameras, UI excluded
+  int terrainTiles = 0;
+  int particles = 0;
+  int uiCommands = 0;
+  // Renderers that passed culling for the last camera of the frame.
+  std::vector<const MeshRenderer*> visibleRenderers;
+};
+
+class Renderer {
+ public:
+  virtual ~Renderer() = default;
+  virtual const char* Name() const = 0;
+
+  virtual void BeginFrame(int width, int height) = 0;  ///< pixels
+  virtual void RenderCamera(const Scene& scene, const Camera& camera) = 0;
+  virtual void RenderUi(const UiDrawList& list) = 0;
+  virtual void EndFrame() {}
+  // The finished frame, top row first; false when this renderer makes no pixels.
+  virtual bool ReadPixels(RgbaImage& /*out*/) { return false; }
+
+  // One whole frame: the enabled cameras of the scene by depth (ties in scene order), then the UI.
+  void RenderFrame(const Scene& scene, const UiDrawList& ui, int width, int height);
+
+  const RenderStats& stats() const { return stats_; }
+
+  // Size of text in the units of `size` (canvas units for the UI): the widest line and the
+  // height of all lines. The same with every renderer and without one.
+  static glm::vec2 MeasureText(std::string_view text, float size, float maxWidth = 0.0f);
+
+ protected:
+  RenderStats stats_;
+};
+
+// The cameras of a scene in the order they draw.
+std::vector<const Camera*> CamerasInDrawOrder(const Scene& scene);
+
+}  // namespace host

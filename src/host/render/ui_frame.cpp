@@ -1,0 +1,10 @@
+#include "host/render/ui_frame.h"
+
+namespace host {
+
+UiDrawList& UiFrame::Current() {
+  static UiDrawList list;
+  return list;
+}
+
+}  // namespace host

@@ -1,0 +1,36 @@
+#pragma once
+// Everything a renderer needs to know about one camera's view of a frame.
+
+#include <glm/mat4x4.hpp>
+
+#include "host/render/camera.h"
+#include "host/render/frustum.h"
+
+namespace host {
+
+struct ViewportRect {
+  int x = 0, y = 0, width = 1, height = 1;  // pixels, origin bottom-left
+};
+
+struct View {
+  const Camera* camera = nullptr;
+  ViewportRect viewport;
+  glm::mat4 view{1.0f};
+  glm::mat4 projection{1.0f};
+  glm::mat4 viewProjection{1.0f};
+  Vec3 position{0, 0, 0};
+  Vec3 forward{0, 0, 1};
+  Vec3 right{1, 0, 0};
+  Vec3 up{0, 1, 0};
+  Frustum frustum;
+
+  // Distance used for layer culling: along the view axis, or from the eye when spherical.
+  float CullingDistance(const Bounds& worldBox) const;
+};
+
+// The camera's view of a screen of the given size in pixels.
+View MakeView(const Camera& camera, int screenWidth, int screenHeight);
+// The world matrix of a transform, composed through its parents (exact under non-uniform scale).
+glm::mat4 WorldMatrix(const Transform& transform);
+
+}  // namespace host

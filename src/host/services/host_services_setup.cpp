@@ -1,0 +1,54 @@
+#include "host/services/host_services_setup.h"
+
+#include <memory>
+#include <string_view>
+
+#include "host/audio/audio_system.h"
+#include "host/core/engine.h"
+#include "host/core/services.h"
+#include "host/platform/application.h"
+#include "host/services/house_ad_service.h"
+#include "host/services/no_ad_service.h"
+#include "host/ui/text_input.h"
+#include "host/ui/ui_modules.h"
+
+namespace host {
+namespace {
+
+// Owns the ad service and the audio device for the application's run. Modules outlive the
+// scene, so every audio source has stopped before the device closes.
+class HostServicesModule final : public EngineModule {
+ public:
+  HostServicesModule(bool ads, bool silent) {
+    if (ads) {
+      ads_ = std::make_unique<HouseAdService>();
+    } else {
+      ads_ = std::make_unique<NoAdService>();
+    }
+    Services::Provide<AdService>(ads_.get());
+    AudioSystem::Open(silent);
+  }
+  ~HostServicesModule() override {
+    if (Services::Find<AdService>() == ads_.get()) Services::Provide<AdService>(nullptr);
+    AudioSystem::Close();
+    TextInput::Reset();
+  }
+  HostServicesModule(const HostServicesModule&) = delete;
+  HostServicesModule& operator=(const HostServicesModule&) = delete;
+
+ private:
+  std::unique_ptr<AdService> ads_;
+};
+
+}  // namespace
+
+void InstallHostServices(Application& application) {
+  InstallUserInterface(application);
+  application.OnReady([](Application& app) {
+    // The backend is open by now: headless runs stay silent.
+    const bool silent = std::string_view(app.backendName()) == "headless";
+    app.AddModule(std::make_unique<HostServicesModule>(app.options().ads, silent));
+  });
+}
+
+}  // namespace host

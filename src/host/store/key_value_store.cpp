@@ -1,0 +1,98 @@
+// Opening the player's store: the file in the data folder, moved aside when it is not a valid
+// store, or memory when the folder cannot hold a file.
+
+#include "host/store/key_value_store.h"
+
+#include <chrono>
+#include <ctime>
+#include <system_error>
+
+#include <fmt/format.h>
+
+#include "host/core/log.h"
+#include "host/store/memory_store.h"
+#include "host/store/sqlite_store.h"
+
+namespace host {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
+  fs::path result = file;
+  result += std::string(suffix);
+  return result;
+}
+
+// "progress.db.corrupt-20261223T104501Z", with "-2", "-3"... when that name is taken.
+fs::path CorruptName(const fs::path& file) {
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
+  const fs::path base = WithSuffix(file, fmt::format(".corrupt-{}", stamp));
+  fs::path candidate = base;
+  std::error_code ignored;
+  for (int n = 2; fs::exists(candidate, ignored) || fs::exists(WithSuffix(candidate, "-wal"), ignored); ++n) {
+    candidate = WithSuffix(base, fmt::format("-{}", n));
+  }
+  return candidate;
+}
+
+// Renames the file and its journal companions; returns the new name of the file.
+std::optional<fs::path> MoveAside(const fs::path& file, std::string* whyNot) {
+  const fs::path target = CorruptName(file);
+  std::error_code error;
+  fs::rename(file, target, error);
+  if (error) {
+    *whyNot = fmt::format("cannot rename {}: {}", file.string(), error.message());
+    return std::nullopt;
+  }
+  for (const char* companion : {"-wal", "-shm"}) {
+    const fs::path from = WithSuffix(file, companion);
+    if (!fs::exists(from, error)) continue;
+    fs::rename(from, WithSuffix(target, companion), error);
+    if (error) {
+      *whyNot = fmt::format("cannot rename {}: {}", from.string(), error.message());
+      return std::nullopt;
+    }
+  }
+  return target;
+}
+
+std::unique_ptr<KeyValueStore> InMemoryBecause(const fs::path& folder, std::string_view reason) {
+  Log(fmt::format("Progress store cannot use the data folder {} ({}); progress is kept in memory and will not be saved",
+                  folder.string(), reason));
+  return std::make_unique<MemoryStore>();
+}
+
+}  // namespace
+
+std::unique_ptr<KeyValueStore> OpenStoreInFolder(const fs::path& folder, const SqliteStoreOptions& options) {
+  std::error_code error;
+  fs::create_directories(folder, error);
+  if (error) return InMemoryBecause(folder, error.message());
+  if (!fs::is_directory(folder, error)) return InMemoryBecause(folder, "not a folder");
+
+  const fs::path file = folder / KeyValueStore::kFileName;
+  auto attempt = SqliteStore::TryOpen(file, options);
+  if (attempt.problem == SqliteStore::Problem::NotAStore) {
+    std::string whyNot;
+    const auto movedTo = MoveAside(file, &whyNot);
+    if (!movedTo) return InMemoryBecause(folder, whyNot);
+    Log(fmt::format("Progress store {} is not a valid store ({}); moved it to {} and started a fresh store",
+                    file.string(), attempt.reason, movedTo->string()));
+    attempt = SqliteStore::TryOpen(file, options);
+  }
+  if (attempt.store) return std::move(attempt.store);
+  return InMemoryBecause(folder, fmt::format("{}: {}", file.filename().string(), attempt.reason));
+}
+
+std::unique_ptr<KeyValueStore> KeyValueStore::OpenInFolder(const std::filesystem::path& folder) {
+  return OpenStoreInFolder(folder);
+}
+
+std::unique_ptr<KeyValueStore> KeyValueStore::InMemory() { return std::make_unique<MemoryStore>(); }
+
+}  // namespace host

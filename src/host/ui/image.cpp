@@ -1,0 +1,20 @@
+#include "host/ui/image.h"
+
+namespace host {
+
+void Image::Paint(const UiRect& rect, UiDrawList& out) const {
+  UiDrawCommand quad;
+  quad.kind = UiDrawCommand::Kind::Quad;
+  quad.rect = rect;
+  quad.color = DrawColor();
+  quad.cornerRadius = cornerRadius;
+  out.commands.push_back(std::move(quad));
+}
+
+void Image::Describe(FieldSink& out) const {
+  out.Field("color", color);
+  out.Field("raycastTarget", raycastTarget);
+  out.Field("cornerRadius", cornerRadius);
+}
+
+}  // namespace host

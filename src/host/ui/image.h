@@ -1,0 +1,17 @@
+#pragma once
+// A filled rectangle, optionally with rounded corners: panels, button faces, bars and lights.
+
+#include "host/ui/graphic.h"
+
+namespace host {
+
+class Image final : public Graphic {
+  DL_COMPONENT(Image)
+ public:
+  float cornerRadius = 0;  ///< canvas units; 0 draws square corners
+
+  void Paint(const UiRect& rect, UiDrawList& out) const override;
+  void Describe(FieldSink& out) const override;
+};
+
+}  // namespace host

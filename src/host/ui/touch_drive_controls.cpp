@@ -1,0 +1,45 @@
+#include "host/ui/touch_drive_controls.h"
+
+#include "host/core/scene_object.h"
+#include "host/input/input.h"
+#include "host/ui/canvas.h"
+#include "host/ui/rect_transform.h"
+
+namespace host {
+
+bool TouchDriveControls::AnyPointerInside(const RectTransform* area) const {
+  if (!area || !area->gameObject().activeInHierarchy()) return false;
+  const UiRect rect = area->WorldRect();
+  for (const Touch& touch : Input::touches()) {
+    const bool down = touch.phase != TouchPhase::Ended && touch.phase != TouchPhase::Canceled;
+    if (down && rect.Contains(Canvas::ScreenToCanvas(touch.position))) return true;
+  }
+  return Input::GetMouseButton(0) && rect.Contains(Canvas::ScreenToCanvas(Input::mousePosition()));
+}
+
+void TouchDriveControls::Report(VirtualInput::Control control, bool held) {
+  held_[static_cast<size_t>(control)] = held;
+  VirtualInput::SetControlHeld(control, held);
+}
+
+void TouchDriveControls::Update() {
+  using Control = VirtualInput::Control;
+  Report(Control::SteerLeft, AnyPointerInside(steerLeft.Get()));
+  Report(Control::SteerRight, AnyPointerInside(steerRight.Get()));
+  Report(Control::Accelerate, AnyPointerInside(accelerate.Get()));
+  Report(Control::Brake, AnyPointerInside(brake.Get()));
+}
+
+void TouchDriveControls::OnDisable() {
+  for (size_t i = 0; i < kControls; ++i) Report(static_cast<VirtualInput::Control>(i), false);
+}
+
+void TouchDriveControls::Describe(FieldSink& out) const {
+  out.Field("steerLeft", steerLeft);
+  out.Field("steerRight", steerRight);
+  out.Field("accelerate", accelerate);
+  out.Field("brake", brake);
+  out.Field("held", std::vector<bool>(held_.begin(), held_.end()));
+}
+
+}  // namespace host

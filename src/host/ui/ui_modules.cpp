@@ -1,0 +1,25 @@
+#include "host/ui/ui_modules.h"
+
+#include <memory>
+
+#include "host/core/scene_manager.h"
+#include "host/platform/application.h"
+#include "host/render/ui_frame.h"
+#include "host/ui/ui_painter.h"
+
+namespace host {
+
+void UiEventModule::BeginFrame() {
+  Scene* scene = SceneManager::Current().current();
+  if (scene && scene->isLive()) events_.Process(*scene);
+}
+
+void UiPaintModule::Render(Scene& scene) { PaintUserInterface(&scene, UiFrame::Current()); }
+
+void InstallUserInterface(Application& application) {
+  application.AddModule(std::make_unique<UiPaintModule>());
+  // Ready hooks run once the backend is in the frame loop, so this module comes after it.
+  application.OnReady([](Application& app) { app.AddModule(std::make_unique<UiEventModule>()); });
+}
+
+}  // namespace host

@@ -1,0 +1,18 @@
+#pragma once
+// Coin labels: each menu component refreshes its own labels from the stored "Coins" at the
+// moments its Part names; labels of other components keep their text until their owners
+// refresh them.
+
+#include <string>
+#include <vector>
+
+#include "host/core/object.h"
+#include "host/ui/text.h"
+
+namespace menu {
+
+// The stored balance in plain decimal digits.
+std::string StoredCoinsText();
+void ShowStoredCoins(const std::vector<host::Ref<host::Text>>& labels);
+
+}  // namespace menu

@@ -1,0 +1,145 @@
+#include "menu/daily_rewards.h"
+
+#include <fmt/format.h>
+
+#include "host/core/log.h"
+#include "host/store/key_value_store.h"
+#include "menu/click_sound.h"
+#include "menu/coin_labels.h"
+#include "menu/scene_refs.h"
+#include "progress/keys.h"
+#include "progress/reward_clock.h"
+
+namespace menu {
+namespace {
+
+using host::PlayerPrefs::GetInt;
+using host::PlayerPrefs::GetString;
+using host::PlayerPrefs::SetInt;
+using host::PlayerPrefs::SetString;
+
+}  // namespace
+
+void dailyRewards::Start() {
+  audioSource = gameObject().GetComponent<host::AudioSource>();
+  ShowStoredCoins(goldText);
+  SetShown(DailyRewardPanel, false);
+  // The very first chest waits one full waiting time from the calendar's first start.
+  if (GetString(progress::kLastChestOpen, "").empty()) {
+    SetString(progress::kLastChestOpen, progress::StampText(progress::NowStamp()));
+  }
+  const std::string stored = GetString(progress::kLastChestOpen, "");
+  host::Log("last chest open : " + stored);
+  // An edited stamp that doesn't parse leaves the claim time at 0 (the chest is ready at once)
+  // and skips the rest of the start; the next claim writes a valid stamp again.
+  const auto parsed = progress::ParseStamp(stored);
+  if (!parsed) return;
+  lastChestOpen = *parsed;
+  CheckAgain();
+}
+
+void dailyRewards::Update() {
+  const host::Ref<host::Button> current = Entry(chestButton, checkCollected);
+  if (current && current->interactable) return;
+  if (IsChestReady()) {
+    if (current) {
+      current->interactable = true;
+      current->SetEnabled(true);
+    }
+    return;
+  }
+  const std::string countdown = progress::CountdownText(progress::RemainingSeconds(msToWait, lastChestOpen));
+  ShowOnCurrentChest(countdown);
+}
+
+bool dailyRewards::IsChestReady() {
+  if (!progress::IsReady(progress::RemainingSeconds(msToWait, lastChestOpen))) return false;
+  ShowOnCurrentChest("Claim");
+  return true;
+}
+
+void dailyRewards::ShowOnCurrentChest(const std::string& text) const {
+  SetLabel(Entry(chestTimer, checkCollected), text);
+  SetLabel(mainTimer, text);
+}
+
+void dailyRewards::Day1Chest() { Claim(1); }
+void dailyRewards::Day2Chest() { Claim(2); }
+void dailyRewards::Day3Chest() { Claim(3); }
+void dailyRewards::Day4Chest() { Claim(4); }
+void dailyRewards::Day5Chest() { Claim(5); }
+
+void dailyRewards::Claim(int chestNumber) {
+  SetInt(progress::kCoins, GetInt(progress::kCoins, 0) + kCoinsPerChestNumber * chestNumber);
+  ChestClick();
+}
+
+void dailyRewards::ChestClick() {
+  PlayClip(audioSource, buttonClickSound);
+  lastChestOpen = progress::NowStamp();
+  SetString(progress::kLastChestOpen, progress::StampText(lastChestOpen));
+  SetInteractable(Entry(chestButton, checkCollected), false);
+  ShowStoredCoins(goldText);
+  if (checkCollected == kChests - 1) {
+    ResetValues();
+    return;
+  }
+  // The loaded index equals the stored one whenever that is in range; counting on from it
+  // keeps an edited out-of-range value from pinning the calendar to its first chest.
+  SetInt(progress::kChestsOpened, checkCollected + 1);
+  CheckAgain();
+}
+
+void dailyRewards::CheckAgain() {
+  checkCollected = StoredCurrentChest();
+  host::Log(std::to_string(checkCollected));
+  for (int i = 0; i < kChests; ++i) {
+    const host::Ref<host::Button> button = Entry(chestButton, i);
+    const host::Ref<host::Text> label = Entry(chestTimer, i);
+    if (i > checkCollected) {
+      if (button) button->SetEnabled(false);
+      SetLabel(label, "Not Ready!");
+    } else {
+      // Claimed chests keep this; the current one shows its countdown or "Claim" next frame.
+      SetLabel(label, "collected");
+      SetInteractable(button, false);
+    }
+  }
+}
+
+int dailyRewards::StoredCurrentChest() {
+  const int stored = GetInt(progress::kChestsOpened, 0);
+  if (stored >= 0 && stored < kChests) return stored;
+  host::Log(fmt::format("ChestsOpened {} is not a chest index; the calendar goes on from chest 1", stored));
+  return 0;
+}
+
+void dailyRewards::ResetValues() {
+  SetInt(progress::kChestsOpened, 0);
+  CheckAgain();
+}
+
+void dailyRewards::OpenDailyReward() {
+  PlayClip(audioSource, buttonClickSound);
+  SetShown(DailyRewardPanel, true);
+}
+
+void dailyRewards::CloseDailyReward() {
+  PlayClip(audioSource, buttonClickSound);
+  SetShown(DailyRewardPanel, false);
+}
+
+void dailyRewards::Describe(host::FieldSink& out) const {
+  out.Field("mainTimer", mainTimer);
+  out.Field("DailyRewardPanel", DailyRewardPanel);
+  out.Field("msToWait", msToWait);
+  out.Field("chestTimer", chestTimer);
+  out.Field("chestButton", chestButton);
+  out.Field("lastChestOpen", lastChestOpen);
+  out.Field("goldText", goldText);
+  out.Field("checkCollected", checkCollected);
+  out.Field("buttonClickSound", buttonClickSound);
+  out.Field("audioSource", audioSource);
+}
+
+}  // namespace menu

@@ -1,0 +1,71 @@
+#include "menu/reward_script.h"
+
+#include "host/core/log.h"
+#include "host/store/key_value_store.h"
+#include "menu/click_sound.h"
+#include "menu/coin_labels.h"
+#include "menu/scene_refs.h"
+#include "progress/keys.h"
+#include "progress/reward_clock.h"
+
+namespace menu {
+namespace {
+
+using host::PlayerPrefs::GetInt;
+using host::PlayerPrefs::GetString;
+using host::PlayerPrefs::SetInt;
+using host::PlayerPrefs::SetString;
+
+}  // namespace
+
+void RewardScript::Start() {
+  audioSource = gameObject().GetComponent<host::AudioSource>();
+  // The chest first opens one waiting time after its first start, not at once.
+  if (GetString(progress::kLastChestOpen1, "").empty()) {
+    SetString(progress::kLastChestOpen1, progress::StampText(progress::NowStamp()));
+  }
+  const std::string stored = GetString(progress::kLastChestOpen1, "");
+  host::Log("last chest open : " + stored);
+  // An edited stamp that doesn't parse leaves the claim time at 0: ready at once.
+  const auto parsed = progress::ParseStamp(stored);
+  if (!parsed) return;
+  lastChestOpen = *parsed;
+  // Already ready: the label reads "Claim" and the button keeps its state from the scene.
+  if (!IsChestReady()) SetInteractable(chestButton, false);
+}
+
+void RewardScript::Update() {
+  if (chestButton && chestButton->interactable) return;
+  if (IsChestReady()) {
+    SetInteractable(chestButton, true);
+    return;
+  }
+  SetLabel(chestTimer, progress::CountdownText(progress::RemainingSeconds(msToWait, lastChestOpen)));
+}
+
+bool RewardScript::IsChestReady() {
+  if (!progress::IsReady(progress::RemainingSeconds(msToWait, lastChestOpen))) return false;
+  SetLabel(chestTimer, "Claim");
+  return true;
+}
+
+void RewardScript::ChestClick() {
+  PlayClip(audioSource, buttonClickSound);
+  lastChestOpen = progress::NowStamp();
+  SetString(progress::kLastChestOpen1, progress::StampText(lastChestOpen));
+  SetInteractable(chestButton, false);
+  SetInt(progress::kCoins, GetInt(progress::kCoins, 0) + kReward);
+  ShowStoredCoins(goldText);
+}
+
+void RewardScript::Describe(host::FieldSink& out) const {
+  out.Field("msToWait", msToWait);
+  out.Field("chestTimer", chestTimer);
+  out.Field("chestButton", chestButton);
+  out.Field("lastChestOpen", lastChestOpen);
+  out.Field("goldText", goldText);
+  out.Field("buttonClickSound", buttonClickSound);
+  out.Field("audioSource", audioSource);
+}
+
+}  // namespace menu

@@ -1,0 +1,97 @@
+#include "menu/upgrade_script.h"
+
+#include "host/store/key_value_store.h"
+#include "menu/click_sound.h"
+#include "menu/scene_refs.h"
+#include "progress/keys.h"
+
+namespace menu {
+namespace {
+
+using host::PlayerPrefs::GetInt;
+using host::PlayerPrefs::SetInt;
+
+constexpr int kPurchase = 1, kRefusal = 2;
+
+// Shows the indicator of the stored level and hides every other; a level without an entry
+// shows none.
+void ShowLevel(const upgradeScript::Row& row, std::string_view levelKey) {
+  const int level = GetInt(levelKey, 0);
+  for (size_t i = 0; i < row.size(); ++i) SetShown(row[i], static_cast<int>(i) == level);
+}
+
+}  // namespace
+
+void upgradeScript::Start() {
+  audioSource = gameObject().GetComponent<host::AudioSource>();
+  UpdateValuesCar1();
+  UpdateValuesCar2();
+}
+
+int upgradeScript::PriceOfNextLevel(int level, int topLevel) {
+  if (level < 0 || level >= topLevel) return 0;
+  return kPricePerLevel * (level + 1);
+}
+
+void upgradeScript::BuyEngineUpgradeCar1() { Purchase(progress::kEngineUgradecar1, kEngineLevels, 1); }
+void upgradeScript::BuyTopSpeedUpgradeCar1() { Purchase(progress::kTopSpeedUgradecar1, kEngineLevels, 1); }
+void upgradeScript::BuyHandlingUpgradeCar1() { Purchase(progress::kHandlingUgradecar1, kHandlingLevels, 1); }
+void upgradeScript::BuyEngineUpgradeCar2() { Purchase(progress::kEngineUgradecar2, kEngineLevels, 2); }
+void upgradeScript::BuyTopSpeedUpgradeCar2() { Purchase(progress::kTopSpeedUgradecar2, kEngineLevels, 2); }
+void upgradeScript::BuyHandlingUpgradeCar2() { Purchase(progress::kHandlingUgradecar2, kHandlingLevels, 2); }
+
+void upgradeScript::Purchase(std::string_view levelKey, int topLevel, int vehicle) {
+  const int level = GetInt(levelKey, 0);
+  const int price = PriceOfNextLevel(level, topLevel);
+  // At the top of the ladder (or off it) the press is ignored, but the display still refreshes.
+  if (price > 0) {
+    if (GetInt(progress::kCoins, 0) < price) {
+      ButtonCLickSoundFunction(kRefusal);
+      ShowNotEnoughMoney();
+    } else {
+      ButtonCLickSoundFunction(kPurchase);
+      SetInt(levelKey, level + 1);
+      SetInt(progress::kCoins, GetInt(progress::kCoins, 0) - price);
+    }
+  }
+  Refresh(vehicle);
+}
+
+void upgradeScript::UpdateValuesCar1() { Refresh(1); }
+void upgradeScript::UpdateValuesCar2() { Refresh(2); }
+
+void upgradeScript::Refresh(int vehicle) {
+  const std::string shownCoins = std::to_string(GetInt(progress::kCoins, 0));
+  SetLabel(goldTextBox, shownCoins);
+  SetLabel(goldTextBox2, shownCoins);
+  const progress::VehicleKeys& keys = progress::KeysOfVehicle(vehicle);
+  ShowLevel(vehicle == 1 ? upgradeEngineCar1 : upgradeEngineCar2, keys.engine);
+  ShowLevel(vehicle == 1 ? topSpeedEngineCar1 : topSpeedEngineCar2, keys.topSpeed);
+  ShowLevel(vehicle == 1 ? handlingEngineCar1 : handlingEngineCar2, keys.handling);
+}
+
+void upgradeScript::ShowNotEnoughMoney() {
+  SetShown(notEnoughMoney, true);
+  // Each refusal asks for its own hide; none cancels another, so the first one hides it.
+  INVOKE(HideNotEnoughMoney, 1.0f);
+}
+
+void upgradeScript::HideNotEnoughMoney() { SetShown(notEnoughMoney, false); }
+
+void upgradeScript::ButtonCLickSoundFunction(int number) { PlayClip(audioSource, buttonClickSound, number); }
+
+void upgradeScript::Describe(host::FieldSink& out) const {
+  out.Field("goldTextBox", goldTextBox);
+  out.Field("goldTextBox2", goldTextBox2);
+  out.Field("upgradeEngineCar1", upgradeEngineCar1);
+  out.Field("topSpeedEngineCar1", topSpeedEngineCar1);
+  out.Field("handlingEngineCar1", handlingEngineCar1);
+  out.Field("upgradeEngineCar2", upgradeEngineCar2);
+  out.Field("topSpeedEngineCar2", topSpeedEngineCar2);
+  out.Field("handlingEngineCar2", handlingEngineCar2);
+  out.Field("notEnoughMoney", notEnoughMoney);
+  out.Field("buttonClickSound", buttonClickSound);
+  out.Field("audioSource", audioSource);
+}
+
+}  // namespace menu

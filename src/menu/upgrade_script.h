@@ -1,0 +1,64 @@
+#pragma once
+// The upgrade shop: engine, top-speed and handling levels of both player vehicles, bought one
+// level at a time for 100 coins times the next level. Every decision re-reads the progress
+// store; the component keeps only its editor references.
+
+#include <string_view>
+#include <vector>
+
+#include "host/audio/audio_clip.h"
+#include "host/audio/audio_source.h"
+#include "host/core/component.h"
+#include "host/core/scene_object.h"
+#include "host/ui/text.h"
+
+namespace menu {
+
+class upgradeScript final : public host::Component {
+  DL_COMPONENT(upgradeScript)
+ public:
+  using Row = std::vector<host::Ref<host::SceneObject>>;  ///< one indicator per level, from level 0
+
+  host::Ref<host::Text> goldTextBox;   ///< coin label
+  host::Ref<host::Text> goldTextBox2;  ///< second coin label
+  Row upgradeEngineCar1;               ///< engine indicators of vehicle 1
+  Row topSpeedEngineCar1;              ///< top-speed indicators of vehicle 1
+  Row handlingEngineCar1;              ///< handling indicators of vehicle 1
+  Row upgradeEngineCar2;               ///< engine indicators of vehicle 2
+  Row topSpeedEngineCar2;              ///< top-speed indicators of vehicle 2
+  Row handlingEngineCar2;              ///< handling indicators of vehicle 2
+  host::Ref<host::SceneObject> notEnoughMoney;         ///< the not-enough-money panel
+  std::vector<const host::AudioClip*> buttonClickSound;  ///< 1 purchase, 2 refusal (0 unused here)
+
+  static constexpr int kEngineLevels = 5;    ///< engine and top speed go from 0 to 5
+  static constexpr int kHandlingLevels = 3;  ///< handling goes from 0 to 3
+  static constexpr int kPricePerLevel = 100;
+
+  void Start() override;
+
+  void BuyEngineUpgradeCar1();
+  void BuyTopSpeedUpgradeCar1();
+  void BuyHandlingUpgradeCar1();
+  void BuyEngineUpgradeCar2();
+  void BuyTopSpeedUpgradeCar2();
+  void BuyHandlingUpgradeCar2();
+  void UpdateValuesCar1();
+  void UpdateValuesCar2();
+  void ShowNotEnoughMoney();
+  void HideNotEnoughMoney();
+  void ButtonCLickSoundFunction(int number);
+
+  // The price of the level after `level`, or 0 when no further level exists (also for levels
+  // outside the ladder, which only an edited store holds).
+  static int PriceOfNextLevel(int level, int topLevel);
+
+  void Describe(host::FieldSink& out) const override;
+
+ private:
+  void Purchase(std::string_view levelKey, int topLevel, int vehicle);
+  void Refresh(int vehicle);
+
+  host::Ref<host::AudioSource> audioSource;
+};
+
+}  // namespace menu

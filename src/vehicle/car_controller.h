@@ -1,0 +1,98 @@
+#pragma once
+// The drive model of every vehicle: turns the four driving inputs into steer angles and motor
+// and brake torques on the four wheel colliders, helps the steering, caps the speed, shifts
+// gears, works out engine revs for the sound, presses the vehicle onto the road, runs traction
+// control and starts and stops each wheel's skid effects. It has no physics step of its own: the
+// vehicle's active driver (player input or computer) calls Move once per physics step.
+//
+// Wheel slots: 0 and 1 are the front wheels (the steered ones), 2 and 3 the rear wheels (the
+// handbrake ones).
+
+#include <array>
+
+#include "host/core/component.h"
+#include "host/core/object.h"
+#include "host/math/math.h"
+#include "vehicle/car_drive_types.h"
+
+namespace host {
+class Rigidbody;
+class SceneObject;
+class WheelCollider;
+class WheelEffects;
+}  // namespace host
+
+namespace vehicle {
+
+class CarController final : public host::Component {
+  DL_COMPONENT(CarController)
+ public:
+  static inline int NoOfGears = 5;  ///< gears of every vehicle
+
+  // --- set in the level (scene content) -------------------------------------------------------
+  CarDriveType m_CarDriveType = CarDriveType::FourWheelDrive;
+  std::array<host::Ref<host::WheelCollider>, 4> m_WheelColliders;  ///< physics wheels by slot
+  std::array<host::Ref<host::SceneObject>, 4> m_WheelMeshes;       ///< visible wheels by slot
+  std::array<host::Ref<host::WheelEffects>, 4> m_WheelEffects;     ///< skid smoke and sound by slot
+  host::Vec3 m_CentreOfMassOffset{0, 0, 0};  ///< centre of mass of the body, local frame, metres
+  float m_MaximumSteerAngle = 0.0f;          ///< front steer angle at full steering, degrees
+  float m_SteerHelper = 0.0f;                ///< share of each yaw change also given to the velocity, 0..1
+  float m_TractionControl = 0.0f;            ///< each wheel evaluation moves the torque by 10 x this
+  float m_FullTorqueOverAllWheels = 0.0f;    ///< total drive torque at full throttle, N·m; the ceiling
+  float m_ReverseTorque = 0.0f;              ///< reverse motor torque per wheel at full footbrake, N·m
+  float m_MaxHandbrakeTorque = 0.0f;         ///< handbrake torque per rear wheel; replaced at start
+  float m_Downforce = 100.0f;                ///< downforce per metre per second of speed, newtons
+  SpeedType m_SpeedType = SpeedType::MPH;    ///< unit of m_Topspeed and speed
+  float m_Topspeed = 200.0f;                 ///< speed cap, in the unit of m_SpeedType
+  float m_RevRangeBoundary = 1.0f;           ///< revs (0..1) between the low and high rev ranges
+  float m_SlipLimit = 0.0f;                  ///< |slip| at and above which a wheel skids
+  float m_BrakeTorque = 0.0f;                ///< brake torque per wheel at full footbrake, N·m
+  bool advancedGears = true;                 ///< picks the reverse logic of the footbrake
+
+  // --- read and written by other components ---------------------------------------------------
+  int m_GearNum = 0;    ///< current gear, 0 .. NoOfGears - 1 (shown as m_GearNum + 1)
+  float speed = 0.0f;   ///< speed measured in the last step, in the unit of m_SpeedType
+
+  void Start() override;
+  // The single entry point, once per physics step: steering -1..1 (negative left), accel 0..1,
+  // footbrake -1..0 (the negative half of the accelerator axis), handbrake 0..1; clamped.
+  void Move(float steering, float accel, float footbrake, float handbrake);
+
+  float CurrentSpeed() const;  ///< miles per hour, whatever m_SpeedType says
+  float MaxSpeed() const { return m_Topspeed; }
+  float CurrentSteerAngle() const { return m_SteerAngle; }
+  float Revs() const { return revs_; }              ///< engine revs, 0..1
+  float AccelInput() const { return accelInput_; }  ///< last accelerator after clamping, 0..1
+  float BrakeInput() const { return brakeInput_; }  ///< last footbrake after clamping, 0..1
+
+  void Describe(host::FieldSink& out) const override;
+
+ private:
+  void UpdateWheelMeshes();
+  void SteerHelper();
+  void ApplyDrive(float accel, float footbrake);
+  void ApplyFootbrake(int slot, float accel, float footbrake, float mph, bool forward, bool rollingBack);
+  void CapSpeed();
+  void CalculateGearFactor();
+  void CalculateRevs();
+  void GearChanging();
+  void AddDownForce();
+  void CheckForWheelSpin();
+  bool AnySkidSoundPlaying() const;
+  void TractionControl();
+  void AdjustTorque(float forwardSlip);
+  host::Vec3 BodyVelocity() const;
+
+  float m_SteerAngle = 0.0f;       ///< current front steer angle, degrees
+  float m_GearFactor = 0.0f;       ///< smoothed place of the speed in the gear's band, 0..1
+  float m_OldRotation = 0.0f;      ///< yaw at the last steering-help pass, degrees
+  float m_CurrentTorque = 0.0f;    ///< drive torque after traction control; may dip below 0
+  host::Ref<host::Rigidbody> m_Rigidbody;
+  float brakeInput_ = 0.0f;
+  float revs_ = 0.0f;
+  float accelInput_ = 0.0f;
+  bool reverse = false;            ///< the footbrake drives backwards (advanced gears)
+  bool reverseChecked = false;     ///< the reverse decision is taken for this footbrake press
+};
+
+}  // namespace vehicle

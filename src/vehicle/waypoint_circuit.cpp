@@ -1,0 +1,104 @@
+#include "vehicle/waypoint_circuit.h"
+
+#include <cmath>
+
+#include "host/core/transform.h"
+
+namespace vehicle {
+
+using host::Vec3;
+
+void WaypointCircuit::Awake() {
+  if (Waypoints().size() > 1) CachePositionsAndDistances();
+  numPoints_ = static_cast<int>(Waypoints().size());
+}
+
+void WaypointCircuit::CachePositionsAndDistances() {
+  const auto& items = Waypoints();
+  const size_t n = items.size();
+  points_.assign(n + 1, host::math::kZero);
+  distances_.assign(n + 1, 0.0f);
+  float accumulated = 0.0f;
+  for (size_t i = 0; i <= n; ++i) {
+    const auto& a = items[i % n];
+    const auto& b = items[(i + 1) % n];
+    // A destroyed waypoint leaves its entry at zero and adds no length to the loop.
+    if (!a || !b) continue;
+    const Vec3 from = a->position();
+    const Vec3 to = b->position();
+    points_[i] = from;
+    distances_[i] = accumulated;
+    accumulated += host::math::Distance(from, to);
+  }
+}
+
+int WaypointCircuit::FirstPointAtOrBeyond(float dist) const {
+  int k = 0;
+  const int last = static_cast<int>(distances_.size()) - 1;
+  while (k < last && distances_[k] < dist) ++k;
+  return k;
+}
+
+Vec3 WaypointCircuit::GetRoutePosition(float dist) {
+  if (numPoints_ < 2 || points_.empty()) return host::math::kZero;  // no route to ask about
+  if (length_ == 0.0f) length_ = distances_.back();
+  dist = length_ > 0.0f ? host::math::Repeat(dist, length_) : 0.0f;
+
+  const int k = FirstPointAtOrBeyond(dist);
+  p1n_ = (k - 1 + numPoints_) % numPoints_;
+  p2n_ = k;
+  const float span = distances_[p2n_] - distances_[p1n_];
+  i_ = span == 0.0f ? 0.0f : host::math::Clamp01((dist - distances_[p1n_]) / span);
+
+  if (smoothRoute_) {
+    p0n_ = (k - 2 + numPoints_) % numPoints_;
+    p3n_ = (k + 1) % numPoints_;
+    p2n_ = k % numPoints_;
+    P0_ = points_[p0n_];
+    P1_ = points_[p1n_];
+    P2_ = points_[p2n_];
+    P3_ = points_[p3n_];
+    return CatmullRom(P0_, P1_, P2_, P3_, i_);
+  }
+  // Straight legs: k stays unwrapped, so the last leg ends on the repeated waypoint 0.
+  return host::math::Lerp(points_[p1n_], points_[k], i_);
+}
+
+RoutePoint WaypointCircuit::GetRoutePoint(float dist) {
+  // The direction is a tiny finite difference, so it follows whichever curve the position uses.
+  const Vec3 here = GetRoutePosition(dist);
+  const Vec3 ahead = GetRoutePosition(dist + 0.1f);
+  const Vec3 delta = ahead - here;
+  RoutePoint point;
+  point.position = here;
+  point.direction = host::math::Magnitude(delta) < 1e-5f ? host::math::kZero : delta / host::math::Magnitude(delta);
+  return point;
+}
+
+Vec3 WaypointCircuit::CatmullRom(const Vec3& p0, const Vec3& p1, const Vec3& p2, const Vec3& p3, float i) {
+  const float i2 = i * i;
+  const float i3 = i2 * i;
+  return 0.5f * (2.0f * p1 + (p2 - p0) * i + (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * i2 +
+                 (3.0f * p1 - p0 - 3.0f * p2 + p3) * i3);
+}
+
+void WaypointCircuit::Describe(host::FieldSink& out) const {
+  out.Field("waypointList", waypointList.items);
+  out.Field("smoothRoute", smoothRoute_);
+  out.Field("numPoints", numPoints_);
+  out.Field("points", points_);
+  out.Field("distances", distances_);
+  out.Field("editorVisualisationSubsteps", editorVisualisationSubsteps);
+  out.Field("Length", length_);
+  out.Field("p0n", p0n_);
+  out.Field("p1n", p1n_);
+  out.Field("p2n", p2n_);
+  out.Field("p3n", p3n_);
+  out.Field("i", i_);
+  out.Field("P0", P0_);
+  out.Field("P1", P1_);
+  out.Field("P2", P2_);
+  out.Field("P3", P3_);
+}
+
+}  // namespace vehicle

@@ -1,0 +1,83 @@
+#pragma once
+// Sits on a vehicle the computer can drive. Every frame it advances the vehicle's progress along
+// the route and moves a target transform some way ahead; the computer driver steers for it.
+
+#include <cstdint>
+
+#include "host/core/component.h"
+#include "host/core/object.h"
+#include "host/core/scene_object.h"
+#include "host/services/transform_ref.h"
+#include "host/math/math.h"
+#include "vehicle/route_point.h"
+#include "vehicle/waypoint_circuit.h"
+
+namespace vehicle {
+
+enum class ProgressStyle : int32_t {
+  SmoothAlongRoute = 0,  ///< the target glides along the route ahead of the vehicle
+  PointToPoint = 1,      ///< the target jumps from waypoint to waypoint
+};
+
+class WaypointProgressTracker : public host::Component {
+  DL_COMPONENT(WaypointProgressTracker)
+
+ public:
+  /// The transform moved ahead of the vehicle; created on first run when the editor left it unset.
+  host::TransformRef target;
+
+  // First run (scene start, or first enable): make sure there is a target, then Reset().
+  void Start() override;
+  void Update() override;
+
+  // Restarts progress from the beginning of the route; speed and lastPosition carry over.
+  void Reset();
+
+  const RoutePoint& progressPoint() const { return progressPoint_; }
+
+  // Set in the level editor.
+  WaypointCircuit* circuit() const { return circuit_.Get(); }
+  void SetCircuit(WaypointCircuit* route) { circuit_ = route; }
+  float lookAheadForTargetOffset() const { return lookAheadForTargetOffset_; }
+  void SetLookAheadForTargetOffset(float metres) { lookAheadForTargetOffset_ = metres; }
+  float lookAheadForTargetFactor() const { return lookAheadForTargetFactor_; }
+  void SetLookAheadForTargetFactor(float seconds) { lookAheadForTargetFactor_ = seconds; }
+  float lookAheadForSpeedOffset() const { return lookAheadForSpeedOffset_; }
+  void SetLookAheadForSpeedOffset(float metres) { lookAheadForSpeedOffset_ = metres; }
+  float lookAheadForSpeedFactor() const { return lookAheadForSpeedFactor_; }
+  void SetLookAheadForSpeedFactor(float seconds) { lookAheadForSpeedFactor_ = seconds; }
+  ProgressStyle progressStyle() const { return progressStyle_; }
+  void SetProgressStyle(ProgressStyle style) { progressStyle_ = style; }
+  float pointToPointThreshold() const { return pointToPointThreshold_; }
+  void SetPointToPointThreshold(float metres) { pointToPointThreshold_ = metres; }
+
+  // Run-time state.
+  float progressDistance() const { return progressDistance_; }
+  int progressNum() const { return progressNum_; }
+  const host::Vec3& lastPosition() const { return lastPosition_; }
+  float speed() const { return speed_; }
+
+  void Describe(host::FieldSink& out) const override;
+
+ private:
+  void UpdateSmoothAlongRoute(WaypointCircuit& route, const host::Vec3& vehicle);
+  void UpdatePointToPoint(WaypointCircuit& route, const host::Vec3& vehicle);
+  // Moves the progress point on once it has fallen behind the vehicle, by `share` of the gap.
+  void AdvancePastVehicle(WaypointCircuit& route, const host::Vec3& vehicle, float share);
+  void PlaceTargetOnWaypoint(WaypointCircuit& route, int index);
+
+  host::Ref<WaypointCircuit> circuit_;          ///< the route to follow
+  float lookAheadForTargetOffset_ = 5.0f;       ///< metres from the progress point to the target
+  float lookAheadForTargetFactor_ = 0.1f;       ///< extra target look-ahead, metres per m/s of speed
+  float lookAheadForSpeedOffset_ = 10.0f;       ///< metres ahead at which the target's heading is taken
+  float lookAheadForSpeedFactor_ = 0.2f;        ///< extra heading look-ahead, metres per m/s of speed
+  ProgressStyle progressStyle_ = ProgressStyle::SmoothAlongRoute;
+  float pointToPointThreshold_ = 4.0f;          ///< metres at which the target jumps on (PointToPoint)
+  RoutePoint progressPoint_;                    ///< route point at progressDistance
+  float progressDistance_ = 0.0f;               ///< metres passed along the loop; never wraps
+  int progressNum_ = 0;                         ///< current target waypoint (PointToPoint)
+  host::Vec3 lastPosition_{0, 0, 0};            ///< the vehicle's position in the previous frame
+  float speed_ = 0.0f;                          ///< smoothed measured speed, m/s (SmoothAlongRoute)
+};
+
+}  // namespace vehicle

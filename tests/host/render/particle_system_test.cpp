@@ -1,0 +1,124 @@
+#include "host/render/particle_system.h"
+
+#include <gtest/gtest.h>
+
+#include "host/core/scene.h"
+#include "host/core/time.h"
+#include "support/test_engine.h"
+
+namespace {
+
+class ParticleSystemTest : public ::testing::Test {
+ protected:
+  host::ParticleSystem& AddSystem(const char* name, host::Transform* parent = nullptr) {
+    host::Scene& scene = engine_.scene();
+    auto& system = scene.CreateObject(name, parent).AddComponent<host::ParticleSystem>();
+    return system;
+  }
+  // A burst of `count` particles living `lifetime` seconds, never emitting again.
+  static void MakeOneShot(host::ParticleSystem& p, int count, float lifetime) {
+    p.looping = false;
+    p.duration = 0.5f;
+    p.emissionRate = 0.0f;
+    p.burstCount = count;
+    p.startLifetime = lifetime;
+  }
+
+  testing_support::TestEngine engine_;
+  host::Scene& scene_ = engine_.Load("particles");
+};
+
+TEST_F(ParticleSystemTest, OneShotIsAliveUntilItsLastParticleDies) {
+  auto& p = AddSystem("Puff");
+  MakeOneShot(p, 5, 1.0f);
+  engine_.Frames(1);
+  EXPECT_EQ(p.particleCount(), 5);
+  EXPECT_TRUE(p.IsAlive());
+  engine_.Seconds(0.9f);
+  EXPECT_FALSE(p.isPlaying()) << "the half-second cycle is over";
+  EXPECT_TRUE(p.IsAlive()) << "particles are still in the air";
+  engine_.Seconds(0.2f);
+  EXPECT_EQ(p.particleCount(), 0);
+  EXPECT_FALSE(p.IsAlive());
+}
+
+TEST_F(ParticleSystemTest, ChildSystemKeepsTheParentAlive) {
+  auto& parent = AddSystem("Explosion");
+  MakeOneShot(parent, 1, 0.5f);
+  auto& child = AddSystem("Embers", &parent.transform());
+  MakeOneShot(child, 3, 2.0f);
+  engine_.Seconds(1.0f);
+  EXPECT_FALSE(parent.IsAlive(false));
+  EXPECT_TRUE(parent.IsAlive(true));
+  engine_.Seconds(1.2f);
+  EXPECT_FALSE(parent.IsAlive(true));
+}
+
+TEST_F(ParticleSystemTest, LoopingSystemStaysAliveWhilePlaying) {
+  auto& p = AddSystem("Dust");
+  p.duration = 1.0f;
+  p.emissionRate = 20.0f;
+  p.startLifetime = 0.5f;
+  engine_.Seconds(3.0f);
+  EXPECT_TRUE(p.IsAlive());
+  EXPECT_NEAR(p.particleCount(), 10, 2) << "20 per second living half a second";
+  p.Stop();
+  engine_.Seconds(0.6f);
+  EXPECT_FALSE(p.IsAlive());
+}
+
+TEST_F(ParticleSystemTest, EmitUsesTheCurrentStartSizeAndPosition) {
+  auto& p = AddSystem("Skid");
+  p.playOnAwake = false;
+  p.emissionRate = 0.0f;
+  engine_.Frames(1);
+  EXPECT_FALSE(p.IsAlive());
+  p.transform().SetPosition({3, 0, 4});
+  p.startSize = 3.0f;
+  p.startSpeed = 0.0f;
+  p.Emit(1);
+  p.startSize = 0.0f;
+  p.Emit(1);
+  ASSERT_EQ(p.particleCount(), 2);
+  EXPECT_FLOAT_EQ(p.particles()[0].startSize, 3.0f);
+  EXPECT_FLOAT_EQ(p.particles()[1].startSize, 0.0f);
+  EXPECT_EQ(p.WorldPosition(p.particles()[0]), host::Vec3(3, 0, 4));
+  EXPECT_TRUE(p.IsAlive()) << "emitted particles count even when not playing";
+}
+
+TEST_F(ParticleSystemTest, AgesOnScaledTime) {
+  auto& p = AddSystem("Slow");
+  MakeOneShot(p, 1, 1.0f);
+  engine_.Frames(1);
+  host::Time::SetTimeScale(0.025f);
+  engine_.Seconds(2.0f);  // 0.05 s of game time
+  EXPECT_EQ(p.particleCount(), 1);
+  host::Time::SetTimeScale(1.0f);
+  engine_.Seconds(1.0f);
+  EXPECT_EQ(p.particleCount(), 0);
+}
+
+TEST_F(ParticleSystemTest, SizeAndAlphaFollowTheParticlesAge) {
+  host::ParticleSystem p;
+  p.endSizeScale = 3.0f;
+  host::Particle particle;
+  particle.lifetime = 2.0f;
+  particle.startSize = 2.0f;
+  particle.age = 1.0f;
+  EXPECT_FLOAT_EQ(p.SizeOf(particle), 4.0f);
+  EXPECT_FLOAT_EQ(p.ColorOf(particle).a, 0.5f);
+  p.fadeOut = false;
+  EXPECT_FLOAT_EQ(p.ColorOf(particle).a, 1.0f);
+}
+
+TEST_F(ParticleSystemTest, GravityPullsParticlesDown) {
+  auto& p = AddSystem("Sparks");
+  MakeOneShot(p, 1, 5.0f);
+  p.startSpeed = 0.0f;
+  p.gravityModifier = 1.0f;
+  engine_.Seconds(1.0f);
+  ASSERT_EQ(p.particleCount(), 1);
+  EXPECT_NEAR(p.particles()[0].position.y, -0.5f * 9.81f, 0.3f);
+}
+
+}  // namespace
