@@ -1,7 +1,8 @@
 // Offscreen frame time at 1280 x 720 for a scene the size of the race level: a 4 x 4 grid of
 // 250 m terrain tiles, a closed dirt road, ~200 props, six vehicles with riders, smoke and the
 // HUD; beside it the floor: the same triangles in one vertex buffer, drawn by the same lit
-// shader in one call. Each figure is the median of 300 frames (glFinish included).
+// shader in one call, once with the terrain's detail texture (the shader most of the screen
+// runs) and once without. Each figure is the median of 300 frames (glFinish included).
 //
 //   SDL_VIDEODRIVER=offscreen build/dev/bench/bench_frame_offscreen
 
@@ -309,7 +310,7 @@ void BM_LevelFrame(benchmark::State& state) {
   state.counters["terrain_tiles"] = c.renderer->stats().terrainTiles;
 }
 
-void BM_FloorFrame(benchmark::State& state) {
+void MeasureFloor(benchmark::State& state, bool textured) {
   Context& c = Shared();
   if (!c.renderer) {
     state.SkipWithError("no OpenGL context");
@@ -318,7 +319,11 @@ void BM_FloorFrame(benchmark::State& state) {
   host::Scene& scene = *c.engine->scene();
   const host::Camera& camera = *host::Camera::main();
   host::SurfaceLook look;
-  look.color = {0.3f, 0.35f, 0.2f, 1};
+  look.color = {0.38f, 0.3f, 0.16f, 1};
+  if (textured) {
+    look.texture = host::ProceduralTexture::Noise;
+    look.textureScale = 40.0f;
+  }
   MeasureFrames(state, [&] {
     c.renderer->BeginFrame(kWidth, kHeight);
     c.renderer->DrawSingleMesh(scene, camera, *c.floor, look);
@@ -328,8 +333,12 @@ void BM_FloorFrame(benchmark::State& state) {
   state.counters["draw_calls"] = 1;
 }
 
+void BM_FloorFrame(benchmark::State& state) { MeasureFloor(state, true); }
+void BM_FloorFrameUntextured(benchmark::State& state) { MeasureFloor(state, false); }
+
 BENCHMARK(BM_LevelFrame)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FloorFrame)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FloorFrameUntextured)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -45,3 +45,36 @@ TEST(CarControllerDriveExplore, Accelerate) {
 }
 
 }  // namespace
+
+namespace {
+using namespace testing_support;
+
+void Print(const char* tag, float t, TestVehicle& v) {
+  auto e = v.root->transform().eulerAngles();
+  auto p = v.position();
+  host::WheelHit hit;
+  v.wheels[0]->GetGroundHit(hit);
+  std::printf("%s t %.2f mph %.2f pos %.2f %.3f %.2f eul %.1f %.1f %.1f gear %d rpm0 %.0f slipF %.2f slipS %.2f load %.0f brk %.0g\n", tag, t, v.speedMph(), p.x, p.y, p.z,
+              e.x, e.y, e.z, v.car->m_GearNum, v.wheels[0]->rpm(), hit.forwardSlip, hit.sidewaysSlip, hit.force, v.wheels[0]->brakeTorque);
+}
+
+TEST(CarControllerDriveExplore, BrakeAndTurn) {
+  TestEngine te;
+  TestVehicle v;
+  float top = getenv("TOP") ? atof(getenv("TOP")) : 60.0f;
+  te.Load("Drive", [&](host::Scene& s) {
+    BuildFlatGround(s);
+    v = BuildTestVehicle(s, {.topSpeedMph = top});
+  });
+  v.Drive(0, 1);
+  te.Frames(500, 0.02f);
+  Print("cruise", 0, v);
+  if (getenv("TURN")) {
+    v.Drive(atof(getenv("TURN")), 1);
+    for (int i = 0; i < 600; ++i) { te.Frames(1, 0.02f); if (i % 25 == 0) Print("turn", i * 0.02f, v); }
+  } else {
+    v.Drive(0, 0, -1);
+    for (int i = 0; i < 600; ++i) { te.Frames(1, 0.02f); if (i % 25 == 0) Print("brake", i * 0.02f, v); }
+  }
+}
+}  // namespace

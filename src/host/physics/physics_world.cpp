@@ -5,6 +5,7 @@
 
 #include "host/physics/bullet/bullet_convert.h"
 #include "host/physics/bullet/ray_callback.h"
+#include "host/physics/bullet/ray_cast.h"
 #include "host/physics/bullet/world_impl.h"
 #include "host/physics/collider.h"
 #include "host/physics/raycast_hit.h"
@@ -63,7 +64,7 @@ bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float maxD
   bullet::FilteredRayCallback callback(from, to);
   callback.layerMask = layerMask;
   callback.hitTriggers = hitTriggers;
-  impl_->world.rayTest(from, to, callback);
+  bullet::CastRay(impl_->world, from, to, callback);
   if (!callback.hasHit()) return false;
   hit.collider = callback.hitCollider();
   hit.point = bullet::ToVec3(callback.m_hitPointWorld);

@@ -47,12 +47,14 @@ double Implicit(double force, double slipSpeed, double response, double seconds)
   return force / (1.0 + std::max(0.0, stiffness) * response * seconds);
 }
 
-TyreFrame MakeFrame(const TyreWheel& w, const ChassisState& chassis) {
+// `sharing` tyres push the chassis at once: each sees the chassis respond that many times as much.
+TyreFrame MakeFrame(const TyreWheel& w, const ChassisState& chassis, float sharing) {
   const GroundContact& c = w.contact;
   TyreFrame frame;
   if (chassis.movable()) {
-    frame.forwardResponse = std::max(chassis.inverseMass * 0.1f, chassis.Response(c.forcePoint, c.point, c.forward));
-    frame.sidewaysResponse = std::max(chassis.inverseMass * 0.1f, chassis.Response(c.forcePoint, c.point, c.sideways));
+    const float floor = chassis.inverseMass * 0.1f;
+    frame.forwardResponse = sharing * std::max(floor, chassis.Response(c.forcePoint, c.point, c.forward));
+    frame.sidewaysResponse = sharing * std::max(floor, chassis.Response(c.forcePoint, c.point, c.sideways));
   }
   frame.circle = std::max(w.forwardCurve->Peak(), w.sidewaysCurve->Peak()) * w.load;
   return frame;
@@ -64,7 +66,9 @@ void SpinFree(TyreWheel& w, double seconds) {
   AdvanceAngle(w, seconds);
 }
 
-void SubStepGrounded(TyreWheel& w, const TyreFrame& frame, ChassisState& chassis, double seconds) {
+// The tyre force of one grounded wheel over a sub-step, from the chassis' motion at the start of
+// the sub-step. Spins the wheel up by the motor first; returns the forward part of the force.
+double TyreForce(TyreWheel& w, const TyreFrame& frame, const ChassisState& chassis, double seconds, Vec3& impulse) {
   const GroundContact& c = w.contact;
   w.spinVelocity += w.motorTorque * seconds / w.inertia;
 
@@ -87,14 +91,32 @@ void SubStepGrounded(TyreWheel& w, const TyreFrame& frame, ChassisState& chassis
   const double spinResponse = static_cast<double>(w.radius) * w.radius / w.inertia;
   push = Implicit(push, surplus, spinResponse + frame.forwardResponse, seconds);
   grip = -Implicit(-grip, across, frame.sidewaysResponse, seconds);
+  impulse = (c.forward * static_cast<float>(push) + c.sideways * static_cast<float>(grip)) * static_cast<float>(seconds);
+  return push;
+}
 
-  const Vec3 impulse = (c.forward * static_cast<float>(push) + c.sideways * static_cast<float>(grip)) *
-                       static_cast<float>(seconds);
-  if (chassis.movable()) chassis.ApplyImpulse(impulse, c.forcePoint);
-  w.groundImpulse += impulse;
-  w.spinVelocity -= push * w.radius * seconds / w.inertia;
-  ResistSpin(w, seconds);
-  AdvanceAngle(w, seconds);
+// All grounded tyres of a sub-step act together, from the same chassis motion: the result does
+// not depend on the order of the wheels (one after another, the first wheels would always get
+// the larger share and steer the vehicle slowly to one side).
+void SubStep(std::span<TyreWheel> wheels, const TyreFrame* frames, ChassisState& chassis, double seconds) {
+  constexpr size_t kMaxWheels = 16;
+  Vec3 impulses[kMaxWheels];
+  double pushes[kMaxWheels];
+  for (size_t i = 0; i < wheels.size(); ++i) {
+    if (wheels[i].grounded) pushes[i] = TyreForce(wheels[i], frames[i], chassis, seconds, impulses[i]);
+  }
+  for (size_t i = 0; i < wheels.size(); ++i) {
+    TyreWheel& w = wheels[i];
+    if (!w.grounded) {
+      SpinFree(w, seconds);
+      continue;
+    }
+    if (chassis.movable()) chassis.ApplyImpulse(impulses[i], w.contact.forcePoint);
+    w.groundImpulse += impulses[i];
+    w.spinVelocity -= pushes[i] * w.radius * seconds / w.inertia;
+    ResistSpin(w, seconds);
+    AdvanceAngle(w, seconds);
+  }
 }
 
 }  // namespace
@@ -168,23 +190,17 @@ void StepTyres(std::span<TyreWheel> wheels, ChassisState& chassis, float seconds
   constexpr size_t kMaxWheels = 16;
   TyreFrame frames[kMaxWheels];
   const size_t n = std::min(wheels.size(), kMaxWheels);
+  const auto grounded = static_cast<float>(std::count_if(wheels.begin(), wheels.begin() + static_cast<long>(n),
+                                                          [](const TyreWheel& w) { return w.grounded; }));
   for (size_t i = 0; i < n; ++i) {
     TyreWheel& w = wheels[i];
     w.groundImpulse = math::kZero;
     w.forwardSlip = 0.0f;
     w.sidewaysSlip = 0.0f;
     w.inertia = std::max(w.inertia, 1e-4f);
-    if (w.grounded) frames[i] = MakeFrame(w, chassis);
+    if (w.grounded) frames[i] = MakeFrame(w, chassis, grounded);
   }
-  for (int step = 0; step < count; ++step) {
-    for (size_t i = 0; i < n; ++i) {
-      if (wheels[i].grounded) {
-        SubStepGrounded(wheels[i], frames[i], chassis, h);
-      } else {
-        SpinFree(wheels[i], h);
-      }
-    }
-  }
+  for (int step = 0; step < count; ++step) SubStep(wheels.first(n), frames, chassis, h);
 }
 
 }  // namespace host::wheels

@@ -8,7 +8,8 @@
 // Tyres and spin: the step is cut into sub-steps of at most kMaxSubStep. In each, the motor
 // torque spins the wheel, the tyre force follows from the forward and sideways slips through the
 // friction curves, limited by the friction circle, and acts on chassis and wheel at once; then
-// brake and rolling resistance slow the spin, never past zero. Each tyre force is taken implicit
+// brake and rolling resistance slow the spin, never past zero. All tyres act together from the
+// same chassis motion (so the wheels' order does not matter). Each tyre force is taken implicit
 // in its own slip (the force that remains once it has acted over the sub-step), so it can never
 // overshoot and reverse a slip within a sub-step: no jitter at standstill, no creep, no blow-up
 // at long steps.

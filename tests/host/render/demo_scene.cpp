@@ -123,17 +123,18 @@ void AddProps(host::Scene& scene) {
 
 void AddSmoke(host::Scene& scene) {
   host::SceneObject& o = scene.CreateObject("Smoke");
-  o.transform().SetPosition({6.5f, GroundHeight(6.5f, 34.0f) + 0.5f, 34.0f});
+  o.transform().SetPosition({-4.0f, GroundHeight(-4.0f, 40.0f) + 0.3f, 40.0f});
   o.transform().SetEulerAngles({-90, 0, 0});  // forward points up
   auto& smoke = o.AddComponent<host::ParticleSystem>();
-  smoke.startColor = {0.78f, 0.76f, 0.72f, 0.55f};
-  smoke.startSize = 1.4f;
-  smoke.endSizeScale = 4.0f;
-  smoke.startSpeed = 2.2f;
-  smoke.startLifetime = 4.0f;
-  smoke.coneAngle = 18.0f;
-  smoke.emissionRate = 14.0f;
-  smoke.drag = 0.25f;
+  smoke.startColor = {0.86f, 0.84f, 0.8f, 0.7f};
+  smoke.startSize = 1.6f;
+  smoke.endSizeScale = 5.5f;
+  smoke.startSpeed = 2.5f;
+  smoke.startLifetime = 5.0f;
+  smoke.coneAngle = 24.0f;
+  smoke.shapeRadius = 0.4f;
+  smoke.emissionRate = 18.0f;
+  smoke.drag = 0.3f;
   smoke.randomSeed = 7;
 }
 

@@ -16,7 +16,8 @@ bool FilteredRayCallback::needsCollision(btBroadphaseProxy* proxy) const {
 
 btScalar FilteredRayCallback::addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) {
   // Compound shapes report the child index in the triangle slot.
-  hitPart = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+  hitPart = currentPart >= 0 ? currentPart
+                             : (result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1);
   return ClosestRayResultCallback::addSingleResult(result, normalInWorldSpace);
 }
 

@@ -25,6 +25,7 @@ struct FilteredRayCallback final : btCollisionWorld::ClosestRayResultCallback {
   const Rigidbody* excludedBody = nullptr;
   int castingLayer = -1;  // >= 0: also obey the layer matrix for this layer
   int hitPart = -1;       // compound child index of the hit
+  int currentPart = -1;   // child being cast against when the caster walks a compound itself
 
   bool needsCollision(btBroadphaseProxy* proxy) const override;
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override;

@@ -8,6 +8,7 @@
 #include "host/physics/bullet/body_native.h"
 #include "host/physics/bullet/bullet_convert.h"
 #include "host/physics/bullet/ray_callback.h"
+#include "host/physics/bullet/ray_cast.h"
 #include "host/physics/collider.h"
 #include "host/physics/rigidbody.h"
 #include "host/physics/wheel_collider.h"
@@ -63,7 +64,7 @@ void Cast(const WheelCollider& wheel, const btTransform& objectFrame, btCollisio
   FilteredRayCallback ray(from, to);
   ray.excludedBody = &self;
   ray.castingLayer = wheel.gameObject().layer();
-  world.rayTest(from, to, ray);
+  CastRay(world, from, to, ray);
 
   wheels::TyreWheel& tyre = probe.tyre;
   probe.extension = travel;

@@ -1,0 +1,65 @@
+#include "menu_test_support.h"
+
+#include <algorithm>
+
+#include "host/audio/audio_system.h"
+#include "host/core/log.h"
+#include "host/render/quality_settings.h"
+#include "race/game_manager.h"
+#include "race/race_director.h"
+
+namespace menu_tests {
+
+void FakeAdService::ShowBanner(host::BannerPosition position, host::BannerSize size) {
+  const bool topAdaptive = position == host::BannerPosition::Top && size == host::BannerSize::Adaptive;
+  Record(topAdaptive ? "ShowBanner top adaptive" : "ShowBanner other");
+  bannerShown = true;
+}
+
+int FakeAdService::Count(const std::string& call) const {
+  return static_cast<int>(std::count(calls.begin(), calls.end(), call));
+}
+
+void FakeAdService::Record(const std::string& call) {
+  calls.push_back(call);
+  host::Log("fake ad: " + call);
+}
+
+MenuTest::MenuTest() {
+  // The selection statics outlive scenes, and so outlive tests: every test starts from the
+  // process-start selection.
+  race::GameManager::SetModeFreeRide();
+  race::GameManager::SetVehicleDodge1();
+  race::checkpointDistance::simpleRace = false;
+  race::checkpointDistance::survivalRace = false;
+  host::QualitySettings::Reset();
+  host::AudioSystem::SetBackend(nullptr);
+}
+
+MenuTest::~MenuTest() = default;
+
+host::SceneObject& Child(host::Scene& scene, host::SceneObject& parent, const std::string& name) {
+  return scene.CreateObject(name, &parent.transform());
+}
+
+host::Button& AddButton(host::Scene& scene, host::SceneObject& parent, const std::string& name) {
+  return Child(scene, parent, name).AddComponent<host::Button>();
+}
+
+host::Text& AddLabel(host::Scene& scene, host::SceneObject& parent, const std::string& name) {
+  return Child(scene, parent, name).AddComponent<host::Text>();
+}
+
+bool Shown(const host::SceneObject* object) { return object && object->activeInHierarchy(); }
+
+int LogCount(const std::string& line) { return static_cast<int>(host::LogBuffer::Count(line)); }
+
+int FirstLogIndex(const std::string& fragment) {
+  const auto lines = host::LogBuffer::Lines();
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].find(fragment) != std::string::npos) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+}  // namespace menu_tests

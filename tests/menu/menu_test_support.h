@@ -1,0 +1,67 @@
+#pragma once
+// Shared pieces of the menu tests: an ad service that records what it is asked, a fixture with
+// a hand-pumped engine (in-memory store, fake wall clock) and small scene-building helpers.
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "host/core/scene.h"
+#include "host/core/services.h"
+#include "host/services/ad_service.h"
+#include "host/ui/button.h"
+#include "host/ui/text.h"
+#include "support/test_engine.h"
+
+namespace menu_tests {
+
+// Records every request in order, and writes it to the log too, so tests can see where ad
+// requests fall among the game's own log lines.
+class FakeAdService final : public host::AdService {
+ public:
+  bool bannerShown = false;
+  bool interstitialReady = false;
+  std::vector<std::string> calls;
+
+  void Initialize() override { Record("Initialize"); }
+  bool IsBannerShown() const override { return bannerShown; }
+  void ShowBanner(host::BannerPosition position, host::BannerSize size) override;
+  void HideBanner() override { Record("HideBanner"); }
+  bool IsInterstitialReady() const override { return interstitialReady; }
+  void ShowInterstitial() override { Record("ShowInterstitial"); }
+  int Count(const std::string& call) const;
+
+ private:
+  void Record(const std::string& call);
+};
+
+class MenuTest : public ::testing::Test {
+ protected:
+  MenuTest();
+  ~MenuTest() override;
+
+  host::KeyValueStore& store() { return engine.store(); }
+  host::FakeWallClock& clock() { return engine.clock(); }
+  void Frames(int count) { engine.Frames(count); }
+  void Seconds(float seconds) { engine.Seconds(seconds); }
+
+  testing_support::TestEngine engine;
+  FakeAdService ads;
+
+ private:
+  host::ScopedService<host::AdService> provided_{&ads};
+};
+
+// Scene-building helpers for the hand-made test scenes.
+host::SceneObject& Child(host::Scene& scene, host::SceneObject& parent, const std::string& name);
+host::Button& AddButton(host::Scene& scene, host::SceneObject& parent, const std::string& name);
+host::Text& AddLabel(host::Scene& scene, host::SceneObject& parent, const std::string& name);
+// The object's active flag in the hierarchy, for readable expectations.
+bool Shown(const host::SceneObject* object);
+// How many log lines read exactly `line`, and the index of the first containing `fragment`
+// (-1 when none does).
+int LogCount(const std::string& line);
+int FirstLogIndex(const std::string& fragment);
+
+}  // namespace menu_tests
