@@ -2,7 +2,8 @@
 // 250 m terrain tiles, a closed dirt road, ~200 props, six vehicles with riders, smoke and the
 // HUD; beside it the floor: the same triangles in one vertex buffer, drawn by the same lit
 // shader in one call, once with the terrain's detail texture (the shader most of the screen
-// runs) and once without. Each figure is the median of 300 frames (glFinish included).
+// runs) and once without. Each figure is the median of 300 frames (glFinish included); the
+// counters give both medians, their ratio and the triangles per frame.
 //
 //   SDL_VIDEODRIVER=offscreen build/dev/bench/bench_frame_offscreen
 
@@ -249,7 +250,6 @@ struct Context {
   std::unique_ptr<host::Engine> engine;
   host::UiDrawList hud;
   host::MeshPtr floor;
-  size_t sceneTriangles = 0;
 };
 
 Context& Shared() {
@@ -279,38 +279,23 @@ Context& Shared() {
   return c;
 }
 
+double Median(std::vector<double> values) {
+  std::nth_element(values.begin(), values.begin() + static_cast<long>(values.size() / 2), values.end());
+  return values[values.size() / 2];
+}
+
+// Seconds one frame takes, until the rasteriser has finished it.
 template <class Frame>
-void MeasureFrames(benchmark::State& state, Frame frame) {
-  std::vector<double> times;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    frame();
-    glFinish();
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    state.SetIterationTime(seconds);
-    times.push_back(seconds);
-  }
-  std::nth_element(times.begin(), times.begin() + static_cast<long>(times.size() / 2), times.end());
-  const double median = times[times.size() / 2];
-  state.counters["median_ms"] = median * 1000.0;
-  state.counters["fps"] = 1.0 / median;
+double TimeFrame(Frame frame) {
+  const auto start = std::chrono::steady_clock::now();
+  frame();
+  glFinish();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void BM_LevelFrame(benchmark::State& state) {
-  Context& c = Shared();
-  if (!c.renderer) {
-    state.SkipWithError("no OpenGL context");
-    return;
-  }
-  host::Scene& scene = *c.engine->scene();
-  MeasureFrames(state, [&] { c.renderer->RenderFrame(scene, c.hud, kWidth, kHeight); });
-  c.sceneTriangles = c.renderer->stats().triangles;
-  state.counters["triangles"] = static_cast<double>(c.sceneTriangles);
-  state.counters["draw_calls"] = c.renderer->stats().drawCalls;
-  state.counters["terrain_tiles"] = c.renderer->stats().terrainTiles;
-}
-
-void MeasureFloor(benchmark::State& state, bool textured) {
+// Level and floor frames alternate, so both see the same load on a shared machine; the
+// reported time is the level frame's.
+void BM_LevelFrameAgainstFloor(benchmark::State& state) {
   Context& c = Shared();
   if (!c.renderer) {
     state.SkipWithError("no OpenGL context");
@@ -318,27 +303,43 @@ void MeasureFloor(benchmark::State& state, bool textured) {
   }
   host::Scene& scene = *c.engine->scene();
   const host::Camera& camera = *host::Camera::main();
-  host::SurfaceLook look;
-  look.color = {0.38f, 0.3f, 0.16f, 1};
-  if (textured) {
-    look.texture = host::ProceduralTexture::Noise;
-    look.textureScale = 40.0f;
+  host::SurfaceLook textured;
+  textured.color = {0.38f, 0.3f, 0.16f, 1};
+  textured.texture = host::ProceduralTexture::Noise;
+  textured.textureScale = 40.0f;
+  host::SurfaceLook plain = textured;
+  plain.texture = host::ProceduralTexture::None;
+  auto floorFrame = [&](const host::SurfaceLook& look) {
+    return TimeFrame([&] {
+      c.renderer->BeginFrame(kWidth, kHeight);
+      c.renderer->DrawSingleMesh(scene, camera, *c.floor, look);
+      c.renderer->EndFrame();
+    });
+  };
+  std::vector<double> level, floor, floorPlain;
+  host::RenderStats stats;
+  for (auto _ : state) {
+    level.push_back(TimeFrame([&] { c.renderer->RenderFrame(scene, c.hud, kWidth, kHeight); }));
+    stats = c.renderer->stats();
+    floor.push_back(floorFrame(textured));
+    floorPlain.push_back(floorFrame(plain));
+    state.SetIterationTime(level.back());
   }
-  MeasureFrames(state, [&] {
-    c.renderer->BeginFrame(kWidth, kHeight);
-    c.renderer->DrawSingleMesh(scene, camera, *c.floor, look);
-    c.renderer->EndFrame();
-  });
-  state.counters["triangles"] = static_cast<double>(c.floor->triangleCount());
-  state.counters["draw_calls"] = 1;
+  const double levelMs = Median(level) * 1000.0, floorMs = Median(floor) * 1000.0;
+  const double plainMs = Median(floorPlain) * 1000.0;
+  state.counters["level_ms"] = levelMs;
+  state.counters["level_fps"] = 1000.0 / levelMs;
+  state.counters["floor_ms"] = floorMs;
+  state.counters["floor_untextured_ms"] = plainMs;
+  state.counters["ratio"] = levelMs / floorMs;
+  state.counters["ratio_untextured"] = levelMs / plainMs;
+  state.counters["triangles"] = static_cast<double>(stats.triangles);
+  state.counters["floor_triangles"] = static_cast<double>(c.floor->triangleCount());
+  state.counters["draw_calls"] = stats.drawCalls;
+  state.counters["terrain_tiles"] = stats.terrainTiles;
 }
 
-void BM_FloorFrame(benchmark::State& state) { MeasureFloor(state, true); }
-void BM_FloorFrameUntextured(benchmark::State& state) { MeasureFloor(state, false); }
-
-BENCHMARK(BM_LevelFrame)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FloorFrame)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FloorFrameUntextured)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelFrameAgainstFloor)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

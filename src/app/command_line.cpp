@@ -83,6 +83,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
   if (!rules.empty()) g.rules = rules;
   if (!sceneMode.empty()) g.sceneMode = sceneMode;
   if (vehicle) g.vehicle = vehicle;
+  g.seed = a.seed;
   return std::nullopt;
 }
 

@@ -9,7 +9,6 @@
 #include "host/store/key_value_store.h"
 #include "menu/car_textures.h"
 #include "menu/click_sound.h"
-#include "menu/quality_preset.h"
 #include "menu/scene_refs.h"
 #include "progress/keys.h"
 #include "race/race_director.h"
@@ -133,7 +132,8 @@ void MainMenu::BannerCall() {
   if (ads && !ads->IsBannerShown()) ads->ShowBanner(host::BannerPosition::Top, host::BannerSize::Adaptive);
 }
 
-void MainMenu::ChangeQuality() { ApplyQualityPreset(); }
+// The same ten settings the level manager applies one second into a level.
+void MainMenu::ChangeQuality() { race::GameManager::ApplyQualityPreset(); }
 
 void MainMenu::ButtonCLickSoundFunction(int number) { PlayClip(audioSource, buttonClickSound, number); }
 

@@ -2,9 +2,24 @@
 // The level manager of "Level1". Its static fields are the scene-mode and vehicle part of the
 // menu selection: the menu's buttons write them through the setters below, the level reads them
 // at its scene start. They outlive scene loads and are never persisted.
-// The level-side members are added with the level manager.
+//
+// At scene start it turns the selection into the scene (which vehicle, which opponents, where
+// the camera is), tunes and paints both player vehicles, hides the banner and asks for the
+// quality preset a second later. While the level runs, Escape pauses and resumes, F1 enters
+// and leaves slow motion, and the physics step follows the time scale.
 
+#include <array>
+#include <vector>
+
+#include "host/audio/audio_clip.h"
+#include "host/audio/audio_source.h"
 #include "host/core/component.h"
+#include "host/core/object.h"
+#include "host/core/scene_object.h"
+#include "host/render/camera.h"
+#include "host/render/material.h"
+#include "host/services/minimap_overlay.h"
+#include "presentation/smooth_follow_advanced.h"
 
 namespace race {
 
@@ -39,12 +54,73 @@ class GameManager : public host::Component {
   static void SetVehicleDodge() { typeDodge = true; }    // vehicle 2
   static void SetVehicleDodge1() { typeDodge = false; }  // vehicle 1
 
-  void Describe(host::FieldSink& out) const override {
-    out.Field("modeRace", modeRace);
-    out.Field("modeFreeRide", modeFreeRide);
-    out.Field("modeTour", modeTour);
-    out.Field("typeDodge", typeDodge);
-  }
+  // --- fields, in the level editor's order ----------------------------------------------------
+  host::Ref<host::Camera> cam;                                ///< the main camera, taken at scene start
+  host::Ref<host::SceneObject> car1body;                      ///< vehicle 1's painted body
+  std::vector<host::Ref<host::SceneObject>> car2body;         ///< vehicle 2's painted body parts
+  std::array<host::Ref<host::Material>, 2> materialCar1;      ///< paint 1 and paint 2 of vehicle 1
+  std::array<host::Ref<host::Material>, 2> materialCar2;      ///< paint 1 and paint 2 of vehicle 2
+  host::Ref<host::SceneObject> Dodge;                         ///< vehicle 2
+  host::Ref<host::SceneObject> Dodge2;                        ///< vehicle 1
+  host::Ref<host::SceneObject> DodgeOpponent;
+  host::Ref<host::SceneObject> DodgeOpponent2;
+  host::Ref<host::SceneObject> DodgeOpponent3;
+  host::Ref<host::SceneObject> DodgeOpponent4;                ///< the opponent the tour camera rides on
+  host::Ref<host::SceneObject> DodgeCamTarget;                ///< camera target of vehicle 1
+  host::Ref<host::SceneObject> DodgeCamTarget2;               ///< camera target of vehicle 2
+  host::Ref<presentation::SmoothFollowAdvanced> follower;     ///< chase camera on cam's object, taken at scene start
+  host::Ref<host::SceneObject> pauseMenu;                     ///< pause menu panel; may be unset
+  bool isPaused = false;                                      ///< paused by the Escape key
+  float fixedDeltaTime = 0.0f;                                ///< physics step as configured, seconds
+  std::vector<host::Ref<host::AudioSource>> allAudioSources;  ///< sources found by the last collection
+  host::Ref<host::SceneObject> raceBounds;                    ///< shown with opponents or in tour mode
+  bool isSlowMotion = false;
+  host::Ref<host::SceneObject> Env;                           ///< environment root; may be unset
+  const host::AudioClip* buttonClickSound = nullptr;          ///< click of pause and resume
+  host::Ref<host::MinimapOverlay> MyMapCanvas;                ///< minimap whose tracked transform is set here
+  host::Ref<host::AudioSource> audioSource;                   ///< source on the own object, taken at scene start
+
+  static constexpr float kPausedTimeScale = 0.00001f;  ///< not 0: physics keeps tiny steps
+  static constexpr float kSlowMotionTimeScale = 0.025f;
+  static constexpr float kQualityDelay = 1.0f;         ///< seconds after scene start
+  static constexpr int kCulledLayer = 10;              ///< props, not drawn beyond kCulledLayerDistance
+  static constexpr float kCulledLayerDistance = 80.0f;
+  /// the tour camera's place on DodgeOpponent4
+  static inline const host::Vec3 kTourCameraOffset{0.0f, 2.75f, -0.1f};
+  static constexpr float kTourFieldOfView = 55.0f;
+  static constexpr float kTourNearClip = 0.2f;
+  /// the audio on the object of this name is never muted (it plays the clicks)
+  static constexpr const char* kUnmutedObjectName = "GameManager";
+
+  void Start() override;
+  void Update() override;
+
+  void SetFollowerDodge();
+  void SetupSceneObjects();
+  void UpdateCar1Values();  // tunes Dodge (vehicle 2) from the car2 upgrade keys
+  void UpdateCar2Values();  // tunes Dodge2 (vehicle 1) from the car1 upgrade keys
+  void PauseGame();
+  void ResumeGame();
+  void SlowMotion();
+  void SlowMotionExit();
+  void ChangeQuality();
+  void BannerCall();
+
+  // The ten settings of the quality preset, in order; the start sequence applies them too.
+  static void ApplyQualityPreset();
+
+  void Describe(host::FieldSink& out) const override;
+
+ private:
+  void HandleKeys();
+  void ApplyPaint();
+  void ShowVehicles(bool withOpponents);
+  void RideOnOpponent();
+  void TrackOnMinimap();
+  // Collects the scene's audio sources afresh and sets the mute flag of every one that is not
+  // on the object named "GameManager".
+  void MuteAllButClicks(bool mute);
+  void PlayClick();
 };
 
 }  // namespace race

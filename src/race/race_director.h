@@ -1,28 +1,137 @@
 #pragma once
-// The race director of "Level1". Its static fields are the race-rule part of the menu
-// selection, written by the main menu's mode buttons and read at the level's scene start:
+// The race director of "Level1": the chain of checkpoints, the heads-up read-outs (distance and
+// arrow, speed, gear, speed lights, survival timer), the survival eliminations, the end of the
+// race and, through PositionCheck, the standings every 2 seconds and the results once the race
+// is over.
+//
+// Its two selection statics are the race-rule part of the menu selection, written by the main
+// menu's mode buttons and read at the level's scene start:
 //   race mode: simpleRace true, survivalRace false
 //   checkpoint mode: both false
 //   survival mode: both true
-// They outlive scene loads and are never persisted.
-// The level-side members are added with the race director.
+// They outlive scene loads and are never persisted. The other statics are the race's shared
+// counters: the checkpoint and finish triggers change them between frames.
+//
+// The members are defined in several files by job: race_director.cpp (scene start, frame step,
+// race end), survival_rules.cpp, position_ranking.cpp and race_results.cpp.
+
+#include <array>
+#include <string>
+#include <vector>
 
 #include "host/core/component.h"
+#include "host/core/object.h"
+#include "host/core/scene_object.h"
+#include "host/ui/text.h"
 
 namespace race {
 
-class checkpointDistance : public host::Component {
+class RaceReport;
+
+class checkpointDistance final : public host::Component {
   DL_COMPONENT(checkpointDistance)
  public:
+  // --- process-wide ---------------------------------------------------------------------------
+  static inline int i = 0;                 ///< index of the current checkpoint in `checkpoints`
+  static inline float distance = 0.0f;     ///< chosen player vehicle to current checkpoint, metres; kept across loads
+  static inline bool gameComplete = false; ///< the race is over; the next PositionCheck is the results pass
+  static inline int checkpointScorePlayer = 0;  ///< checkpoints the player took first
+  static inline int checkpointScoreEnemy1 = 0;  ///< checkpoints "Johnethan" took first
+  static inline int checkpointScoreEnemy2 = 0;  ///< checkpoints "Micheal" took first
+  static inline int checkpointScoreEnemy3 = 0;  ///< checkpoints "Adam" took first
+  static inline int checkpointScoreEnemy4 = 0;  ///< checkpoints "Alex" took first
   /// the race ends at the finish line; false with survivalRace false means checkpoint scoring
   static inline bool simpleRace = false;
   /// timed eliminations on top of the simple race
   static inline bool survivalRace = false;
 
-  void Describe(host::FieldSink& out) const override {
-    out.Field("simpleRace", simpleRace);
-    out.Field("survivalRace", survivalRace);
-  }
+  static constexpr int kOpponents = 4;
+  static constexpr int kSlots = 5;
+  static constexpr int kSpeedLights = 12;
+  /// standings names of the opponents, in `enemy` order
+  static constexpr std::array<const char*, kOpponents> kOpponentNames{"Johnethan", "Micheal", "Adam", "Alex"};
+
+  // --- set in the level ------------------------------------------------------------------------
+  host::Ref<host::SceneObject> points;          ///< heads-up element hidden when the race ends
+  host::Ref<host::SceneObject> mobileControl;   ///< on-screen driving controls
+  std::vector<host::Ref<host::SceneObject>> checkpoints;  ///< checkpoint triggers in race order; entry 0 shown at start
+  std::array<host::Ref<host::SceneObject>, 2> player;     ///< 0 vehicle 1 (Dodge2), 1 vehicle 2 (Dodge)
+  std::array<host::Ref<host::SceneObject>, kOpponents> enemy;  ///< "Johnethan", "Micheal", "Adam", "Alex"
+  host::Ref<host::SceneObject> directionArrow;  ///< turned to look at the current checkpoint
+  int check = 0;                                ///< checkpoint index as last seen by the frame step
+  std::array<float, kOpponents> enemydistace{};  ///< opponents to the current checkpoint, metres
+  host::Ref<host::Text> disText;                ///< distance read-out
+  std::array<host::Ref<host::Text>, kSlots> positionDisText;  ///< position labels, slot 0 at the top
+  int car = 0;                                  ///< index into `player` of the chosen vehicle
+  std::array<float, kSlots> DisCompare{};       ///< standings values beside Names
+  std::array<std::string, kSlots> Names;        ///< standings names, slot 0 the leader
+  host::Ref<host::SceneObject> youWin;          ///< win banner of the results panel
+  host::Ref<host::SceneObject> youLose;         ///< lose banner of the results panel
+  host::Ref<host::SceneObject> BG;              ///< background of the results panel
+  host::Ref<host::SceneObject> restart;         ///< plays the level again
+  host::Ref<host::SceneObject> exit;            ///< back to the main menu
+  host::Ref<host::SceneObject> pause;           ///< the pause button
+  host::Ref<host::SceneObject> mobileController;  ///< second on-screen control element
+  float timeLeft = 0.0f;                        ///< survival countdown, seconds
+  host::Ref<host::Text> timerText;              ///< survival timer read-out
+  int checkTime = 0;                            ///< survival period, 0..5; 5 ends the survival rules
+  host::Ref<host::SceneObject> levelCompletePanel;  ///< the results panel
+  host::Ref<host::Text> speedText;              ///< speed read-out
+  host::Ref<host::Text> gearText;               ///< gear read-out
+  host::Ref<host::Text> winCashText;            ///< results: the win line
+  host::Ref<host::Text> gamePlayText;           ///< results: the game-complete line
+  host::Ref<host::Text> TotalCashText;          ///< results: the total credited
+  host::Ref<host::Text> checkPointCashText;     ///< results: the checkpoint line
+  std::array<host::Ref<host::SceneObject>, kSpeedLights> speedLights;  ///< entry 0 the lowest
+  int callOnce = 0;                             ///< end-of-race calls; the interstitial comes at 2
+
+  void Start() override;
+  void Update() override;
+
+  void RaceOver();
+  void PositionCheck();
+  void enemy1TopSpeed();
+  void enemy2TopSpeed();
+  void enemy3TopSpeed();
+  void enemy4TopSpeed();
+
+  void Describe(host::FieldSink& out) const override;
+
+  static constexpr float kFirstPassDelay = 1.0f;  ///< seconds from scene start to the first pass
+  static constexpr float kPassInterval = 2.0f;    ///< seconds between passes
+  static constexpr float kNeutralTorque = 2700.0f;
+
+ private:
+  // Frame step pieces.
+  void UpdateCheckpointChain();
+  void UpdateDriveReadouts();
+  void UpdateSurvival();                 // survival_rules.cpp
+  void CheckElimination(int period);     // survival_rules.cpp
+  void FinalSurvivalCheck();             // survival_rules.cpp
+  void ShowLossControls();               // survival_rules.cpp
+  void UpdateAdvertisement();
+
+  // PositionCheck's two passes.
+  void RankingPass();                    // position_ranking.cpp
+  void FillStandings();                  // position_ranking.cpp
+  void ShowStandings();                  // position_ranking.cpp
+  void ResultsPass();                    // race_results.cpp
+
+  // The current checkpoint, or null when it was taken, destroyed or the index is past the list.
+  host::SceneObject* CurrentCheckpoint() const;
+  host::SceneObject* ChosenVehicle() const;
+  // Catches up with a moved index: shows the checkpoint that became current.
+  void ShowNewCheckpoint();
+  void HideDriveHud();
+  void ShowEndButtons();  // restart and exit in, pause and the second control out
+  void SetOpponentTorque(int opponent, float torque);
+  RaceReport* Report() const;
+
+  static std::string PlayerName();  ///< the stored "Name", "Player" until one is saved
+  static int OpponentScore(int opponent);
+  static void SetShown(const host::Ref<host::SceneObject>& object, bool shown);
+  static void SetLabelShown(const host::Ref<host::Text>& label, bool shown);  ///< the label's object
+  static void SetLabel(const host::Ref<host::Text>& label, const std::string& text);
 };
 
 }  // namespace race

@@ -43,12 +43,17 @@ class CalendarTest : public MenuTest {
     Frames(1);
   }
 
+  // Whether the chest could be pressed with the panel open.
+  bool Pressable(int index) {
+    calendar->DailyRewardPanel->SetActive(true);
+    return Chest(index).IsInteractable();
+  }
   std::string Label(int index) const { return calendar->chestTimer[index]->text; }
   host::Button& Chest(int index) const { return *calendar->chestButton[index]; }
-  // Presses the chest's button as a tap would: only a pressable button runs its claim.
+  // Opens the panel and presses the chest's button as a tap would: only a pressable button
+  // runs its claim.
   bool Press(int index) {
-    host::Button& chest = Chest(index);
-    if (!chest.IsInteractable()) return false;
+    if (!Pressable(index)) return false;
     switch (index) {
       case 0: calendar->Day1Chest(); break;
       case 1: calendar->Day2Chest(); break;
@@ -62,8 +67,7 @@ class CalendarTest : public MenuTest {
     clock().AdvanceSeconds(kWaitMs / 1000.0f + 0.01);
     Frames(1);
   }
-  std::string Stamp() const { return store().GetString(progress::kLastChestOpen); }
-  host::KeyValueStore& store() const { return const_cast<CalendarTest*>(this)->engine.store(); }
+  std::string Stamp() { return store().GetString(progress::kLastChestOpen); }
 
   dailyRewards* calendar = nullptr;
   host::AudioSource* audio = nullptr;
@@ -81,7 +85,7 @@ TEST_F(CalendarTest, FirstStartStampsNowAndCountsDownOnChestOne) {
     EXPECT_EQ(Label(i), "Not Ready!") << i;
     EXPECT_FALSE(Chest(i).enabled()) << i;
   }
-  EXPECT_FALSE(Chest(0).IsInteractable());
+  EXPECT_FALSE(Pressable(0));
   EXPECT_FALSE(Press(0));
 }
 
@@ -95,7 +99,7 @@ TEST_F(CalendarTest, ChestOneBecomesClaimableOnceTheWaitHasPassed) {
   Frames(1);
   EXPECT_EQ(Label(0), "Claim");
   EXPECT_EQ(calendar->mainTimer->text, "Claim");
-  EXPECT_TRUE(Chest(0).IsInteractable());
+  EXPECT_TRUE(Pressable(0));
 }
 
 TEST_F(CalendarTest, ClaimingChestOnePaysAHundredAndStartsChestTwosWait) {
@@ -139,7 +143,7 @@ TEST_F(CalendarTest, OnlyTheCurrentReadyChestCanBePressed) {
   Open();
   WaitPastTheWait();
   const std::array<bool, 5> pressable{false, false, true, false, false};
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(Chest(i).IsInteractable(), pressable[i]) << i;
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(Pressable(i), pressable[i]) << i;
   EXPECT_EQ(Label(0), "collected");
   EXPECT_EQ(Label(1), "collected");
   EXPECT_EQ(Label(2), "Claim");
@@ -153,7 +157,7 @@ TEST_F(CalendarTest, AReadyChestIsClaimableOnTheFirstFrameOfAVisit) {
   clock().AdvanceSeconds(3 * 86400.0);  // however late, no penalty
   Open();
   EXPECT_EQ(Label(0), "Claim");
-  EXPECT_TRUE(Chest(0).IsInteractable());
+  EXPECT_TRUE(Pressable(0));
   ASSERT_TRUE(Press(0));
   EXPECT_EQ(store().GetInt(progress::kCoins), 100);
   Frames(1);
@@ -175,7 +179,7 @@ TEST_F(CalendarTest, AClockSetBackBeforeTheStampMakesTheChestReady) {
   clock().RewindSeconds(60.0);
   Frames(1);
   EXPECT_EQ(Label(0), "Claim");
-  EXPECT_TRUE(Chest(0).IsInteractable());
+  EXPECT_TRUE(Pressable(0));
 }
 
 TEST_F(CalendarTest, AnEditedChestIndexOutsideTheRowCountsAsTheFirstChest) {
@@ -185,7 +189,7 @@ TEST_F(CalendarTest, AnEditedChestIndexOutsideTheRowCountsAsTheFirstChest) {
     host::LogBuffer::Clear();
     Open();
     EXPECT_EQ(calendar->currentChest(), 0) << stored;
-    EXPECT_EQ(FirstLogIndex("ChestsOpened " + std::to_string(stored)), FirstLogIndex("ChestsOpened")) << stored;
+    EXPECT_EQ(LogLinesContaining("ChestsOpened " + std::to_string(stored) + " is not a chest index"), 1) << stored;
     EXPECT_EQ(Label(1), "Not Ready!") << stored;
     WaitPastTheWait();
     ASSERT_TRUE(Press(0)) << stored;

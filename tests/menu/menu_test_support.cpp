@@ -62,4 +62,11 @@ int FirstLogIndex(const std::string& fragment) {
   return -1;
 }
 
+int LogLinesContaining(const std::string& fragment) {
+  const auto lines = host::LogBuffer::Lines();
+  return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
+    return line.find(fragment) != std::string::npos;
+  }));
+}
+
 }  // namespace menu_tests

@@ -59,9 +59,10 @@ host::Button& AddButton(host::Scene& scene, host::SceneObject& parent, const std
 host::Text& AddLabel(host::Scene& scene, host::SceneObject& parent, const std::string& name);
 // The object's active flag in the hierarchy, for readable expectations.
 bool Shown(const host::SceneObject* object);
-// How many log lines read exactly `line`, and the index of the first containing `fragment`
-// (-1 when none does).
+// Log lines reading exactly `line`; the index of the first line containing `fragment` (-1 when
+// none does); the lines containing it.
 int LogCount(const std::string& line);
 int FirstLogIndex(const std::string& fragment);
+int LogLinesContaining(const std::string& fragment);
 
 }  // namespace menu_tests

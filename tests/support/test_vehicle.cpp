@@ -32,8 +32,9 @@ const std::array<WheelPlace, 4> kWheelPlaces{{
 }};
 
 // A quad tyre: small and light, a soft long-travel suspension, forces acting near the height of
-// the centre of mass so hard cornering leans the bike little.
-void TuneWheel(host::WheelCollider& wheel) {
+// the centre of mass so hard cornering leans the bike little. The wider rear tyres grip a fifth
+// better sideways, so full lock at speed carves a circle instead of spinning the bike round.
+void TuneWheel(host::WheelCollider& wheel, bool rear) {
   wheel.radius = 0.3f;
   wheel.mass = 10.0f;
   wheel.wheelDampingRate = 0.25f;
@@ -41,12 +42,12 @@ void TuneWheel(host::WheelCollider& wheel) {
   wheel.forceAppPointDistance = 0.2f;
   wheel.suspensionSpring = {20000.0f, 2000.0f, 0.5f};
   wheel.forwardFriction = {0.4f, 1.0f, 0.8f, 0.5f, 1.0f};
-  wheel.sidewaysFriction = {0.2f, 1.0f, 0.5f, 0.75f, 1.0f};
+  wheel.sidewaysFriction = {0.2f, 1.0f, 0.5f, 0.75f, rear ? 1.2f : 1.0f};
 }
 
 void TuneDriveModel(vehicle::CarController& car, float topSpeedMph) {
   car.m_CarDriveType = vehicle::CarDriveType::FourWheelDrive;
-  car.m_CentreOfMassOffset = {0.0f, -0.3f, 0.0f};
+  car.m_CentreOfMassOffset = {0.0f, -0.3f, 0.1f};  // low, and a little forward with the rider leaning in
   car.m_MaximumSteerAngle = 25.0f;
   car.m_SteerHelper = 0.7f;
   car.m_TractionControl = 1.0f;
@@ -57,7 +58,7 @@ void TuneDriveModel(vehicle::CarController& car, float topSpeedMph) {
   car.m_Topspeed = topSpeedMph;
   car.m_RevRangeBoundary = 1.0f;
   car.m_SlipLimit = 0.3f;
-  car.m_BrakeTorque = 400.0f;
+  car.m_BrakeTorque = 250.0f;  // just under what the tyres hold: hard braking without locking
   car.advancedGears = true;
 }
 
@@ -87,7 +88,7 @@ TestVehicle BuildTestVehicle(host::Scene& scene, const TestVehicleOptions& optio
     host::SceneObject& wheelObject = scene.CreateObject(kWheelPlaces[i].name, &v.root->transform());
     wheelObject.transform().SetLocalPosition(kWheelPlaces[i].mount);
     v.wheels[i] = &wheelObject.AddComponent<host::WheelCollider>();
-    TuneWheel(*v.wheels[i]);
+    TuneWheel(*v.wheels[i], i >= 2);
     v.effects[i] = &wheelObject.AddComponent<host::WheelEffects>();
     v.effects[i]->wheelRadius = v.wheels[i]->radius;
     v.meshes[i] = &scene.CreateObject(std::string(kWheelPlaces[i].name) + "Mesh", &v.root->transform());

@@ -20,13 +20,19 @@ struct TyreFrame {
 
 double Sign(double v) { return v < 0.0 ? -1.0 : 1.0; }
 
-// Brake, spin damping and rolling resistance: slow the spin by torque x dt, stopping at zero.
-// Rolling resistance is what keeps a parked vehicle from creeping under the tiniest push.
-void ResistSpin(TyreWheel& w, double seconds) {
+// Brake, spin damping and rolling resistance over a sub-step, as the spin change they can take
+// out at most. They slow the spin and stop it, never turn it back.
+double ResistanceCapacity(const TyreWheel& w, double seconds) {
   const double torque = std::max(0.0f, w.brakeTorque) + w.dampingRate * std::abs(w.spinVelocity) +
                         (w.grounded ? w.rollingResistance * w.load * w.radius : 0.0);
-  const double change = torque * seconds / w.inertia;
-  w.spinVelocity = std::abs(w.spinVelocity) <= change ? 0.0 : w.spinVelocity - Sign(w.spinVelocity) * change;
+  return torque * seconds / w.inertia;
+}
+
+// Takes up to `capacity` out of the spin; leaves in `capacity` what was not needed.
+void ResistSpin(TyreWheel& w, double& capacity) {
+  const double used = std::min(std::abs(w.spinVelocity), capacity);
+  w.spinVelocity -= Sign(w.spinVelocity) * used;
+  capacity -= used;
 }
 
 void AdvanceAngle(TyreWheel& w, double seconds) {
@@ -61,16 +67,20 @@ TyreFrame MakeFrame(const TyreWheel& w, const ChassisState& chassis, float shari
 }
 
 void SpinFree(TyreWheel& w, double seconds) {
+  double capacity = ResistanceCapacity(w, seconds);
   w.spinVelocity += w.motorTorque * seconds / w.inertia;
-  ResistSpin(w, seconds);
+  ResistSpin(w, capacity);
   AdvanceAngle(w, seconds);
 }
 
 // The tyre force of one grounded wheel over a sub-step, from the chassis' motion at the start of
-// the sub-step. Spins the wheel up by the motor first; returns the forward part of the force.
-double TyreForce(TyreWheel& w, const TyreFrame& frame, const ChassisState& chassis, double seconds, Vec3& impulse) {
+// the sub-step. Spins the wheel by motor and brake first; returns the forward part of the force.
+double TyreForce(TyreWheel& w, const TyreFrame& frame, const ChassisState& chassis, double seconds, double& capacity,
+                 Vec3& impulse) {
   const GroundContact& c = w.contact;
+  // The brake meets the motor before the tyre does: a held wheel never nudges the vehicle.
   w.spinVelocity += w.motorTorque * seconds / w.inertia;
+  ResistSpin(w, capacity);
 
   const Vec3 slide = chassis.VelocityAt(c.point) - c.groundVelocity;
   const double along = math::Dot(slide, c.forward);
@@ -102,8 +112,11 @@ void SubStep(std::span<TyreWheel> wheels, const TyreFrame* frames, ChassisState&
   constexpr size_t kMaxWheels = 16;
   Vec3 impulses[kMaxWheels];
   double pushes[kMaxWheels];
+  double capacities[kMaxWheels];
   for (size_t i = 0; i < wheels.size(); ++i) {
-    if (wheels[i].grounded) pushes[i] = TyreForce(wheels[i], frames[i], chassis, seconds, impulses[i]);
+    if (!wheels[i].grounded) continue;
+    capacities[i] = ResistanceCapacity(wheels[i], seconds);
+    pushes[i] = TyreForce(wheels[i], frames[i], chassis, seconds, capacities[i], impulses[i]);
   }
   for (size_t i = 0; i < wheels.size(); ++i) {
     TyreWheel& w = wheels[i];
@@ -114,7 +127,7 @@ void SubStep(std::span<TyreWheel> wheels, const TyreFrame* frames, ChassisState&
     if (chassis.movable()) chassis.ApplyImpulse(impulses[i], w.contact.forcePoint);
     w.groundImpulse += impulses[i];
     w.spinVelocity -= pushes[i] * w.radius * seconds / w.inertia;
-    ResistSpin(w, seconds);
+    ResistSpin(w, capacities[i]);  // what the brake has left holds against the road
     AdvanceAngle(w, seconds);
   }
 }

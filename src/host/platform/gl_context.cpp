@@ -12,8 +12,9 @@ std::unique_ptr<GlContext> GlContext::Create(const GlContextOptions& options, st
   }
   context->ownsVideo_ = true;
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, options.openGlEs ? 0 : 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                      options.openGlEs ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   // The renderer draws into its own frame buffer; the window's needs neither depth nor samples.
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
@@ -30,7 +31,7 @@ std::unique_ptr<GlContext> GlContext::Create(const GlContextOptions& options, st
   }
   context->context_ = SDL_GL_CreateContext(context->window_);
   if (!context->context_) {
-    error = std::string("OpenGL 3.3 context: ") + SDL_GetError();
+    error = std::string(options.openGlEs ? "OpenGL ES 3.0" : "OpenGL 3.3") + " context: " + SDL_GetError();
     return nullptr;
   }
   SDL_GL_MakeCurrent(context->window_, static_cast<SDL_GLContext>(context->context_));

@@ -1,5 +1,5 @@
 #pragma once
-// An SDL window with an OpenGL 3.3 core context (desktop) made current on this thread. Hidden
+// An SDL window with an OpenGL 3.3 core context (desktop), or OpenGL ES 3.0, made current. Hidden
 // windows serve the offscreen backend and the tests; with SDL_VIDEODRIVER=offscreen SDL makes
 // an EGL surface on Mesa without any display.
 
@@ -17,6 +17,7 @@ struct GlContextOptions {
   bool visible = true;
   bool fullscreen = false;
   bool resizable = true;
+  bool openGlEs = false;  ///< an OpenGL ES 3.0 context instead (what phones have)
 };
 
 class GlContext {

@@ -16,6 +16,10 @@ void NullRenderer::RenderCamera(const Scene& scene, const Camera& camera) {
   VisibleSet visible = CollectVisible(scene, view);
   ++stats_.cameras;
   stats_.triangles += visible.triangles;
+  for (const TerrainTileDraw& tile : terrain_.Collect(scene, view)) {
+    stats_.triangles += tile.mesh->triangleCount();
+    ++stats_.terrainTiles;
+  }
   for (const ParticleSystem* p : visible.particleSystems) stats_.particles += p->particleCount();
   stats_.visibleRenderers = std::move(visible.renderers);
 }

@@ -3,6 +3,7 @@
 // so tests can ask what a camera would draw without a graphics context.
 
 #include "host/render/renderer.h"
+#include "host/render/terrain_render_cache.h"
 
 namespace host {
 
@@ -12,8 +13,10 @@ class NullRenderer final : public Renderer {
   void BeginFrame(int width, int height) override;
   void RenderCamera(const Scene& scene, const Camera& camera) override;
   void RenderUi(const UiDrawList& list) override;
+  void EndFrame() override { terrain_.EndFrame(); }
 
  private:
+  TerrainRenderCache terrain_;
   int width_ = 1, height_ = 1;
 };
 

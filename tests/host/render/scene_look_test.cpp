@@ -16,6 +16,7 @@
 #include "host/render/mesh_generators.h"
 #include "host/render/mesh_renderer.h"
 #include "host/render/particle_system.h"
+#include "host/render/quality_settings.h"
 #include "host/render/render_settings.h"
 
 namespace {
@@ -107,6 +108,52 @@ TEST_F(SceneLook, SmokeBrightensWhatIsBehindIt) {
   const Rgb after = MeanColor(smoky, kWidth / 2 - 4, kHeight / 2 - 4, kWidth / 2 + 4, kHeight / 2 + 4);
   EXPECT_GT(Brightness(after), Brightness(before) + 60);
   EXPECT_GT(renderer().stats().particles, 0);
+}
+
+// Count of pixels in the middle rows whose red channel is neither the box's nor the background's.
+int InBetweenPixels(const host::RgbaImage& frame) {
+  int count = 0;
+  for (int y = frame.height / 2 - 10; y < frame.height / 2 + 10; ++y) {
+    for (int x = 0; x < frame.width; ++x) {
+      const int r = frame.At(x, y)[0];
+      count += r > 30 && r < 200;
+    }
+  }
+  return count;
+}
+
+TEST_F(SceneLook, AntiAliasingSoftensEdgesWhenTheQualityAsks) {
+  // Without anti-aliasing every pixel is one of the two colours; with it the edges blend.
+  AddCamera({0, 0, 0}, {0, 0, 0});
+  scene_.System<host::RenderSettings>().fog = false;
+  auto& box = AddMesh(host::meshes::Box({4, 4, 4}), {1, 0, 0, 1}, {0, 0, 12});
+  box.transform().SetEulerAngles({0, 0, 20});  // slanted edges
+  auto& wall = AddMesh(host::meshes::Box({100, 100, 1}), {0, 0, 0, 1}, {0, 0, 30});
+  box.sharedMaterial()->unlit = wall.sharedMaterial()->unlit = true;  // two flat colours
+  host::QualitySettings::SetAntiAliasing(0);
+  const int hard = InBetweenPixels(RenderFrame());
+  host::QualitySettings::SetAntiAliasing(4);
+  const int soft = InBetweenPixels(RenderFrame());
+  host::QualitySettings::SetAntiAliasing(0);
+  EXPECT_EQ(hard, 0);
+  EXPECT_GE(soft, 20) << "the box's two slanted edges cross twenty rows";
+}
+
+TEST_F(SceneLook, BillboardsFaceThePlaneOrThePositionAsTheQualitySays) {
+  AddCamera({0, 0, 0}, {0, 0, 0});
+  host::SceneObject& o = scene_.CreateObject("Puffs");
+  auto& puffs = o.AddComponent<host::ParticleSystem>();
+  puffs.playOnAwake = false;
+  puffs.startSpeed = 0;
+  puffs.startSize = 4;
+  puffs.fadeOut = false;
+  o.transform().SetPosition({5.5f, 0, 4});  // near the edge of the view, where the two differ
+  puffs.Emit(1);
+  host::QualitySettings::SetBillboardsFaceCameraPosition(false);
+  const host::RgbaImage plane = RenderFrame();
+  host::QualitySettings::SetBillboardsFaceCameraPosition(true);
+  const host::RgbaImage position = RenderFrame();
+  EXPECT_NE(plane.rgba, position.rgba);
 }
 
 TEST_F(SceneLook, InterfaceDrawsOverTheSceneInOrder) {

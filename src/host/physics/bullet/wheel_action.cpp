@@ -27,10 +27,15 @@ struct Probe {
   btRigidBody* groundBody = nullptr;  // a moving body under the wheel, pushed back by it
 };
 
-ChassisState Snapshot(const btRigidBody& rb) {
+// The body's motion as it will be once this step's forces (gravity among them) have acted: the
+// wheels answer what the step will do to the body, so a standing vehicle's springs carry exactly
+// its weight at every step length.
+ChassisState Predicted(const btRigidBody& rb, btScalar seconds) {
   ChassisState c;
-  c.linearVelocity = ToVec3(rb.getLinearVelocity());
-  c.angularVelocity = ToVec3(rb.getAngularVelocity());
+  const btVector3 pushed = rb.getTotalForce() * rb.getInvMass() * rb.getLinearFactor();
+  const btVector3 turned = (rb.getInvInertiaTensorWorld() * rb.getTotalTorque()) * rb.getAngularFactor();
+  c.linearVelocity = ToVec3(rb.getLinearVelocity() + pushed * seconds);
+  c.angularVelocity = ToVec3(rb.getAngularVelocity() + turned * seconds);
   c.centerOfMass = ToVec3(rb.getCenterOfMassPosition());
   c.inverseMass = rb.getInvMass();
   const btMatrix3x3& inertia = rb.getInvInertiaTensorWorld();
@@ -135,7 +140,8 @@ void WheelAction::updateAction(btCollisionWorld* world, btScalar seconds) {
   if (!(seconds > 0)) return;
   BodyNative& native = body_->native();
   btRigidBody& rb = native.body;
-  ChassisState chassis = Snapshot(rb);
+  const ChassisState before = Predicted(rb, seconds);
+  ChassisState chassis = before;
   const btTransform objectFrame = rb.getWorldTransform() * btTransform(btQuaternion::getIdentity(), ToBt(-native.centerOfMass));
 
   std::array<Probe, kMaxWheels> probes;
@@ -166,9 +172,10 @@ void WheelAction::updateAction(btCollisionWorld* world, btScalar seconds) {
   for (size_t i = 0; i < count; ++i) tyres[i] = probes[i].tyre;
   wheels::StepTyres(std::span(tyres.data(), count), chassis, seconds);
 
+  // Only the wheels' own change goes back: Bullet applies the step's forces itself.
   if (chassis.movable()) {
-    rb.setLinearVelocity(ToBt(chassis.linearVelocity));
-    rb.setAngularVelocity(ToBt(chassis.angularVelocity));
+    rb.setLinearVelocity(rb.getLinearVelocity() + ToBt(chassis.linearVelocity - before.linearVelocity));
+    rb.setAngularVelocity(rb.getAngularVelocity() + ToBt(chassis.angularVelocity - before.angularVelocity));
   }
   for (size_t i = 0; i < count; ++i) {
     probes[i].tyre = tyres[i];

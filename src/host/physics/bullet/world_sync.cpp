@@ -118,8 +118,10 @@ void PhysicsWorld::Impl::Build(Collider& collider, const bullet::ColliderBuild& 
   }
   n.object->setCollisionShape(n.shape.get());
   n.object->setUserPointer(&n.owner);
-  // Asleep: Bullet then leaves its bounding box alone; Place updates it when the object moves.
-  n.object->forceActivationState(ISLAND_SLEEPING);
+  // Static geometry sleeps: Bullet then leaves its bounding box alone and Place updates it when
+  // the object moves. A trigger riding on a body stays awake, or it could not find a sleeping
+  // body it moves onto.
+  n.object->forceActivationState(build.followedBody ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
   n.placedPosition = Vec3(NAN);
   Place(collider);
   world.addCollisionObject(n.object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);

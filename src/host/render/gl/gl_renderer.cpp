@@ -1,5 +1,7 @@
 #include "host/render/gl/gl_renderer.h"
 
+#include <chrono>
+#include <cstdio>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "host/core/scene.h"
@@ -126,7 +128,10 @@ void GlRenderer::RenderCamera(const Scene& scene, const Camera& camera) {
   if (camera.clearFlags == CameraClearFlags::Skybox) sky_.Draw(view, lighting);
   SetSurfaceState();
   DrawTransparent(visible, transparentFirst);
+  auto t0 = std::chrono::steady_clock::now();
   stats_.particles += particles_.Draw(visible.particleSystems, view, lighting, textures_);
+  auto t1 = std::chrono::steady_clock::now();
+  static double acc = 0; static int n = 0; acc += std::chrono::duration<double>(t1 - t0).count(); if (++n % 300 == 0) fprintf(stderr, "particles cpu %.3f ms\n", acc / 300 * 1000), acc = 0;
 
   ++stats_.cameras;
   stats_.drawCalls += lit_.drawCalls() + (camera.clearFlags == CameraClearFlags::Skybox ? 1 : 0);

@@ -1,0 +1,220 @@
+#include "race/race_director.h"
+
+#include "host/core/log.h"
+#include "host/core/scene.h"
+#include "host/core/services.h"
+#include "host/services/ad_service.h"
+#include "host/store/key_value_store.h"
+#include "progress/keys.h"
+#include "race/game_manager.h"
+#include "race/race_readouts.h"
+#include "race/race_report.h"
+#include "race/survival_periods.h"
+#include "race/vehicle_handover.h"
+#include "vehicle/car_controller.h"
+
+namespace race {
+
+// --- scene start and frame step ------------------------------------------------------------------
+
+void checkpointDistance::Start() {
+  callOnce = 0;
+  gameComplete = false;
+  SetShown(levelCompletePanel, false);
+  timeLeft = kSurvivalFirstPeriod;
+  checkTime = 0;
+  checkpointScorePlayer = checkpointScoreEnemy1 = checkpointScoreEnemy2 = 0;
+  checkpointScoreEnemy3 = checkpointScoreEnemy4 = 0;
+  i = 0;
+  check = 0;
+  car = GameManager::typeDodge ? 1 : 0;
+  INVOKE(PositionCheck, kFirstPassDelay);
+}
+
+void checkpointDistance::Update() {
+  if (!gameComplete) UpdateCheckpointChain();
+  UpdateDriveReadouts();
+  if (survivalRace && checkTime <= kFinalSurvivalPeriod) UpdateSurvival();
+  UpdateAdvertisement();
+}
+
+void checkpointDistance::UpdateCheckpointChain() {
+  host::SceneObject* current = CurrentCheckpoint();
+  if (!current || check != i) {
+    // The read-outs wait a frame for the new checkpoint to show.
+    ShowNewCheckpoint();
+    return;
+  }
+  host::SceneObject* vehicle = ChosenVehicle();
+  if (!vehicle) return;
+  const host::Vec3 target = current->transform().position();
+  distance = host::math::Distance(vehicle->transform().position(), target);
+  SetLabel(disText, DistanceReadout(distance));
+  if (directionArrow) directionArrow->transform().LookAt(target);
+}
+
+void checkpointDistance::UpdateDriveReadouts() {
+  host::SceneObject* vehicle = ChosenVehicle();
+  const auto* controller = vehicle ? vehicle->GetComponent<vehicle::CarController>() : nullptr;
+  if (!controller) return;
+  SetLabel(speedText, SpeedReadout(controller->speed));
+  if (const std::optional<int> lit = SpeedLightsShown(controller->speed)) {
+    for (int k = 0; k < kSpeedLights; ++k) SetShown(speedLights[static_cast<size_t>(k)], k < *lit);
+  }
+  SetLabel(gearText, GearReadout(controller->m_GearNum));
+}
+
+void checkpointDistance::UpdateAdvertisement() {
+  host::Log("call ad is : " + std::to_string(callOnce));
+  if (callOnce != 2) return;
+  callOnce = 3;
+  host::AdService* ads = host::Services::Find<host::AdService>();
+  if (ads && ads->IsInterstitialReady()) ads->ShowInterstitial();
+}
+
+// --- end of the race ------------------------------------------------------------------------------
+
+void checkpointDistance::RaceOver() {
+  SetShown(levelCompletePanel, true);
+  for (const auto& vehicle : player) {
+    if (vehicle) HandToComputer(*vehicle);
+    gameComplete = true;
+    host::Log("change call ad value : " + std::to_string(callOnce));
+    ++callOnce;
+    host::Log("After change call ad value : " + std::to_string(callOnce));
+  }
+  HideDriveHud();
+  ShowEndButtons();
+}
+
+void checkpointDistance::HideDriveHud() {
+  SetShown(mobileControl, false);
+  SetShown(points, false);
+  SetLabelShown(speedText, false);
+  SetLabelShown(gearText, false);
+  SetShown(directionArrow, false);
+  SetLabelShown(disText, false);
+}
+
+void checkpointDistance::ShowEndButtons() {
+  SetShown(restart, true);
+  SetShown(exit, true);
+  SetShown(pause, false);
+  SetShown(mobileController, false);
+}
+
+void checkpointDistance::PositionCheck() {
+  if (gameComplete) {
+    ResultsPass();
+  } else {
+    RankingPass();
+  }
+}
+
+void checkpointDistance::enemy1TopSpeed() { SetOpponentTorque(0, kNeutralTorque); }
+void checkpointDistance::enemy2TopSpeed() { SetOpponentTorque(1, kNeutralTorque); }
+void checkpointDistance::enemy3TopSpeed() { SetOpponentTorque(2, kNeutralTorque); }
+void checkpointDistance::enemy4TopSpeed() { SetOpponentTorque(3, kNeutralTorque); }
+
+// --- helpers --------------------------------------------------------------------------------------
+
+host::SceneObject* checkpointDistance::CurrentCheckpoint() const {
+  // Past the last entry there is no current checkpoint: the race goes on without read-outs.
+  if (i < 0 || static_cast<size_t>(i) >= checkpoints.size()) return nullptr;
+  host::SceneObject* current = checkpoints[static_cast<size_t>(i)].Get();
+  return current && !current->destroyPending() ? current : nullptr;
+}
+
+host::SceneObject* checkpointDistance::ChosenVehicle() const {
+  if (car < 0 || car >= static_cast<int>(player.size())) return nullptr;
+  return player[static_cast<size_t>(car)].Get();
+}
+
+void checkpointDistance::ShowNewCheckpoint() {
+  check = i;
+  if (i < 0 || static_cast<size_t>(i) >= checkpoints.size()) return;
+  if (host::SceneObject* next = checkpoints[static_cast<size_t>(i)].Get()) next->SetActive(true);
+}
+
+void checkpointDistance::SetOpponentTorque(int opponent, float torque) {
+  if (opponent < 0 || opponent >= kOpponents) return;
+  host::SceneObject* vehicle = enemy[static_cast<size_t>(opponent)].Get();
+  if (auto* controller = vehicle ? vehicle->GetComponent<vehicle::CarController>() : nullptr) {
+    controller->m_FullTorqueOverAllWheels = torque;
+  }
+}
+
+RaceReport* checkpointDistance::Report() const { return gameObject().GetComponent<RaceReport>(); }
+
+std::string checkpointDistance::PlayerName() {
+  return host::PlayerPrefs::GetString(progress::kName, progress::kNameDefault);
+}
+
+int checkpointDistance::OpponentScore(int opponent) {
+  switch (opponent) {
+    case 0: return checkpointScoreEnemy1;
+    case 1: return checkpointScoreEnemy2;
+    case 2: return checkpointScoreEnemy3;
+    case 3: return checkpointScoreEnemy4;
+    default: return 0;
+  }
+}
+
+void checkpointDistance::SetShown(const host::Ref<host::SceneObject>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+void checkpointDistance::SetLabelShown(const host::Ref<host::Text>& label, bool shown) {
+  if (label) label->gameObject().SetActive(shown);
+}
+
+void checkpointDistance::SetLabel(const host::Ref<host::Text>& label, const std::string& text) {
+  if (label) label->text = text;
+}
+
+void checkpointDistance::Describe(host::FieldSink& out) const {
+  out.Field("i", i);
+  out.Field("distance", distance);
+  out.Field("gameComplete", gameComplete);
+  out.Field("checkpointScorePlayer", checkpointScorePlayer);
+  out.Field("checkpointScoreEnemy1", checkpointScoreEnemy1);
+  out.Field("checkpointScoreEnemy2", checkpointScoreEnemy2);
+  out.Field("checkpointScoreEnemy3", checkpointScoreEnemy3);
+  out.Field("checkpointScoreEnemy4", checkpointScoreEnemy4);
+  out.Field("simpleRace", simpleRace);
+  out.Field("survivalRace", survivalRace);
+  out.Field("points", points);
+  out.Field("mobileControl", mobileControl);
+  out.Field("checkpoints", checkpoints);
+  out.Field("player", player);
+  out.Field("enemy", enemy);
+  out.Field("directionArrow", directionArrow);
+  out.Field("check", check);
+  out.Field("enemydistace", enemydistace);
+  out.Field("disText", disText);
+  out.Field("positionDisText", positionDisText);
+  out.Field("car", car);
+  out.Field("DisCompare", DisCompare);
+  out.Field("Names", Names);
+  out.Field("youWin", youWin);
+  out.Field("youLose", youLose);
+  out.Field("BG", BG);
+  out.Field("restart", restart);
+  out.Field("exit", exit);
+  out.Field("pause", pause);
+  out.Field("mobileController", mobileController);
+  out.Field("timeLeft", timeLeft);
+  out.Field("timerText", timerText);
+  out.Field("checkTime", checkTime);
+  out.Field("levelCompletePanel", levelCompletePanel);
+  out.Field("speedText", speedText);
+  out.Field("gearText", gearText);
+  out.Field("winCashText", winCashText);
+  out.Field("gamePlayText", gamePlayText);
+  out.Field("TotalCashText", TotalCashText);
+  out.Field("checkPointCashText", checkPointCashText);
+  out.Field("speedLights", speedLights);
+  out.Field("callOnce", callOnce);
+}
+
+}  // namespace race

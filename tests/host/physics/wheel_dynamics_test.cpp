@@ -1,0 +1,216 @@
+// The wheel physics on its own: suspension impulses and the sub-stepped tyre and spin model, on
+// a hand-made chassis, at every step length the game uses (pause to long frames).
+
+#include "host/physics/wheel_dynamics.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+using host::ChassisState;
+using host::Vec3;
+using host::WheelFrictionCurve;
+using host::wheels::GroundContact;
+using host::wheels::SolveSuspension;
+using host::wheels::StepTyres;
+using host::wheels::SuspensionWheel;
+using host::wheels::TyreWheel;
+
+// Step lengths from a paused game (time scale 0.00001) to a long frame.
+const std::vector<float> kStepLengths{1e-7f, 2e-7f, 0.0005f, 0.02f, 0.05f};
+
+const WheelFrictionCurve kForward{0.4f, 1.0f, 0.8f, 0.5f, 1.0f};
+const WheelFrictionCurve kSideways{0.2f, 1.0f, 0.5f, 0.75f, 1.0f};
+
+// A 100 kg chassis standing still with its centre of mass half a metre up. Without suspension to
+// hold it level it may not turn (a tyre force below the centre of mass would tip it for ever).
+ChassisState Chassis(bool canTurn = false) {
+  ChassisState c;
+  c.centerOfMass = {0, 0.5f, 0};
+  c.inverseMass = 0.01f;
+  c.inverseInertia = glm::mat3(0.1f);
+  c.angularFactor = canTurn ? Vec3(1, 1, 1) : Vec3(0, 0, 0);
+  return c;
+}
+
+TyreWheel GroundedWheel(float load = 250.0f) {
+  TyreWheel w;
+  w.forwardCurve = &kForward;
+  w.sidewaysCurve = &kSideways;
+  w.radius = 0.3f;
+  w.inertia = 0.5f;
+  w.grounded = true;
+  w.load = load;
+  w.contact.point = {0, 0, 0};
+  w.contact.forcePoint = {0, 0, 0};
+  return w;
+}
+
+void StepFor(TyreWheel& wheel, ChassisState& chassis, float step, int count) {
+  for (int i = 0; i < count; ++i) StepTyres({&wheel, 1}, chassis, step);
+}
+
+class WheelAtEveryStepLength : public ::testing::TestWithParam<float> {
+ protected:
+  float step() const { return GetParam(); }
+};
+
+TEST_P(WheelAtEveryStepLength, StandingStillStaysExactlyStill) {
+  ChassisState chassis = Chassis();
+  TyreWheel wheel = GroundedWheel();
+  StepFor(wheel, chassis, step(), 200);
+  EXPECT_EQ(chassis.linearVelocity, host::math::kZero);
+  EXPECT_EQ(wheel.spinVelocity, 0.0);
+  EXPECT_EQ(wheel.forwardSlip, 0.0f);
+  EXPECT_EQ(wheel.sidewaysSlip, 0.0f);
+}
+
+TEST_P(WheelAtEveryStepLength, BrakeHoldsAWheelAgainstAWeakerMotor) {
+  ChassisState chassis = Chassis();
+  TyreWheel wheel = GroundedWheel();
+  wheel.brakeTorque = 300.0f;
+  wheel.motorTorque = 200.0f;
+  StepFor(wheel, chassis, step(), 200);
+  EXPECT_EQ(wheel.spinVelocity, 0.0);
+  EXPECT_EQ(chassis.linearVelocity, host::math::kZero);
+}
+
+TEST_P(WheelAtEveryStepLength, SidewaysSlidingNeverReversesWithinAStep) {
+  ChassisState chassis = Chassis();
+  chassis.linearVelocity = {0.5f, 0, 0};
+  TyreWheel wheel = GroundedWheel(2000.0f);
+  for (int i = 0; i < 50; ++i) {
+    const float before = chassis.linearVelocity.x;
+    StepTyres({&wheel, 1}, chassis, step());
+    EXPECT_GE(chassis.linearVelocity.x, 0.0f) << "step " << i;
+    EXPECT_LE(chassis.linearVelocity.x, before);
+  }
+}
+
+TEST_P(WheelAtEveryStepLength, MotorTorqueSpinsAnAirborneWheelAtTorqueOverInertia) {
+  ChassisState chassis = Chassis();
+  TyreWheel wheel = GroundedWheel();
+  wheel.grounded = false;
+  wheel.motorTorque = 10.0f;
+  StepFor(wheel, chassis, step(), 100);
+  EXPECT_NEAR(wheel.spinVelocity, 10.0 / 0.5 * 100 * step(), 1e-6 + 1e-4 * 100 * step());
+  EXPECT_EQ(chassis.linearVelocity, host::math::kZero) << "an airborne wheel pushes nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, WheelAtEveryStepLength, ::testing::ValuesIn(kStepLengths));
+
+TEST(WheelDynamicsTest, BrakeStopsASpinningWheelWithoutTurningItBack) {
+  for (float step : {0.0005f, 0.02f, 0.05f}) {
+    ChassisState chassis = Chassis();
+    TyreWheel wheel = GroundedWheel();
+    wheel.grounded = false;
+    wheel.spinVelocity = 10.0;
+    wheel.brakeTorque = 5.0f;  // 10 rad/s * 0.5 kg m^2 / 5 N m = 1 s to stop
+    StepFor(wheel, chassis, step, static_cast<int>(std::lround(0.5f / step)));
+    EXPECT_NEAR(wheel.spinVelocity, 5.0, 0.01) << "half way after half a second at step " << step;
+    StepFor(wheel, chassis, step, static_cast<int>(std::lround(2.0f / step)));
+    EXPECT_EQ(wheel.spinVelocity, 0.0) << "step " << step;
+  }
+}
+
+TEST(WheelDynamicsTest, WheelspinGivesPositiveSlipAndPushesForward) {
+  ChassisState chassis = Chassis();
+  TyreWheel wheel = GroundedWheel();
+  wheel.motorTorque = 400.0f;  // far beyond what 250 N of load can put down
+  StepFor(wheel, chassis, 0.02f, 10);
+  EXPECT_GT(wheel.forwardSlip, 0.5f);
+  EXPECT_GT(chassis.linearVelocity.z, 0.0f);
+  // The ground never pushes harder than the tyre's grip allows.
+  EXPECT_LE(chassis.linearVelocity.z, 250.0f * kForward.Peak() * 0.01f * 0.2f + 1e-4f);
+}
+
+TEST(WheelDynamicsTest, LockedWheelSlidesWithNegativeSlipAndSlowsTheChassis) {
+  ChassisState chassis = Chassis();
+  chassis.linearVelocity = {0, 0, 10};
+  TyreWheel wheel = GroundedWheel();
+  wheel.brakeTorque = 1e6f;
+  StepFor(wheel, chassis, 0.02f, 5);
+  EXPECT_NEAR(wheel.forwardSlip, -1.0f, 1e-3f);
+  EXPECT_LT(chassis.linearVelocity.z, 10.0f);
+  EXPECT_EQ(wheel.spinVelocity, 0.0);
+}
+
+TEST(WheelDynamicsTest, RollingWheelMatchesTheGround) {
+  ChassisState chassis = Chassis();
+  chassis.linearVelocity = {0, 0, 6};
+  TyreWheel wheel = GroundedWheel();
+  StepFor(wheel, chassis, 0.02f, 50);
+  EXPECT_NEAR(wheel.spinVelocity * wheel.radius, chassis.linearVelocity.z, 0.01);
+  EXPECT_NEAR(wheel.forwardSlip, 0.0f, 0.01f);
+}
+
+TEST(WheelDynamicsTest, FrictionCircleLimitsCombinedForce) {
+  ChassisState chassis = Chassis();
+  chassis.linearVelocity = {3, 0, 10};
+  TyreWheel wheel = GroundedWheel();
+  wheel.brakeTorque = 1e6f;
+  StepTyres({&wheel, 1}, chassis, 0.02f);
+  const float force = host::math::Magnitude(wheel.groundImpulse) / 0.02f;
+  EXPECT_LE(force, wheel.load * 1.0f + 1e-3f);
+  EXPECT_GT(force, wheel.load * 0.4f);
+}
+
+struct SuspensionCase {
+  const char* name;
+  float compression;
+  float sinkSpeed;     // metres per second, towards the ground
+  bool pushes;
+};
+
+class SuspensionTest : public ::testing::TestWithParam<SuspensionCase> {};
+
+TEST_P(SuspensionTest, PushesOnlyWhenPressedPastItsRestPoint) {
+  for (float step : kStepLengths) {
+    ChassisState chassis = Chassis();
+    chassis.linearVelocity = {0, -GetParam().sinkSpeed, 0};
+    SuspensionWheel spring{{0.2f, 20000.0f, 2000.0f, 0.5f}, GroundContact{}, 0.0f};
+    spring.contact.compression = GetParam().compression;
+    SolveSuspension({&spring, 1}, chassis, step);
+    EXPECT_GE(spring.impulse, 0.0f);
+    EXPECT_EQ(spring.impulse > 0.0f, GetParam().pushes) << "step " << step;
+    if (GetParam().pushes && step <= 0.0005f) {
+      // Short steps give the plain spring-damper force.
+      const float force = 20000.0f * (GetParam().compression - 0.1f) + 2000.0f * GetParam().sinkSpeed;
+      EXPECT_NEAR(spring.impulse / step, force, force * 0.02f) << "step " << step;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, SuspensionTest,
+    ::testing::Values(SuspensionCase{"Compressed", 0.15f, 0.0f, true}, SuspensionCase{"Sinking", 0.12f, 0.5f, true},
+                      SuspensionCase{"Extended", 0.05f, 0.0f, false}, SuspensionCase{"Rising", 0.1f, -0.5f, false}),
+    [](const auto& row) { return row.param.name; });
+
+TEST(SuspensionTest, SolvingAllWheelsTogetherIgnoresTheirOrder) {
+  auto solve = [](bool reversed) {
+    ChassisState chassis = Chassis(true);
+    chassis.linearVelocity = {0, -0.3f, 0};
+    std::vector<SuspensionWheel> springs;
+    for (Vec3 at : {Vec3(-0.5f, 0, 0.6f), Vec3(0.5f, 0, 0.6f), Vec3(-0.5f, 0, -0.6f), Vec3(0.5f, 0, -0.6f)}) {
+      SuspensionWheel s{{0.2f, 20000.0f, 2000.0f, 0.5f}, GroundContact{}, 0.0f};
+      s.contact.point = s.contact.forcePoint = at;
+      s.contact.compression = 0.14f;
+      springs.push_back(s);
+    }
+    if (reversed) std::reverse(springs.begin(), springs.end());
+    SolveSuspension(springs, chassis, 0.02f);
+    return chassis;
+  };
+  const ChassisState forward = solve(false);
+  const ChassisState backward = solve(true);
+  EXPECT_NEAR(forward.angularVelocity.x, backward.angularVelocity.x, 2e-3f);
+  EXPECT_NEAR(forward.angularVelocity.z, backward.angularVelocity.z, 2e-3f);
+  EXPECT_NEAR(forward.angularVelocity.x, 0.0f, 2e-3f) << "a level chassis is not pitched";
+}
+
+}  // namespace

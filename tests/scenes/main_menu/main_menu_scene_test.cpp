@@ -1,0 +1,325 @@
+// The whole "Main Menu" scene as the game builds it: what a first launch shows, the wiring of
+// every component and button, the settings it takes from its data and the command line, and
+// a player's path through it pressed as taps would press it.
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "host/audio/audio_system.h"
+#include "host/automation/ui_commands.h"
+#include "host/core/field_sink.h"
+#include "host/core/log.h"
+#include "host/core/services.h"
+#include "host/input/input.h"
+#include "host/render/mesh_renderer.h"
+#include "host/store/wall_clock.h"
+#include "host/ui/input_field.h"
+#include "menu/car_textures.h"
+#include "menu/daily_rewards.h"
+#include "menu/main_menu.h"
+#include "menu/reward_script.h"
+#include "menu/selection_marker.h"
+#include "menu/swiper.h"
+#include "menu/upgrade_script.h"
+#include "progress/keys.h"
+#include "race/game_manager.h"
+#include "race/race_director.h"
+#include "scenes/launch_options.h"
+#include "scenes/main_menu/main_menu_scene.h"
+#include "support/test_engine.h"
+
+namespace {
+
+// Collects the names of the fields a component describes.
+class FieldNames final : public host::FieldSink {
+ public:
+  std::set<std::string> names;
+  void Key(std::string_view name) override {
+    if (depth_ == 0) names.emplace(name);
+  }
+  void Null() override {}
+  void Bool(bool) override {}
+  void Int(int64_t) override {}
+  void Number(double) override {}
+  void String(std::string_view) override {}
+  void Vector(const host::Vec3&) override {}
+  void Rotation(const host::Quat&) override {}
+  void Reference(const host::Object*) override {}
+  void BeginArray() override { ++depth_; }
+  void EndArray() override { --depth_; }
+
+ private:
+  int depth_ = 0;
+};
+
+std::set<std::string> Described(const host::Component& component) {
+  FieldNames sink;
+  component.Describe(sink);
+  return sink.names;
+}
+
+bool Shown(const host::SceneObject* object) { return object && object->activeInHierarchy(); }
+
+// The built scene on a hand-pumped engine (in-memory store, fake wall clock) without an ad
+// service: the menu's ad requests are fire-and-forget.
+class MenuSceneTest : public ::testing::Test {
+ protected:
+  MenuSceneTest() {
+    race::GameManager::SetModeFreeRide();
+    race::GameManager::SetVehicleDodge1();
+    race::checkpointDistance::simpleRace = false;
+    race::checkpointDistance::survivalRace = false;
+    host::AudioSystem::SetBackend(nullptr);
+  }
+  ~MenuSceneTest() override { scenes::ApplyLaunchOptions({}); }
+
+  host::KeyValueStore& store() { return engine.store(); }
+  host::FakeWallClock& clock() { return engine.clock(); }
+  void Frames(int count) { engine.Frames(count); }
+
+  void Open() {
+    engine.Load("Main Menu", [](host::Scene& scene) { scenes::BuildMainMenuScene(scene); });
+    Frames(1);
+  }
+
+  template <class T>
+  T& Only() {
+    auto found = engine.scene().FindComponents<T>(true);
+    EXPECT_EQ(found.size(), 1u);
+    return *found.at(0);
+  }
+
+  host::SceneObject* At(const std::string& path) { return engine.scene().FindByPath(path); }
+  void Click(const std::string& path) {
+    const std::string error = host::ClickAtPath(engine.scene(), path);
+    ASSERT_TRUE(error.empty()) << error;
+  }
+  std::string TextAt(const std::string& path) { return At(path)->GetComponent<host::Text>()->text; }
+
+  static inline const std::string kCanvas = "MenuCanvas/";
+  static inline const std::string kVehicle1 = "MenuCanvas/VehiclePanel/Vehicle1Upgrades/";
+
+  testing_support::TestEngine engine;
+};
+
+TEST_F(MenuSceneTest, FirstLaunchShowsTheModePanelUnderTheNamePrompt) {
+  Open();
+  EXPECT_TRUE(Shown(At(kCanvas + "ModePanel")));
+  EXPECT_TRUE(Shown(At(kCanvas + "NameInputPanel")));
+  EXPECT_FALSE(Shown(At(kCanvas + "VehiclePanel")));
+  EXPECT_FALSE(Shown(At(kCanvas + "DailyRewardPanel")));
+  EXPECT_FALSE(Shown(At(kCanvas + "NotEnoughMoney")));
+  EXPECT_FALSE(Shown(At("LoadingCanvas/LoadingScreen")));
+  EXPECT_EQ(TextAt(kCanvas + "TopBar/Coins/CoinLabel"), "0");
+  // Vehicle 1 stands in the showroom first, with its shop controls.
+  EXPECT_TRUE(Shown(At("ShowroomBike1")));
+  EXPECT_FALSE(Shown(At("ShowroomBike2")));
+  EXPECT_TRUE(At(kCanvas + "VehiclePanel/Vehicle1Upgrades")->activeSelf());
+  EXPECT_FALSE(At(kCanvas + "VehiclePanel/Vehicle2Upgrades")->activeSelf());
+  // Free ride is the selection a fresh process starts with.
+  EXPECT_TRUE(Shown(At(kCanvas + "ModePanel/Card/FreeRide/Selected")));
+  EXPECT_FALSE(Shown(At(kCanvas + "ModePanel/Card/RaceMode/Selected")));
+}
+
+TEST_F(MenuSceneTest, EveryComponentIsWiredAndEveryButtonBound) {
+  Open();
+  const auto& menuComponent = Only<menu::MainMenu>();
+  for (const auto* ref : {&menuComponent.setMode, &menuComponent.dailyRewardPanel, &menuComponent.NameInputPanel,
+                          &menuComponent.setVehicle, &menuComponent.car1, &menuComponent.car2, &menuComponent.play1,
+                          &menuComponent.play2, &menuComponent.upgrade1, &menuComponent.upgrade2,
+                          &menuComponent.material1, &menuComponent.material2, &menuComponent.loadingScreen}) {
+    EXPECT_TRUE(*ref);
+  }
+  EXPECT_TRUE(menuComponent.name);
+  const auto& paints = Only<menu::CarTextures>();
+  EXPECT_EQ(paints.MaterialSelectionButton.size(), 4u);
+  EXPECT_EQ(menu::CarTextures::instance.Get(), &paints);
+  const auto& upgrades = Only<menu::upgradeScript>();
+  EXPECT_EQ(upgrades.upgradeEngineCar1.size(), 6u);
+  EXPECT_EQ(upgrades.topSpeedEngineCar2.size(), 6u);
+  EXPECT_EQ(upgrades.handlingEngineCar2.size(), 4u);
+  const auto& calendar = Only<menu::dailyRewards>();
+  EXPECT_EQ(calendar.chestButton.size(), 5u);
+  EXPECT_EQ(calendar.chestTimer.size(), 5u);
+  EXPECT_EQ(calendar.msToWait, 86'400'000.0f);
+  EXPECT_EQ(Only<menu::RewardScript>().msToWait, 14'400'000.0f);
+  EXPECT_EQ(Only<menu::swiper>().Target.Get(), At("ShowroomCentre"));
+
+  for (host::Button* button : engine.scene().FindComponents<host::Button>(true)) {
+    EXPECT_GT(button->onClick.listenerCount(), 0u) << button->gameObject().Path();
+  }
+}
+
+TEST_F(MenuSceneTest, EveryMenuComponentDescribesAllItsFields) {
+  Open();
+  using Names = std::set<std::string>;
+  EXPECT_EQ(Described(Only<menu::MainMenu>()),
+            (Names{"setMode", "dailyRewardPanel", "NameInputPanel", "setVehicle", "buttons", "name", "car1", "car2",
+                   "play1", "play2", "upgrade1", "upgrade2", "material1", "material2", "loadingScreen",
+                   "mainMenuObjectsToHide", "buttonClickSound", "audioSource", "storeHost"}));
+  EXPECT_EQ(Described(Only<menu::upgradeScript>()),
+            (Names{"goldTextBox", "goldTextBox2", "upgradeEngineCar1", "topSpeedEngineCar1", "handlingEngineCar1",
+                   "upgradeEngineCar2", "topSpeedEngineCar2", "handlingEngineCar2", "notEnoughMoney",
+                   "buttonClickSound", "audioSource"}));
+  EXPECT_EQ(Described(Only<menu::CarTextures>()),
+            (Names{"car1body", "car2body", "materialCar1", "materialCar2", "playButtons", "unlockMaterial", "coins",
+                   "coins2", "instance", "notEnoughMoney", "MaterialSelectionButton", "buttonClickSound",
+                   "audioSource"}));
+  EXPECT_EQ(Described(Only<menu::dailyRewards>()),
+            (Names{"mainTimer", "DailyRewardPanel", "msToWait", "chestTimer", "chestButton", "lastChestOpen",
+                   "goldText", "checkCollected", "buttonClickSound", "audioSource"}));
+  EXPECT_EQ(Described(Only<menu::RewardScript>()),
+            (Names{"msToWait", "chestTimer", "chestButton", "lastChestOpen", "goldText", "buttonClickSound",
+                   "audioSource"}));
+  EXPECT_EQ(Described(Only<menu::swiper>()),
+            (Names{"Target", "initialTouch", "initialTouchPhase", "speed", "initilRot", "LCount", "RCount"}));
+  for (const auto* marker : engine.scene().FindComponents<menu::SelectionMarker>(true)) {
+    EXPECT_EQ(Described(*marker), (Names{"choice", "marker"}));
+  }
+}
+
+TEST_F(MenuSceneTest, APlayerNamesThemselvesPicksRulesAndBuysAnEngineLevel) {
+  store().SetInt(progress::kCoins, 250);
+  Open();
+  Click(kCanvas + "NameInputPanel/Card/NameField");
+  host::Input::TypeText("Dusty");
+  Frames(1);
+  Click(kCanvas + "NameInputPanel/Card/Save");
+  EXPECT_EQ(store().GetString(progress::kName, "Player"), "Dusty");
+  EXPECT_FALSE(Shown(At(kCanvas + "NameInputPanel")));
+
+  Click(kCanvas + "ModePanel/Card/CheckpointMode");
+  EXPECT_TRUE(race::GameManager::modeRace);
+  EXPECT_FALSE(race::checkpointDistance::simpleRace);
+  EXPECT_FALSE(race::checkpointDistance::survivalRace);
+  Frames(1);
+  EXPECT_TRUE(Shown(At(kCanvas + "ModePanel/Card/CheckpointMode/Selected")));
+  EXPECT_FALSE(Shown(At(kCanvas + "ModePanel/Card/FreeRide/Selected")));
+
+  Click(kCanvas + "ModePanel/Next");
+  Click(kVehicle1 + "Engine/Buy");
+  EXPECT_EQ(store().GetInt(progress::kEngineUgradecar1), 1);
+  EXPECT_EQ(store().GetInt(progress::kCoins), 150);
+  EXPECT_EQ(TextAt(kCanvas + "TopBar/Coins/CoinLabel"), "150");
+  EXPECT_TRUE(Shown(At(kVehicle1 + "Engine/Level1")));
+  EXPECT_FALSE(Shown(At(kVehicle1 + "Engine/Level0")));
+  EXPECT_EQ(TextAt(kVehicle1 + "Engine/Level1/Price"), "200");
+
+  Click(kVehicle1 + "Engine/Buy");  // 150 < 200: refused
+  EXPECT_TRUE(Shown(At(kCanvas + "NotEnoughMoney")));
+  EXPECT_EQ(TextAt(kCanvas + "NotEnoughMoney/CoinLabel"), "150");
+}
+
+TEST_F(MenuSceneTest, SwitchingVehicleShowsTheOtherBikeAndItsShopAndEndsPreviews) {
+  Open();
+  Click(kCanvas + "NameInputPanel/Card/Save");
+  Click(kCanvas + "ModePanel/Next");
+  Click(kCanvas + "VehiclePanel/Vehicle1Paints/PaintRow/Paint2");
+  EXPECT_TRUE(Shown(At(kCanvas + "VehiclePanel/Vehicle1Paints/Unlock")));
+  EXPECT_FALSE(Shown(At(kCanvas + "VehiclePanel/Vehicle1Play/PlayButton")));
+
+  Click(kCanvas + "VehiclePanel/NextVehicle");
+  EXPECT_TRUE(Shown(At("ShowroomBike2")));
+  EXPECT_FALSE(Shown(At("ShowroomBike1")));
+  EXPECT_TRUE(Shown(At(kCanvas + "VehiclePanel/Vehicle2Upgrades")));
+  EXPECT_TRUE(Shown(At(kCanvas + "VehiclePanel/Vehicle2Play/PlayButton")));
+  EXPECT_FALSE(Shown(At(kCanvas + "VehiclePanel/Vehicle1Play")));
+  // The preview of vehicle 1's unowned paint 2 ended with the switch; the last selection run
+  // was vehicle 2's paint 1, whose button is the one locked now.
+  const auto& paints = Only<menu::CarTextures>();
+  EXPECT_TRUE(paints.MaterialSelectionButton[1]->interactable);
+  EXPECT_FALSE(paints.MaterialSelectionButton[2]->interactable);
+  EXPECT_FALSE(At(kCanvas + "VehiclePanel/Vehicle1Paints/Unlock")->activeSelf());
+  EXPECT_EQ(store().GetInt(progress::kCar1Material), 0);
+
+  Click(kCanvas + "VehiclePanel/PreviousVehicle");
+  EXPECT_TRUE(Shown(At("ShowroomBike1")));
+  EXPECT_EQ(store().GetInt(progress::kCar2Material), 0);
+}
+
+TEST_F(MenuSceneTest, PlayingVehicleTwoSelectsItAndShowsTheLoadingScreen) {
+  Open();
+  Click(kCanvas + "NameInputPanel/Card/Save");
+  Click(kCanvas + "ModePanel/Card/SurvivalMode");
+  Click(kCanvas + "ModePanel/Next");
+  Click(kCanvas + "VehiclePanel/NextVehicle");
+  Click(kCanvas + "VehiclePanel/Vehicle2Play/PlayButton");
+  EXPECT_TRUE(race::GameManager::typeDodge);
+  EXPECT_TRUE(race::GameManager::modeRace);
+  EXPECT_TRUE(race::checkpointDistance::survivalRace);
+  EXPECT_TRUE(Shown(At("LoadingCanvas/LoadingScreen")));
+  EXPECT_EQ(host::LogBuffer::Count("Starting Ad"), 1u);
+  for (const auto& button : Only<menu::MainMenu>().collectedButtons()) EXPECT_FALSE(button->interactable);
+  EXPECT_FALSE(host::ClickAtPath(engine.scene(), kCanvas + "VehiclePanel/Back").empty());
+}
+
+TEST_F(MenuSceneTest, TheTimedChestAndTheCalendarOpenAfterTheirShippedWaits) {
+  Open();
+  Click(kCanvas + "NameInputPanel/Card/Save");
+  EXPECT_FALSE(Only<menu::RewardScript>().chestButton->interactable);
+  EXPECT_EQ(TextAt(kCanvas + "TopBar/TimedChest/ChestTimer"), " 4h 00m 00s");
+  EXPECT_EQ(TextAt(kCanvas + "TopBar/Daily/MainTimer"), " 24h 00m 00s");
+
+  clock().AdvanceSeconds(4 * 3600.0 + 1);
+  Frames(1);
+  EXPECT_EQ(TextAt(kCanvas + "TopBar/TimedChest/ChestTimer"), "Claim");
+  Click(kCanvas + "TopBar/TimedChest");
+  EXPECT_EQ(store().GetInt(progress::kCoins), 50);
+  EXPECT_EQ(TextAt(kCanvas + "TopBar/Coins/CoinLabel"), "50");
+  EXPECT_EQ(TextAt(kCanvas + "TopBar/Daily/MainTimer").substr(0, 5), " 19h ");
+
+  clock().AdvanceSeconds(20 * 3600.0);
+  Frames(1);
+  Click(kCanvas + "TopBar/Daily");
+  Click(kCanvas + "DailyRewardPanel/Card/Chest1");
+  EXPECT_EQ(store().GetInt(progress::kCoins), 150);
+  EXPECT_EQ(TextAt(kCanvas + "DailyRewardPanel/Card/Coins/CoinLabel"), "150");
+  EXPECT_EQ(TextAt(kCanvas + "DailyRewardPanel/Card/Chest1/Status"), "collected");
+}
+
+TEST_F(MenuSceneTest, AClockOffsetPastTheWaitMakesTheChestClaimable) {
+  // What --clock-offset does: the engine's wall clock is the real one shifted by the offset.
+  host::OffsetWallClock shifted(clock(), 0.0);
+  host::ScopedService<host::WallClock> provided(&shifted);
+  Open();
+  EXPECT_NE(TextAt(kCanvas + "TopBar/TimedChest/ChestTimer"), "Claim");
+  shifted.SetOffsetSeconds(20000);
+  Frames(1);
+  EXPECT_EQ(TextAt(kCanvas + "TopBar/TimedChest/ChestTimer"), "Claim");
+  EXPECT_TRUE(Only<menu::RewardScript>().chestButton->interactable);
+}
+
+TEST_F(MenuSceneTest, TheStoreHostComesFromTheCommandLineWhenGiven) {
+  struct Case {
+    std::optional<std::string> flag;
+    const char* host;
+    bool logged;
+  };
+  const Case cases[] = {{std::nullopt, "store.dustline.game", false},
+                        {"apps.example.org", "apps.example.org", false},
+                        {"apps.example.org/../x", "store.dustline.game", true}};
+  for (const Case& c : cases) {
+    scenes::LaunchOptions options;
+    options.storeHost = c.flag;
+    scenes::ApplyLaunchOptions(options);
+    host::LogBuffer::Clear();
+    Open();
+    EXPECT_EQ(Only<menu::MainMenu>().storeHost, c.host);
+    EXPECT_EQ(host::LogBuffer::Contains("is not a host name"), c.logged);
+  }
+}
+
+TEST_F(MenuSceneTest, ThePaintShopPaintsTheShowroomBikesWhenTheyHaveBodies) {
+  Open();
+  const auto& paints = Only<menu::CarTextures>();
+  if (!paints.car1body) GTEST_SKIP() << "the showroom has no bike model attached";
+  EXPECT_EQ(paints.car1body->GetComponent<host::MeshRenderer>()->sharedMaterial()->name, "Vehicle1Paint1");
+  for (const auto& part : paints.car2body) {
+    EXPECT_EQ(part->GetComponent<host::MeshRenderer>()->sharedMaterial()->name, "Vehicle2Paint1");
+  }
+}
+
+}  // namespace
