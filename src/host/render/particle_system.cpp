@@ -70,26 +70,23 @@ void ParticleSystem::EmitOne() {
 }
 
 void ParticleSystem::RunEmission(float seconds) {
-  if (!playing_) return;
-  float left = seconds;
-  while (left > 0.0f && playing_) {
-    // Emit up to the end of the current cycle, then wrap (looping) or stop.
-    const float step = looping ? std::min(left, std::max(duration - time_, 0.0f)) : std::min(left, duration - time_);
-    const float emitted = emissionRate * std::max(step, 0.0f) + emitCarry_;
-    const int whole = static_cast<int>(emitted);
-    emitCarry_ = emitted - static_cast<float>(whole);
+  while (playing_ && seconds > 0.0f) {
+    // Emit up to the end of the current cycle, then start the next one or stop.
+    const float step = std::min(seconds, std::max(duration - time_, 0.0f));
+    const float owed = emissionRate * step + emitCarry_;
+    const int whole = static_cast<int>(owed);
+    emitCarry_ = owed - static_cast<float>(whole);
     Emit(whole);
-    time_ += std::max(step, 0.0f);
-    left -= std::max(step, 0.0f);
-    if (time_ >= duration - 1e-6f) {
-      if (!looping) {
-        playing_ = false;
-      } else {
-        time_ = 0.0f;
-        if (burstCount > 0) Emit(burstCount);
-        if (duration <= 0.0f) break;  // a zero-length cycle would never advance
-      }
+    time_ += step;
+    seconds -= step;
+    if (time_ < duration - 1e-6f) break;
+    if (!looping) {
+      playing_ = false;
+      break;
     }
+    time_ = 0.0f;
+    if (burstCount > 0) Emit(burstCount);
+    if (duration <= 0.0f) break;  // a zero-length cycle would never advance
   }
 }
 

@@ -18,6 +18,7 @@ class GlInstanceBuffer {
   GlInstanceBuffer& operator=(const GlInstanceBuffer&) = delete;
 
   void Clear() { staged_.clear(); }
+  size_t size() const { return staged_.size(); }
   // Appends matrices; returns the index of the first.
   size_t Add(const glm::mat4* models, size_t count);
   void Upload();

@@ -1,8 +1,5 @@
 #include "host/render/gl/gl_lit_pass.h"
 
-#include <chrono>
-#include <cstdio>
-#include <map>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "host/render/gl/gl_instance_buffer.h"
@@ -90,14 +87,9 @@ void GlLitPass::Draw(const Mesh& mesh, uint32_t submesh, const SurfaceLook& look
   meshes.Bind(mesh);
   instances.Point(firstInstance);
   const Submesh range = mesh.submesh(submesh);
-  auto t0 = std::chrono::steady_clock::now();
   glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(range.indexCount), GL_UNSIGNED_INT,
                           reinterpret_cast<void*>(static_cast<size_t>(range.firstIndex) * sizeof(uint32_t)),
                           static_cast<GLsizei>(count));
-  auto t1 = std::chrono::steady_clock::now();
-  static int frames = 0; static std::map<std::pair<size_t,size_t>, double> acc;
-  acc[{count, range.indexCount/3}] += std::chrono::duration<double>(t1 - t0).count();
-  if (count == 1 && range.indexCount > 20000 && ++frames % 600 == 0) { for (auto& [k, ms] : acc) fprintf(stderr, "inst %zu tris %zu: %.3f ms\n", k.first, k.second, ms / 600 * 1e3); acc.clear(); }
   ++drawCalls_;
 }
 

@@ -1,14 +1,11 @@
 #include "host/render/gl/gl_particle_pass.h"
 
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "host/render/gl/gl_shader_sources.h"
-#include "host/render/gl/gl_textures.h"
 #include "host/render/particle_system.h"
 #include "host/render/quality_settings.h"
 
@@ -26,7 +23,6 @@ bool GlParticlePass::Init(std::string& error) {
   cameraRight_ = program_.Uniform("uCameraRight");
   cameraUp_ = program_.Uniform("uCameraUp");
   faceCameraPosition_ = program_.Uniform("uFaceCameraPosition");
-  texture_ = program_.Uniform("uTexture");
   fogColor_ = program_.Uniform("uFogColor");
   fog_ = program_.Uniform("uFog");
   glGenVertexArrays(1, &vertexArray_);
@@ -63,20 +59,15 @@ void GlParticlePass::Gather(const std::vector<const ParticleSystem*>& systems, c
 }
 
 int GlParticlePass::Draw(const std::vector<const ParticleSystem*>& systems, const View& view,
-                         const SceneLighting& lighting, GlTextures& textures) {
-  auto T = [] { return std::chrono::steady_clock::now(); };
-  static double a[4] = {0,0,0,0}; static int n = 0;
-  auto t0 = T();
+                         const SceneLighting& lighting) {
   Gather(systems, view);
   if (instances_.empty()) return 0;
-  auto t1 = T();
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
   const size_t bytes = instances_.size() * sizeof(Instance);
   if (bytes > capacity_) capacity_ = std::max(bytes, capacity_ * 2);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
   glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances_.data());
 
-  auto t2 = T();
   program_.Use();
   glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
   glUniform3fv(cameraPosition_, 1, glm::value_ptr(view.position));
@@ -85,21 +76,13 @@ int GlParticlePass::Draw(const std::vector<const ParticleSystem*>& systems, cons
   glUniform1f(faceCameraPosition_, QualitySettings::billboardsFaceCameraPosition() ? 1.0f : 0.0f);
   glUniform3fv(fogColor_, 1, glm::value_ptr(lighting.fogColor));
   glUniform4fv(fog_, 1, glm::value_ptr(lighting.fog));
-  glUniform1i(texture_, 0);
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, textures.ParticlePuff());
 
-  if (!getenv("NOBLEND")) glEnable(GL_BLEND);
+  glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  if (getenv("FINISHFIRST")) glFinish();
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
   glBindVertexArray(vertexArray_);
-  auto t3 = T();
   glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(instances_.size()));
-  auto t4 = T();
-  a[0] += std::chrono::duration<double>(t1-t0).count(); a[1] += std::chrono::duration<double>(t2-t1).count(); a[2] += std::chrono::duration<double>(t3-t2).count(); a[3] += std::chrono::duration<double>(t4-t3).count();
-  if (++n % 300 == 0) { fprintf(stderr, "gather %.3f upload %.3f state %.3f draw %.3f\n", a[0]/300*1e3, a[1]/300*1e3, a[2]/300*1e3, a[3]/300*1e3); a[0]=a[1]=a[2]=a[3]=0; }
   glEnable(GL_CULL_FACE);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);

@@ -13,7 +13,6 @@
 
 namespace host {
 
-class GlTextures;
 class ParticleSystem;
 
 class GlParticlePass {
@@ -21,8 +20,7 @@ class GlParticlePass {
   ~GlParticlePass();
   bool Init(std::string& error);
   // Returns the number of particles drawn.
-  int Draw(const std::vector<const ParticleSystem*>& systems, const View& view, const SceneLighting& lighting,
-           GlTextures& textures);
+  int Draw(const std::vector<const ParticleSystem*>& systems, const View& view, const SceneLighting& lighting);
 
  private:
   struct Instance {
@@ -37,7 +35,7 @@ class GlParticlePass {
   std::vector<std::pair<float, Instance>> sorted_;
   std::vector<Instance> instances_;
   GLint viewProjection_ = -1, cameraPosition_ = -1, cameraRight_ = -1, cameraUp_ = -1, faceCameraPosition_ = -1;
-  GLint texture_ = -1, fogColor_ = -1, fog_ = -1;
+  GLint fogColor_ = -1, fog_ = -1;
 };
 
 }  // namespace host

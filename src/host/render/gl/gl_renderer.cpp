@@ -1,7 +1,5 @@
 #include "host/render/gl/gl_renderer.h"
 
-#include <chrono>
-#include <cstdio>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "host/core/scene.h"
@@ -96,45 +94,43 @@ void GlRenderer::Clear(const Camera& camera, const ViewportRect& vp) const {
   glDisable(GL_SCISSOR_TEST);
 }
 
+GlRenderer::InstanceRanges GlRenderer::UploadInstances(const VisibleSet& visible,
+                                                     const std::vector<TerrainTileDraw>& tiles) {
+  // Every matrix of the camera in one upload: opaque batches, terrain tiles, transparent draws.
+  InstanceRanges ranges;
+  instances_.Clear();
+  for (const DrawBatch& b : visible.opaque) ranges.batches.push_back(instances_.Add(b.models.data(), b.models.size()));
+  ranges.terrain = instances_.size();
+  for (const TerrainTileDraw& t : tiles) instances_.Add(&t.model, 1);
+  ranges.transparent = instances_.size();
+  for (const TransparentDraw& d : visible.transparent) instances_.Add(&d.model, 1);
+  instances_.Upload();
+  return ranges;
+}
+
 void GlRenderer::RenderCamera(const Scene& scene, const Camera& camera) {
   const View view = MakeView(camera, width_, height_);
   const SceneLighting lighting = GatherLighting(scene);
   VisibleSet visible = CollectVisible(scene, view);
   const std::vector<TerrainTileDraw> tiles = terrain_.Collect(scene, view);
-
-  // Every matrix of this camera in one upload: opaque batches, terrain tiles, transparent draws.
-  instances_.Clear();
-  std::vector<size_t> batchFirsts;
-  for (const DrawBatch& b : visible.opaque) batchFirsts.push_back(instances_.Add(b.models.data(), b.models.size()));
-  size_t terrainFirst = 0;
-  for (size_t i = 0; i < tiles.size(); ++i) {
-    const size_t at = instances_.Add(&tiles[i].model, 1);
-    if (i == 0) terrainFirst = at;
-  }
-  size_t transparentFirst = 0;
-  for (size_t i = 0; i < visible.transparent.size(); ++i) {
-    const size_t at = instances_.Add(&visible.transparent[i].model, 1);
-    if (i == 0) transparentFirst = at;
-  }
-  instances_.Upload();
+  const InstanceRanges ranges = UploadInstances(visible, tiles);
 
   target_.BindForDrawing();
   glViewport(view.viewport.x, view.viewport.y, view.viewport.width, view.viewport.height);
   Clear(camera, view.viewport);
   SetSurfaceState();
   lit_.BeginView(view, lighting);
-  DrawOpaque(visible, batchFirsts);
-  DrawTerrain(tiles, scene, terrainFirst);
-  if (camera.clearFlags == CameraClearFlags::Skybox) sky_.Draw(view, lighting);
+  DrawOpaque(visible, ranges.batches);
+  DrawTerrain(tiles, scene, ranges.terrain);
+  const bool sky = camera.clearFlags == CameraClearFlags::Skybox;
+  if (sky) sky_.Draw(view, lighting);
   SetSurfaceState();
-  DrawTransparent(visible, transparentFirst);
-  auto t0 = std::chrono::steady_clock::now();
-  stats_.particles += particles_.Draw(visible.particleSystems, view, lighting, textures_);
-  auto t1 = std::chrono::steady_clock::now();
-  static double acc = 0; static int n = 0; acc += std::chrono::duration<double>(t1 - t0).count(); if (++n % 300 == 0) fprintf(stderr, "particles cpu %.3f ms\n", acc / 300 * 1000), acc = 0;
+  DrawTransparent(visible, ranges.transparent);
+  const int particles = particles_.Draw(visible.particleSystems, view, lighting);
 
   ++stats_.cameras;
-  stats_.drawCalls += lit_.drawCalls() + (camera.clearFlags == CameraClearFlags::Skybox ? 1 : 0);
+  stats_.drawCalls += lit_.drawCalls() + (sky ? 1 : 0) + (particles > 0 ? 1 : 0);
+  stats_.particles += particles;
   stats_.triangles += visible.triangles;
   for (const TerrainTileDraw& t : tiles) stats_.triangles += t.mesh->triangleCount();
   stats_.terrainTiles += static_cast<int>(tiles.size());

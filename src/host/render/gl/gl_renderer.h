@@ -45,6 +45,13 @@ class GlRenderer final : public Renderer {
  private:
   GlRenderer() = default;
   bool Init(std::string& error);
+  // Where each group's matrices start in the instance buffer.
+  struct InstanceRanges {
+    std::vector<size_t> batches;
+    size_t terrain = 0;
+    size_t transparent = 0;
+  };
+  InstanceRanges UploadInstances(const VisibleSet& visible, const std::vector<TerrainTileDraw>& tiles);
   void Clear(const Camera& camera, const ViewportRect& viewport) const;
   void DrawOpaque(const VisibleSet& visible, const std::vector<size_t>& firsts);
   void DrawTerrain(const std::vector<TerrainTileDraw>& tiles, const Scene& scene, size_t first);

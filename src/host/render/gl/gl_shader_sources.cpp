@@ -161,11 +161,14 @@ const char* const kParticleFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 in float vFog;
-uniform sampler2D uTexture;
 uniform vec3 uFogColor;
 layout(location = 0) out vec4 fragColor;
 void main() {
-  float alpha = texture(uTexture, vUv).r * vColor.a;
+  // A round puff with a soft edge, worked out here: cheaper than a texture on a software
+  // rasteriser, and sharp at any size.
+  vec2 offset = vUv * 2.0 - 1.0;
+  float edge = max(1.0 - dot(offset, offset), 0.0);
+  float alpha = edge * edge * vColor.a;
   vec3 color = mix(uFogColor, vColor.rgb, vFog);
   fragColor = vec4(sqrt(color), alpha);
 }

@@ -1,8 +1,6 @@
 #include "host/render/gl/gl_textures.h"
 
 #include <algorithm>
-#include <cmath>
-#include <vector>
 
 #include "host/render/glyph_atlas.h"
 
@@ -18,22 +16,6 @@ bool AnisotropySupported() {
   return supported;
 }
 
-// A round puff with a soft edge and a little inner structure, so smoke does not look like dots.
-std::vector<uint8_t> PuffPixels(int size) {
-  std::vector<uint8_t> pixels(static_cast<size_t>(size) * size);
-  for (int y = 0; y < size; ++y) {
-    for (int x = 0; x < size; ++x) {
-      const float dx = (static_cast<float>(x) + 0.5f) / size * 2.0f - 1.0f;
-      const float dy = (static_cast<float>(y) + 0.5f) / size * 2.0f - 1.0f;
-      const float r = std::sqrt(dx * dx + dy * dy);
-      const float falloff = std::clamp(1.0f - r, 0.0f, 1.0f);
-      const float ripple = 0.85f + 0.15f * std::sin(dx * 7.0f + 1.3f) * std::sin(dy * 6.0f - 0.7f);
-      pixels[static_cast<size_t>(y) * size + x] = static_cast<uint8_t>(255.0f * falloff * falloff * ripple);
-    }
-  }
-  return pixels;
-}
-
 }  // namespace
 
 GLuint UploadLuminance(int width, int height, const uint8_t* pixels, bool mipmapped, bool repeat) {
@@ -46,6 +28,7 @@ GLuint UploadLuminance(int width, int height, const uint8_t* pixels, bool mipmap
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  // One mip level per lookup: blending two levels doubles a software rasteriser's texel reads.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
   return texture;
@@ -53,7 +36,6 @@ GLuint UploadLuminance(int width, int height, const uint8_t* pixels, bool mipmap
 
 GlTextures::~GlTextures() {
   glDeleteTextures(static_cast<GLsizei>(patterns_.size()), patterns_.data());
-  glDeleteTextures(1, &puff_);
   glDeleteTextures(1, &atlas_);
 }
 
@@ -65,14 +47,6 @@ GLuint GlTextures::Pattern(ProceduralTexture kind) {
     ApplyAnisotropy(texture);
   }
   return texture;
-}
-
-GLuint GlTextures::ParticlePuff() {
-  if (puff_ == 0) {
-    const std::vector<uint8_t> pixels = PuffPixels(64);
-    puff_ = UploadLuminance(64, 64, pixels.data(), true, false);
-  }
-  return puff_;
 }
 
 GLuint GlTextures::Atlas(const GlyphAtlas& atlas) {

@@ -1,6 +1,6 @@
 #pragma once
-// The renderer's textures: the procedural surface patterns (made on first use), the soft
-// particle puff and the glyph atlas. All single-channel, mipmapped where they repeat.
+// The renderer's textures: the procedural surface patterns (made on first use) and the glyph
+// atlas. All single-channel; the repeating patterns are mipmapped.
 
 #include <epoxy/gl.h>
 
@@ -22,7 +22,6 @@ class GlTextures {
   GlTextures& operator=(const GlTextures&) = delete;
 
   GLuint Pattern(ProceduralTexture kind);
-  GLuint ParticlePuff();
   GLuint Atlas(const GlyphAtlas& atlas);
   // Applies the anisotropic filtering setting to the repeating patterns when it changed.
   void ApplyQuality();
@@ -31,7 +30,6 @@ class GlTextures {
   void ApplyAnisotropy(GLuint texture) const;
 
   std::array<GLuint, 4> patterns_{};
-  GLuint puff_ = 0;
   GLuint atlas_ = 0;
   AnisotropicFiltering appliedFiltering_ = AnisotropicFiltering::Disable;
   bool filteringKnown_ = false;
