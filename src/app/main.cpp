@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/command_line.h"
+#include "host/automation/field_commands.h"
 #include "host/automation/script_runner.h"
 #include "host/automation/store_commands.h"
 #include "host/automation/ui_commands.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     host::ScriptRunner::RegisterCoreCommands();
     host::RegisterStoreCommands();
     host::RegisterUiCommands();
+    host::RegisterFieldCommands();
     auto text = host::ReadTextFile(*commandLine.app.script);
     if (!text) {
       host::Log("cannot read script " + commandLine.app.script->string());

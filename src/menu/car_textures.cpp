@@ -23,7 +23,8 @@ void Paint(const host::Ref<host::SceneObject>& body, const host::Ref<host::Mater
 }
 
 // Dumps name materials, as renderers do, rather than by a scene path they don't have.
-void DescribeMaterials(host::FieldSink& out, std::string_view field, const std::vector<host::Ref<host::Material>>& list) {
+void DescribeMaterials(host::FieldSink& out, std::string_view field,
+                       const std::vector<host::Ref<host::Material>>& list) {
   out.Key(field);
   out.BeginArray();
   for (const auto& material : list) {

@@ -20,8 +20,8 @@ namespace menu {
 class CarTextures final : public host::Component {
   DL_COMPONENT(CarTextures)
  public:
-  host::Ref<host::SceneObject> car1body;               ///< vehicle 1's showroom body; its renderer takes the paint
-  std::vector<host::Ref<host::SceneObject>> car2body;  ///< vehicle 2's showroom body parts, painted in list order
+  host::Ref<host::SceneObject> car1body;                ///< vehicle 1's showroom body; its renderer takes the paint
+  std::vector<host::Ref<host::SceneObject>> car2body;   ///< vehicle 2's showroom body parts, painted in list order
   std::vector<host::Ref<host::Material>> materialCar1;  ///< paint 1 and paint 2 of vehicle 1
   std::vector<host::Ref<host::Material>> materialCar2;  ///< paint 1 and paint 2 of vehicle 2
   std::vector<host::Ref<host::Button>> playButtons;     ///< the paint shop's two play buttons

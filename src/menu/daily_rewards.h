@@ -22,12 +22,12 @@ class dailyRewards final : public host::Component {
   static constexpr int kChests = 5;
   static constexpr int kCoinsPerChestNumber = 100;  ///< chest n pays 100 times n
 
-  host::Ref<host::Text> mainTimer;                ///< summary: the current chest's countdown, or "Claim"
-  host::Ref<host::SceneObject> DailyRewardPanel;  ///< the panel holding the calendar
-  float msToWait = 5000.0f;                       ///< waiting time between claims, milliseconds
-  std::vector<host::Ref<host::Text>> chestTimer;   ///< status label of each chest, in chest order
-  std::vector<host::Ref<host::Button>> chestButton;  ///< claim button of each chest, in chest order
-  std::vector<host::Ref<host::Text>> goldText;     ///< coin labels
+  host::Ref<host::Text> mainTimer;                    ///< summary: the current chest's countdown, or "Claim"
+  host::Ref<host::SceneObject> DailyRewardPanel;      ///< the panel holding the calendar
+  float msToWait = 5000.0f;                           ///< waiting time between claims, milliseconds
+  std::vector<host::Ref<host::Text>> chestTimer;      ///< status label of each chest, in chest order
+  std::vector<host::Ref<host::Button>> chestButton;   ///< claim button of each chest, in chest order
+  std::vector<host::Ref<host::Text>> goldText;        ///< coin labels
   const host::AudioClip* buttonClickSound = nullptr;  ///< the calendar's one click sound
 
   void Start() override;

@@ -38,7 +38,7 @@ class MainMenu final : public host::Component {
   /// level managers whose objects are hidden and shown as a group
   std::vector<host::Ref<race::GameManager>> mainMenuObjectsToHide;
   std::vector<const host::AudioClip*> buttonClickSound;  ///< click sounds; entry 0 is played
-  std::string storeHost{kDefaultStoreHost};  ///< host of the store's app-details page (a setting)
+  std::string storeHost{kDefaultStoreHost};              ///< host of the store's app-details page (a setting)
 
   static constexpr const char* kLevelScene = "Level1";
   static constexpr float kBannerDelay = 2.0f;   ///< seconds after menu start

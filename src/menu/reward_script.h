@@ -19,10 +19,10 @@ class RewardScript final : public host::Component {
  public:
   static constexpr int kReward = 50;
 
-  float msToWait = 5000.0f;             ///< waiting time after a claim, milliseconds
-  host::Ref<host::Text> chestTimer;     ///< the chest's label: countdown or "Claim"
-  host::Ref<host::Button> chestButton;  ///< the claim button
-  std::vector<host::Ref<host::Text>> goldText;  ///< coin labels refreshed after a claim
+  float msToWait = 5000.0f;                           ///< waiting time after a claim, milliseconds
+  host::Ref<host::Text> chestTimer;                   ///< the chest's label: countdown or "Claim"
+  host::Ref<host::Button> chestButton;                ///< the claim button
+  std::vector<host::Ref<host::Text>> goldText;        ///< coin labels refreshed after a claim
   const host::AudioClip* buttonClickSound = nullptr;  ///< the claim sound
 
   void Start() override;

@@ -13,8 +13,8 @@ class SelectionMarker final : public host::Component {
  public:
   enum class Choice { Race, Checkpoint, Survival, FreeRide };
 
-  Choice choice = Choice::Race;          ///< the selection this card stands for
-  host::Ref<host::SceneObject> marker;   ///< shown while that selection holds
+  Choice choice = Choice::Race;         ///< the selection this card stands for
+  host::Ref<host::SceneObject> marker;  ///< shown while that selection holds
 
   static bool IsSelected(Choice choice);
 

@@ -13,14 +13,14 @@ namespace menu {
 class swiper final : public host::Component {
   DL_COMPONENT(swiper)
  public:
-  static constexpr float kIdleSpinDegrees = 0.05f;   ///< idle orbit per physics step
-  static constexpr float kSwipeDegrees = 2.0f;       ///< orbit per accepted swipe movement
-  static constexpr int kInertiaSteps = 10;           ///< inertia steps added per accepted movement
-  static constexpr float kLeftSpeedGain = 0.05f;     ///< inertia gained per leftward movement, degrees per step
-  static constexpr float kRightSpeedGain = 0.5f;     ///< inertia gained per rightward movement, degrees per step
-  static constexpr float kGainLimit = 1.0f;          ///< speed gains only while speed is at most this
-  static constexpr float kDecay = 0.0002f;           ///< inertia lost per step ...
-  static constexpr float kDecayFloor = 0.002f;       ///< ... while speed is at least this
+  static constexpr float kIdleSpinDegrees = 0.05f;  ///< idle orbit per physics step
+  static constexpr float kSwipeDegrees = 2.0f;      ///< orbit per accepted swipe movement
+  static constexpr int kInertiaSteps = 10;          ///< inertia steps added per accepted movement
+  static constexpr float kLeftSpeedGain = 0.05f;    ///< inertia gained per leftward movement, degrees per step
+  static constexpr float kRightSpeedGain = 0.5f;    ///< inertia gained per rightward movement, degrees per step
+  static constexpr float kGainLimit = 1.0f;         ///< speed gains only while speed is at most this
+  static constexpr float kDecay = 0.0002f;          ///< inertia lost per step ...
+  static constexpr float kDecayFloor = 0.002f;      ///< ... while speed is at least this
 
   host::Ref<host::SceneObject> Target;  ///< the centre of every orbit
   float speed = 0.0f;                   ///< current inertia, degrees per physics step

@@ -19,15 +19,15 @@ class upgradeScript final : public host::Component {
  public:
   using Row = std::vector<host::Ref<host::SceneObject>>;  ///< one indicator per level, from level 0
 
-  host::Ref<host::Text> goldTextBox;   ///< coin label
-  host::Ref<host::Text> goldTextBox2;  ///< second coin label
-  Row upgradeEngineCar1;               ///< engine indicators of vehicle 1
-  Row topSpeedEngineCar1;              ///< top-speed indicators of vehicle 1
-  Row handlingEngineCar1;              ///< handling indicators of vehicle 1
-  Row upgradeEngineCar2;               ///< engine indicators of vehicle 2
-  Row topSpeedEngineCar2;              ///< top-speed indicators of vehicle 2
-  Row handlingEngineCar2;              ///< handling indicators of vehicle 2
-  host::Ref<host::SceneObject> notEnoughMoney;         ///< the not-enough-money panel
+  host::Ref<host::Text> goldTextBox;                     ///< coin label
+  host::Ref<host::Text> goldTextBox2;                    ///< second coin label
+  Row upgradeEngineCar1;                                 ///< engine indicators of vehicle 1
+  Row topSpeedEngineCar1;                                ///< top-speed indicators of vehicle 1
+  Row handlingEngineCar1;                                ///< handling indicators of vehicle 1
+  Row upgradeEngineCar2;                                 ///< engine indicators of vehicle 2
+  Row topSpeedEngineCar2;                                ///< top-speed indicators of vehicle 2
+  Row handlingEngineCar2;                                ///< handling indicators of vehicle 2
+  host::Ref<host::SceneObject> notEnoughMoney;           ///< the not-enough-money panel
   std::vector<const host::AudioClip*> buttonClickSound;  ///< 1 purchase, 2 refusal (0 unused here)
 
   static constexpr int kEngineLevels = 5;    ///< engine and top speed go from 0 to 5

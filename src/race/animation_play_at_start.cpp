@@ -66,7 +66,7 @@ void AnimationPlayAtStart::Camera2Off() {
 void AnimationPlayAtStart::TurnOnAICar() {
   SetShown(positionPanel, true);
   for (const auto* enemy : {&enemyCar1, &enemyCar2, &enemyCar3, &enemyCar4}) {
-    // PENDING-AI EnableOn<vehicle::CarAIControl>(*enemy);
+    EnableOn<vehicle::CarAIControl>(*enemy);
     EnableOn<vehicle::WaypointProgressTracker>(*enemy);
   }
   INVOKE(ChangeQuality, kQualityDelay);

@@ -34,8 +34,10 @@ void checkpointDistance::Start() {
 void checkpointDistance::Update() {
   if (!gameComplete) UpdateCheckpointChain();
   UpdateDriveReadouts();
-  if (survivalRace && checkTime <= kFinalSurvivalPeriod) UpdateSurvival();
+  // The counter is read before the survival rules may end the race, so a race they end gets
+  // its interstitial in the frame after RaceOver, not on top of it.
   UpdateAdvertisement();
+  if (survivalRace && checkTime <= kFinalSurvivalPeriod) UpdateSurvival();
 }
 
 void checkpointDistance::UpdateCheckpointChain() {

@@ -1,6 +1,8 @@
 // The paint shop: selecting, previewing and buying paint 2, leaving the paint screen, and the
 // restore at scene start.
 
+#include "menu/car_textures.h"
+
 #include <array>
 #include <string>
 
@@ -10,7 +12,6 @@
 #include "host/render/material_library.h"
 #include "host/render/mesh_generators.h"
 #include "host/render/mesh_renderer.h"
-#include "menu/car_textures.h"
 #include "menu_test_support.h"
 #include "progress/keys.h"
 
@@ -34,7 +35,8 @@ class PaintShopTest : public MenuTest {
       shop->materialCar2 = {&materials.Create("car2 paint 1"), &materials.Create("car2 paint 2")};
       shop->playButtons = {&AddButton(scene, root, "Play0"), &AddButton(scene, root, "Play1")};
       shop->unlockMaterial = {&AddButton(scene, root, "Unlock0"), &AddButton(scene, root, "Unlock1")};
-      for (int i = 0; i < 4; ++i) shop->MaterialSelectionButton.emplace_back(&AddButton(scene, root, "Select" + std::to_string(i)));
+      for (int i = 0; i < 4; ++i)
+        shop->MaterialSelectionButton.emplace_back(&AddButton(scene, root, "Select" + std::to_string(i)));
       shop->coins = &AddLabel(scene, root, "Coins");
       shop->coins2 = &AddLabel(scene, root, "Coins2");
       host::SceneObject& panel = Child(scene, root, "NotEnoughMoney");
@@ -106,14 +108,26 @@ TEST_F(PaintShopTest, FreshInstallShowsPaintOneOnBothVehicles) {
 TEST_F(PaintShopTest, SelectionTableWithoutOwnedPaints) {
   struct Case {
     void (CarTextures::*select)();
-    const char* car1, *car2;
+    const char *car1, *car2;
     Buttons buttons;
   };
   const Case cases[] = {
-      {&CarTextures::ChangeMaterial1Car1, "car1 paint 1", "car2 paint 1", {{false, false}, {true, true}, {false, true, true, true}}},
-      {&CarTextures::ChangeMaterial2Car1, "car1 paint 2", "car2 paint 1", {{true, false}, {false, false}, {true, false, true, true}}},
-      {&CarTextures::ChangeMaterial1Car2, "car1 paint 1", "car2 paint 1", {{false, false}, {true, true}, {true, true, false, true}}},
-      {&CarTextures::ChangeMaterial2Car2, "car1 paint 1", "car2 paint 2", {{false, true}, {false, false}, {true, true, true, false}}},
+      {&CarTextures::ChangeMaterial1Car1,
+       "car1 paint 1",
+       "car2 paint 1",
+       {{false, false}, {true, true}, {false, true, true, true}}},
+      {&CarTextures::ChangeMaterial2Car1,
+       "car1 paint 2",
+       "car2 paint 1",
+       {{true, false}, {false, false}, {true, false, true, true}}},
+      {&CarTextures::ChangeMaterial1Car2,
+       "car1 paint 1",
+       "car2 paint 1",
+       {{false, false}, {true, true}, {true, true, false, true}}},
+      {&CarTextures::ChangeMaterial2Car2,
+       "car1 paint 1",
+       "car2 paint 2",
+       {{false, true}, {false, false}, {true, true, true, false}}},
   };
   for (const Case& c : cases) {
     Open();
@@ -211,7 +225,7 @@ TEST_F(PaintShopTest, LeavingKeepsAnOwnedPaintTwo) {
 TEST_F(PaintShopTest, SceneStartRestoresTheStoredPaints) {
   struct Case {
     int car1Material, car2Material, owns1;
-    const char* car1, *car2;
+    const char *car1, *car2;
     bool unlock0;
   };
   const Case cases[] = {

@@ -1,13 +1,14 @@
 // The daily reward calendar: its first start, claims in order, the cycle of five, the labels of
 // every chest, and the reward clock read through the engine's wall clock.
 
+#include "menu/daily_rewards.h"
+
 #include <array>
 #include <string>
 
 #include "host/audio/audio_clip.h"
 #include "host/audio/audio_source.h"
 #include "host/core/log.h"
-#include "menu/daily_rewards.h"
 #include "menu_test_support.h"
 #include "progress/keys.h"
 #include "progress/reward_clock.h"
@@ -55,11 +56,21 @@ class CalendarTest : public MenuTest {
   bool Press(int index) {
     if (!Pressable(index)) return false;
     switch (index) {
-      case 0: calendar->Day1Chest(); break;
-      case 1: calendar->Day2Chest(); break;
-      case 2: calendar->Day3Chest(); break;
-      case 3: calendar->Day4Chest(); break;
-      default: calendar->Day5Chest(); break;
+      case 0:
+        calendar->Day1Chest();
+        break;
+      case 1:
+        calendar->Day2Chest();
+        break;
+      case 2:
+        calendar->Day3Chest();
+        break;
+      case 3:
+        calendar->Day4Chest();
+        break;
+      default:
+        calendar->Day5Chest();
+        break;
     }
     return true;
   }

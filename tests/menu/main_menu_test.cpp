@@ -1,6 +1,8 @@
 // The main menu flow on a small hand-made menu scene: menu start, the name prompt, the race
 // modes, the vehicle switch, the level start, the ad requests, quality, quit and rate.
 
+#include "menu/main_menu.h"
+
 #include <string>
 #include <vector>
 
@@ -12,7 +14,6 @@
 #include "host/render/quality_settings.h"
 #include "host/ui/input_field.h"
 #include "menu/car_textures.h"
-#include "menu/main_menu.h"
 #include "menu_test_support.h"
 #include "progress/keys.h"
 #include "race/game_manager.h"
@@ -57,9 +58,12 @@ class MainMenuTest : public MenuTest {
     host::SceneObject& vehicle = Child(scene, root, "VehiclePanel");
     menu->setVehicle = &vehicle;
     AddButton(scene, vehicle, "Switch");
-    for (auto [field, name] : {std::pair{&MainMenu::play1, "Play1"}, {&MainMenu::play2, "Play2"},
-                               {&MainMenu::upgrade1, "Upgrade1"}, {&MainMenu::upgrade2, "Upgrade2"},
-                               {&MainMenu::material1, "Material1"}, {&MainMenu::material2, "Material2"}}) {
+    for (auto [field, name] : {std::pair{&MainMenu::play1, "Play1"},
+                               {&MainMenu::play2, "Play2"},
+                               {&MainMenu::upgrade1, "Upgrade1"},
+                               {&MainMenu::upgrade2, "Upgrade2"},
+                               {&MainMenu::material1, "Material1"},
+                               {&MainMenu::material2, "Material2"}}) {
       host::SceneObject& group = Child(scene, vehicle, name);
       AddButton(scene, group, std::string(name) + "Button");
       menu->*field = &group;
@@ -259,8 +263,8 @@ TEST_F(MainMenuTest, TheVehicleSwitchTwiceReturnsToTheFirstVehicleInPaintOneEach
     bool operator==(const Shows&) const = default;
   };
   auto shows = [&] {
-    return Shows{ShownRef(menu->car1),     ShownRef(menu->car2),     ShownRef(menu->play1),
-                 ShownRef(menu->play2),    ShownRef(menu->upgrade1), ShownRef(menu->upgrade2),
+    return Shows{ShownRef(menu->car1),      ShownRef(menu->car2),     ShownRef(menu->play1),
+                 ShownRef(menu->play2),     ShownRef(menu->upgrade1), ShownRef(menu->upgrade2),
                  ShownRef(menu->material1), ShownRef(menu->material2)};
   };
   const Shows vehicle1{true, false, false, true, true, false, true, false};

@@ -64,9 +64,8 @@ int FirstLogIndex(const std::string& fragment) {
 
 int LogLinesContaining(const std::string& fragment) {
   const auto lines = host::LogBuffer::Lines();
-  return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
-    return line.find(fragment) != std::string::npos;
-  }));
+  return static_cast<int>(std::count_if(
+      lines.begin(), lines.end(), [&](const std::string& line) { return line.find(fragment) != std::string::npos; }));
 }
 
 }  // namespace menu_tests

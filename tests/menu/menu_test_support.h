@@ -2,10 +2,10 @@
 // Shared pieces of the menu tests: an ad service that records what it is asked, a fixture with
 // a hand-pumped engine (in-memory store, fake wall clock) and small scene-building helpers.
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "host/core/scene.h"
 #include "host/core/services.h"

@@ -1,12 +1,13 @@
 // The timed reward chest: its first start, the 50-coin claim and its restarted countdown, a
 // chest already ready at start, and its independence from the daily calendar.
 
+#include "menu/reward_script.h"
+
 #include <string>
 
 #include "host/audio/audio_clip.h"
 #include "host/audio/audio_source.h"
 #include "menu/daily_rewards.h"
-#include "menu/reward_script.h"
 #include "menu_test_support.h"
 #include "progress/keys.h"
 #include "progress/reward_clock.h"
@@ -130,7 +131,7 @@ TEST_F(TimedChestTest, AStampThatDoesNotParseLeavesTheChestReady) {
   EXPECT_EQ(chest->lastClaimStamp(), 0u);
   EXPECT_TRUE(Pressable());  // the scene-start lock was skipped
   Frames(1);
-  EXPECT_EQ(Label(), "");    // interactable: the frame step leaves the label alone
+  EXPECT_EQ(Label(), "");  // interactable: the frame step leaves the label alone
   chest->ChestClick();
   EXPECT_EQ(store().GetInt(progress::kCoins), 50);
   EXPECT_TRUE(progress::ParseStamp(store().GetString(progress::kLastChestOpen1)).has_value());

@@ -1,9 +1,10 @@
 // The rate button's address: which store hosts are accepted, how the application id is encoded.
 
+#include "menu/store_link.h"
+
 #include <gtest/gtest.h>
 
 #include "host/core/log.h"
-#include "menu/store_link.h"
 
 namespace {
 
@@ -60,7 +61,8 @@ TEST(StoreLink, PercentEncodesAllButUnreservedCharacters) {
 TEST(StoreLink, BuildsTheAppDetailsAddress) {
   EXPECT_EQ(menu::AppDetailsUrl("store.dustline.game", "game.dustline.app"),
             "https://store.dustline.game/store/apps/details?id=game.dustline.app");
-  EXPECT_EQ(menu::AppDetailsUrl("apps.example.org", "my app"), "https://apps.example.org/store/apps/details?id=my%20app");
+  EXPECT_EQ(menu::AppDetailsUrl("apps.example.org", "my app"),
+            "https://apps.example.org/store/apps/details?id=my%20app");
   EXPECT_EQ(menu::AppDetailsUrl("not a host", "id"), "https://store.dustline.game/store/apps/details?id=id");
 }
 

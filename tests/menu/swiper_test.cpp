@@ -1,11 +1,12 @@
 // The showroom turntable: the idle spin, swipes to either side with their inertia, vertical
 // drags, and a touch that stops the inertia. Physics steps are run one at a time.
 
+#include "menu/swiper.h"
+
 #include <cmath>
 
 #include "host/core/transform.h"
 #include "host/input/input.h"
-#include "menu/swiper.h"
 #include "menu_test_support.h"
 
 namespace menu_tests {
@@ -158,11 +159,11 @@ TEST_F(TurntableTest, MovesThatGoMoreDownThanLeftOrMoreUpThanRightDoNotCount) {
     int leftSteps, rightSteps;
   };
   const Case cases[] = {
-      {{390, 250}, 0, 0},   // 10 left, 50 down
-      {{350, 290}, 9, 0},   // 50 left, 10 down
-      {{410, 350}, 0, 0},   // 10 right, 50 up
-      {{450, 310}, 0, 9},   // 50 right, 10 up
-      {{350, 350}, 9, 0},   // left and up
+      {{390, 250}, 0, 0},  // 10 left, 50 down
+      {{350, 290}, 9, 0},  // 50 left, 10 down
+      {{410, 350}, 0, 0},  // 10 right, 50 up
+      {{450, 310}, 0, 9},  // 50 right, 10 up
+      {{350, 350}, 9, 0},  // left and up
   };
   for (const Case& c : cases) {
     Touch(host::TouchPhase::Began, {400, 300});

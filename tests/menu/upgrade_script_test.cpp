@@ -1,12 +1,13 @@
 // The upgrade shop: prices, refusals with the not-enough-money panel, the top of each ladder,
 // and the level indicators of both vehicles.
 
+#include "menu/upgrade_script.h"
+
 #include <string>
 #include <vector>
 
 #include "host/audio/audio_clip.h"
 #include "host/audio/audio_source.h"
-#include "menu/upgrade_script.h"
 #include "menu_test_support.h"
 #include "progress/keys.h"
 
@@ -80,8 +81,8 @@ TEST_F(UpgradeShopTest, PriceIsAHundredTimesTheNextLevel) {
   struct Case {
     int level, top, price;
   };
-  const Case cases[] = {{0, 5, 100}, {1, 5, 200}, {4, 5, 500}, {5, 5, 0}, {7, 5, 0}, {-1, 5, 0},
-                        {0, 3, 100}, {2, 3, 300}, {3, 3, 0}};
+  const Case cases[] = {{0, 5, 100}, {1, 5, 200}, {4, 5, 500}, {5, 5, 0}, {7, 5, 0},
+                        {-1, 5, 0},  {0, 3, 100}, {2, 3, 300}, {3, 3, 0}};
   for (const Case& c : cases) {
     EXPECT_EQ(upgradeScript::PriceOfNextLevel(c.level, c.top), c.price) << c.level << " of " << c.top;
   }

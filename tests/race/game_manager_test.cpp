@@ -187,7 +187,7 @@ TEST_F(GameManagerTest, TheQualityPresetFollowsOneSecondAfterSceneStart) {
   StartLevel();
   host.Seconds(0.9f);
   EXPECT_EQ(host::QualitySettings::GetQualityLevel(), 1);
-  EXPECT_EQ(host::QualitySettings::vSyncCount(), 0);
+  EXPECT_FLOAT_EQ(host::QualitySettings::resolutionScalingFixedDPIFactor(), 1.0f);
   host.Seconds(0.2f);
   EXPECT_EQ(host::QualitySettings::GetQualityLevel(), 0);
   EXPECT_EQ(host::QualitySettings::antiAliasing(), 0);
@@ -314,6 +314,8 @@ struct NameCase {
   const char* objectName;
   bool keptUnmuted;
 };
+
+void PrintTo(const NameCase& c, std::ostream* os) { *os << '"' << c.objectName << '"'; }
 
 class GameManagerNameTest : public GameManagerTest, public ::testing::WithParamInterface<NameCase> {};
 

@@ -30,6 +30,8 @@ class StartSequenceTest : public ::testing::Test {
     host::VirtualInput::Reset();
     host.engine().AddModule(virtualInput);
     host.Load("Intro", [this](host::Scene& scene) { Build(scene); });
+    host.Frames(1);  // scene start
+    sceneStart = host::Time::GameTime();
   }
   void TearDown() override {
     host.engine().RemoveModule(virtualInput);
@@ -81,18 +83,33 @@ class StartSequenceTest : public ::testing::Test {
     intro->player = {player.root, hiddenPlayer};
   }
 
-  // Runs frames until `condition` holds, returning the scaled game time of that frame.
+  // Scaled seconds since scene start.
+  double Elapsed() const { return host::Time::GameTime() - sceneStart; }
+  // Runs frames until `condition` holds, returning the time since scene start of that frame.
   template <class Condition>
   std::optional<double> RunUntil(Condition condition, float maxSeconds = 30.0f) {
     for (int i = 0; i < static_cast<int>(maxSeconds / kFrame); ++i) {
       host.Frames(1);
-      if (condition()) return host::Time::GameTime();
+      if (condition()) return Elapsed();
     }
     return std::nullopt;
+  }
+  // The ten settings of the preset, told apart from quality level 0 alone by the DPI factor
+  // and the vertical sync.
+  static bool PresetApplied() {
+    using host::QualitySettings;
+    return QualitySettings::GetQualityLevel() == 0 && QualitySettings::vSyncCount() == 1 &&
+           QualitySettings::resolutionScalingFixedDPIFactor() == 0.0f;
+  }
+  static bool LevelZeroAlone() {
+    using host::QualitySettings;
+    return QualitySettings::GetQualityLevel() == 0 && QualitySettings::vSyncCount() == 0 &&
+           QualitySettings::resolutionScalingFixedDPIFactor() == 1.0f;
   }
 
   testing_support::TestEngine host;
   host::VirtualInputModule virtualInput;
+  double sceneStart = 0;
   testing_support::TestVehicle player;
   vehicle::CarUserControl* playerInput = nullptr;
   host::SceneObject* hiddenPlayer = nullptr;
@@ -105,7 +122,6 @@ class StartSequenceTest : public ::testing::Test {
 };
 
 TEST_F(StartSequenceTest, SceneStartHidesTheHudAndTheSecondCamera) {
-  host.Frames(1);
   EXPECT_TRUE(camera1->activeSelf());
   EXPECT_FALSE(camera2->activeSelf());
   EXPECT_FALSE(controls->activeSelf());
@@ -130,7 +146,7 @@ TEST_F(StartSequenceTest, TheTimelineRunsItsStepsInOrder) {
       {19.9, false, false, false, true, true},  {20.1, false, false, false, true, false},
   };
   for (const Moment& m : moments) {
-    ASSERT_TRUE(RunUntil([&] { return host::Time::GameTime() >= m.at; }));
+    ASSERT_TRUE(RunUntil([&] { return Elapsed() >= m.at; }));
     SCOPED_TRACE("at " + std::to_string(m.at) + " s");
     EXPECT_EQ(camera1->activeSelf(), m.camera1);
     EXPECT_EQ(camera2->activeSelf(), m.camera2);
@@ -168,7 +184,7 @@ TEST_F(StartSequenceTest, ThePlayerGetsNoControlBeforeSecond15) {
 TEST_F(StartSequenceTest, OpponentsAndPlayerAreReleasedInTheSameFrame) {
   uint64_t playerFrame = 0;
   std::array<uint64_t, 4> enemyFrames{};
-  for (int i = 0; i < static_cast<int>(17.0f / kFrame); ++i) {
+  for (int i = 0; i < static_cast<int>(16.0f / kFrame); ++i) {
     host.Frames(1);
     if (!playerFrame && playerInput->enabled()) playerFrame = host::Time::FrameCount();
     for (size_t e = 0; e < 4; ++e) {
@@ -177,8 +193,7 @@ TEST_F(StartSequenceTest, OpponentsAndPlayerAreReleasedInTheSameFrame) {
   }
   ASSERT_NE(playerFrame, 0u);
   for (uint64_t frame : enemyFrames) EXPECT_EQ(frame, playerFrame);
-  EXPECT_NEAR(host::Time::GameTime() - static_cast<double>(host::Time::FrameCount() - playerFrame) * kFrame, 15.0,
-              kFrame);
+  EXPECT_NEAR(Elapsed() - static_cast<double>(host::Time::FrameCount() - playerFrame) * kFrame, 15.0, kFrame);
 }
 
 TEST_F(StartSequenceTest, DriversOnHiddenVehiclesAreEnabledButDoNotRun) {
@@ -199,33 +214,31 @@ TEST_F(StartSequenceTest, PausingDuringTheIntroStretchesItByThePause) {
   const auto cut = RunUntil([&] { return camera2->activeSelf(); });
   ASSERT_TRUE(cut);
   EXPECT_NEAR(*cut, 6.0, kFrame);                             // the same point of scaled time
-  EXPECT_NEAR(host::Time::UnscaledTime(), 10.0, 2 * kFrame);  // 4 real seconds later than unpaused
+  EXPECT_NEAR(host::Time::UnscaledTime() - kFrame, 10.0, 2 * kFrame);  // 4 real seconds later than unpaused
 }
 
 TEST_F(StartSequenceTest, EveryStepReappliesTheQualityPreset) {
-  host.Seconds(1.1f);
-  EXPECT_EQ(host::QualitySettings::vSyncCount(), 1);
+  host.Seconds(1.05f);
+  EXPECT_TRUE(PresetApplied());
   // The flash drops to quality level 0 at once and the preset follows a second later.
   host::QualitySettings::Reset();
   ASSERT_TRUE(RunUntil([&] { return flash->activeSelf(); }));
-  EXPECT_EQ(host::QualitySettings::GetQualityLevel(), 0);
-  EXPECT_EQ(host::QualitySettings::vSyncCount(), 0);
+  EXPECT_TRUE(LevelZeroAlone());
   host::QualitySettings::Reset();
   host.Seconds(1.05f);
-  EXPECT_EQ(host::QualitySettings::vSyncCount(), 1);
-  // The last request comes a second after the go sign is hidden.
-  ASSERT_TRUE(RunUntil([&] { return host::Time::GameTime() >= 20.1; }));
+  EXPECT_TRUE(PresetApplied());
+  // The last request comes a second after the go sign is hidden, and nothing after it.
+  ASSERT_TRUE(RunUntil([&] { return Elapsed() >= 20.05; }));
   host::QualitySettings::Reset();
   host.Seconds(1.0f);
-  EXPECT_EQ(host::QualitySettings::vSyncCount(), 1);
+  EXPECT_TRUE(PresetApplied());
   host::QualitySettings::Reset();
   host.Seconds(5.0f);
-  EXPECT_EQ(host::QualitySettings::vSyncCount(), 0);  // the sequence is over
+  EXPECT_EQ(host::QualitySettings::GetQualityLevel(), 1);
   for (const host::PendingCall& call : host.scene().pendingCalls()) EXPECT_NE(call.owner.Get(), intro) << call.methodName;
 }
 
 TEST_F(StartSequenceTest, DescribesAllItsFields) {
-  host.Frames(1);
   testing_support::FieldReader fields(*intro);
   for (const char* name : {"camera1", "camera2", "cameraSwitch", "arrow", "positionCamera", "mobileControl",
                            "enemyCar1", "enemyCar2", "enemyCar3", "enemyCar4", "go", "positionPanel", "player"}) {

@@ -107,6 +107,10 @@ struct PaintCase {
   int paint1, paint2;  ///< expected entry, -1: the scene's material stays
 };
 
+void PrintTo(const PaintCase& c, std::ostream* os) {
+  *os << "car1Material " << c.selection1 << " car2Material " << c.selection2;
+}
+
 class PaintTest : public UpgradeTuningTest, public ::testing::WithParamInterface<PaintCase> {};
 
 TEST_P(PaintTest, TheStoredSelectionPicksThePaint) {

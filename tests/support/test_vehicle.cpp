@@ -53,7 +53,7 @@ void TuneDriveModel(vehicle::CarController& car, float topSpeedMph) {
   car.m_TractionControl = 1.0f;
   car.m_FullTorqueOverAllWheels = 2500.0f;
   car.m_ReverseTorque = 300.0f;
-  car.m_Downforce = 25.0f;  // the level default of 100 suits a heavy car; a quad carries a quarter
+  car.m_Downforce = 10.0f;  // the level default of 100 suits a heavy car, not a light quad
   car.m_SpeedType = vehicle::SpeedType::MPH;
   car.m_Topspeed = topSpeedMph;
   car.m_RevRangeBoundary = 1.0f;

@@ -417,6 +417,7 @@ class CarSteerHelperTest : public CarRulesTest, public ::testing::WithParamInter
 TEST_P(CarSteerHelperTest, TurnsTheVelocityByItsShareOfTheYawChange) {
   const HelpCase& c = GetParam();
   car().m_SteerHelper = 0.5f;
+  v.root->transform().SetRotation(host::math::Euler(0, 90, 0));  // well away from the 0/360 seam
   Slips({0, 0, 0, 0});
   car().Move(0, 0, 0, 0);  // remembers the yaw
   const double oldRotation = Field("m_OldRotation");
@@ -426,18 +427,21 @@ TEST_P(CarSteerHelperTest, TurnsTheVelocityByItsShareOfTheYawChange) {
   v.body->SetVelocity(before);
   car().Move(0, 0, 0, 0);
   EXPECT_NEAR(host::math::SignedAngle(before, v.body->velocity(), host::math::kUp), c.expectedTurn, 1e-3f);
-  if (c.wheelInTheAir) EXPECT_EQ(Field("m_OldRotation"), oldRotation) << "kept while a wheel is up";
+  if (c.wheelInTheAir) {
+    EXPECT_EQ(Field("m_OldRotation"), oldRotation) << "kept while a wheel is up";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Turns, CarSteerHelperTest,
                          ::testing::Values(HelpCase{"Right", 4.0f, false, 2.0f}, HelpCase{"Left", -6.0f, false, -3.0f},
-                                           HelpCase{"JumpOfTenDegrees", 10.0f, false, 0.0f},
+                                           HelpCase{"JustUnderTenDegrees", 9.5f, false, 4.75f},
+                                           HelpCase{"JumpOfTenDegreesOrMore", 10.5f, false, 0.0f},
                                            HelpCase{"WheelInTheAir", 4.0f, true, 0.0f}),
                          [](const auto& row) { return row.param.name; });
 
 TEST_F(CarRulesTest, VisibleWheelsAreMovedOntoThePhysicsWheels) {
-  wheel(0).steerAngle = 20.0f;
-  car().Move(0, 0, 0, 0);
+  car().Move(0.8f, 0, 0, 0);  // the first Move places the meshes before it steers
+  car().Move(0.8f, 0, 0, 0);
   for (size_t i = 0; i < 4; ++i) {
     Vec3 position;
     host::Quat rotation;

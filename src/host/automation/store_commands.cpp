@@ -1,12 +1,12 @@
 #include "host/automation/store_commands.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
-
-#include <fmt/format.h>
 
 #include "host/automation/script.h"
 #include "host/core/services.h"

@@ -33,7 +33,7 @@ bool ExitDistance(const Vec3& origin, const Vec3& direction, const Vec3& lo, con
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene), impl_(std::make_unique<Impl>()) {}
+PhysicsWorld::PhysicsWorld(Scene& /*scene*/) : impl_(std::make_unique<Impl>()) {}
 PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::FixedStep(float seconds) {

@@ -54,7 +54,6 @@ class PhysicsWorld final : public SceneSystem {
   Impl& impl() { return *impl_; }
 
  private:
-  Scene& scene_;
   std::unique_ptr<Impl> impl_;
 };
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/geometric.hpp>
+
 namespace host::wheels {
 namespace {
 
@@ -16,6 +18,12 @@ struct TyreFrame {
   float forwardResponse = 0.0f;   // contact velocity along forward per unit impulse along forward
   float sidewaysResponse = 0.0f;  // the same sideways
   float circle = 0.0f;            // largest combined tyre force, newtons
+  // How the chassis' spin moves the contact point along each tyre axis, and how a unit impulse
+  // along each axis at the force point changes that spin.
+  Vec3 forwardArm{0, 0, 0};
+  Vec3 sidewaysArm{0, 0, 0};
+  Vec3 forwardSpin{0, 0, 0};
+  Vec3 sidewaysSpin{0, 0, 0};
 };
 
 double Sign(double v) { return v < 0.0 ? -1.0 : 1.0; }
@@ -57,10 +65,15 @@ double Implicit(double force, double slipSpeed, double response, double seconds)
 TyreFrame MakeFrame(const TyreWheel& w, const ChassisState& chassis, float sharing) {
   const GroundContact& c = w.contact;
   TyreFrame frame;
+  frame.forwardArm = glm::cross(c.point - chassis.centerOfMass, c.forward);
+  frame.sidewaysArm = glm::cross(c.point - chassis.centerOfMass, c.sideways);
   if (chassis.movable()) {
     const float floor = chassis.inverseMass * 0.1f;
-    frame.forwardResponse = sharing * std::max(floor, chassis.Response(c.forcePoint, c.point, c.forward));
-    frame.sidewaysResponse = sharing * std::max(floor, chassis.Response(c.forcePoint, c.point, c.sideways));
+    frame.forwardSpin = chassis.AngularResponse(c.forcePoint, c.forward);
+    frame.sidewaysSpin = chassis.AngularResponse(c.forcePoint, c.sideways);
+    frame.forwardResponse = sharing * std::max(floor, chassis.inverseMass + glm::dot(frame.forwardSpin, frame.forwardArm));
+    frame.sidewaysResponse =
+        sharing * std::max(floor, chassis.inverseMass + glm::dot(frame.sidewaysSpin, frame.sidewaysArm));
   }
   frame.circle = std::max(w.forwardCurve->Peak(), w.sidewaysCurve->Peak()) * w.load;
   return frame;
@@ -76,15 +89,15 @@ void SpinFree(TyreWheel& w, double seconds) {
 // The tyre force of one grounded wheel over a sub-step, from the chassis' motion at the start of
 // the sub-step. Spins the wheel by motor and brake first; returns the forward part of the force.
 double TyreForce(TyreWheel& w, const TyreFrame& frame, const ChassisState& chassis, double seconds, double& capacity,
-                 Vec3& impulse) {
+                 double& sideways) {
   const GroundContact& c = w.contact;
   // The brake meets the motor before the tyre does: a held wheel never nudges the vehicle.
   w.spinVelocity += w.motorTorque * seconds / w.inertia;
   ResistSpin(w, capacity);
 
-  const Vec3 slide = chassis.VelocityAt(c.point) - c.groundVelocity;
-  const double along = math::Dot(slide, c.forward);
-  const double across = math::Dot(slide, c.sideways);
+  const Vec3 slide = chassis.linearVelocity - c.groundVelocity;
+  const double along = glm::dot(slide, c.forward) + glm::dot(chassis.angularVelocity, frame.forwardArm);
+  const double across = glm::dot(slide, c.sideways) + glm::dot(chassis.angularVelocity, frame.sidewaysArm);
   const double reference = std::max(std::abs(along), static_cast<double>(kMinSlipSpeed));
   const double surplus = w.spinVelocity * w.radius - along;  // wheel surface ahead of the ground
   w.forwardSlip = static_cast<float>(surplus / reference);
@@ -92,7 +105,7 @@ double TyreForce(TyreWheel& w, const TyreFrame& frame, const ChassisState& chass
 
   double push = Sign(surplus) * w.forwardCurve->Evaluate(w.forwardSlip) * w.load;
   double grip = -Sign(across) * w.sidewaysCurve->Evaluate(w.sidewaysSlip) * w.load;
-  const double combined = std::hypot(push, grip);
+  const double combined = std::sqrt(push * push + grip * grip);
   if (combined > frame.circle && combined > 0.0) {
     push *= frame.circle / combined;
     grip *= frame.circle / combined;
@@ -100,8 +113,7 @@ double TyreForce(TyreWheel& w, const TyreFrame& frame, const ChassisState& chass
   // The forward slip closes through the wheel's spin and the chassis together.
   const double spinResponse = static_cast<double>(w.radius) * w.radius / w.inertia;
   push = Implicit(push, surplus, spinResponse + frame.forwardResponse, seconds);
-  grip = -Implicit(-grip, across, frame.sidewaysResponse, seconds);
-  impulse = (c.forward * static_cast<float>(push) + c.sideways * static_cast<float>(grip)) * static_cast<float>(seconds);
+  sideways = -Implicit(-grip, across, frame.sidewaysResponse, seconds);
   return push;
 }
 
@@ -110,13 +122,13 @@ double TyreForce(TyreWheel& w, const TyreFrame& frame, const ChassisState& chass
 // the larger share and steer the vehicle slowly to one side).
 void SubStep(std::span<TyreWheel> wheels, const TyreFrame* frames, ChassisState& chassis, double seconds) {
   constexpr size_t kMaxWheels = 16;
-  Vec3 impulses[kMaxWheels];
   double pushes[kMaxWheels];
+  double grips[kMaxWheels];
   double capacities[kMaxWheels];
   for (size_t i = 0; i < wheels.size(); ++i) {
     if (!wheels[i].grounded) continue;
     capacities[i] = ResistanceCapacity(wheels[i], seconds);
-    pushes[i] = TyreForce(wheels[i], frames[i], chassis, seconds, capacities[i], impulses[i]);
+    pushes[i] = TyreForce(wheels[i], frames[i], chassis, seconds, capacities[i], grips[i]);
   }
   for (size_t i = 0; i < wheels.size(); ++i) {
     TyreWheel& w = wheels[i];
@@ -124,8 +136,14 @@ void SubStep(std::span<TyreWheel> wheels, const TyreFrame* frames, ChassisState&
       SpinFree(w, seconds);
       continue;
     }
-    if (chassis.movable()) chassis.ApplyImpulse(impulses[i], w.contact.forcePoint);
-    w.groundImpulse += impulses[i];
+    const auto push = static_cast<float>(pushes[i] * seconds);
+    const auto grip = static_cast<float>(grips[i] * seconds);
+    const Vec3 impulse = w.contact.forward * push + w.contact.sideways * grip;
+    if (chassis.movable()) {
+      chassis.linearVelocity += impulse * chassis.inverseMass;
+      chassis.angularVelocity += frames[i].forwardSpin * push + frames[i].sidewaysSpin * grip;
+    }
+    w.groundImpulse += impulse;
     w.spinVelocity -= pushes[i] * w.radius * seconds / w.inertia;
     ResistSpin(w, capacities[i]);  // what the brake has left holds against the road
     AdvanceAngle(w, seconds);
@@ -143,7 +161,10 @@ struct SuspensionRow {
   double bias = 0.0;      // beta / h: how much of C to close per second
   double softness = 0.0;  // gamma
   double response = 0.0;
+  double inverseDenominator = 0.0;  // 1 / (response + softness)
   double accumulated = 0.0;
+  Vec3 arm{0, 0, 0};      // (force point - centre of mass) x normal: how spin moves the point
+  Vec3 spin{0, 0, 0};     // angular velocity change per unit impulse
 };
 
 SuspensionRow MakeRow(const SuspensionWheel& w, const ChassisState& chassis, double h) {
@@ -163,7 +184,10 @@ SuspensionRow MakeRow(const SuspensionWheel& w, const ChassisState& chassis, dou
   if (c + h * k <= 0.0) return row;
   row.softness = 1.0 / (h * (c + h * k));
   row.bias = k / (c + h * k);
-  row.response = chassis.Response(w.contact.forcePoint, w.contact.forcePoint, w.contact.normal);
+  row.arm = glm::cross(w.contact.forcePoint - chassis.centerOfMass, w.contact.normal);
+  row.spin = chassis.AngularResponse(w.contact.forcePoint, w.contact.normal);
+  row.response = chassis.inverseMass + glm::dot(row.spin, row.arm);
+  row.inverseDenominator = 1.0 / (row.response + row.softness);
   return row;
 }
 
@@ -184,11 +208,14 @@ void SolveSuspension(std::span<SuspensionWheel> wheels, ChassisState& chassis, f
       SuspensionRow& row = rows[i];
       if (row.softness <= 0.0) continue;
       const GroundContact& c = wheels[i].contact;
-      const double speed = math::Dot(chassis.VelocityAt(c.forcePoint) - c.groundVelocity, c.normal);
-      const double change = -(speed + row.bias * row.position + row.softness * row.accumulated) /
-                            (row.response + row.softness);
+      const double speed = glm::dot(chassis.linearVelocity - c.groundVelocity, c.normal) +
+                           glm::dot(chassis.angularVelocity, row.arm);
+      const double change =
+          -(speed + row.bias * row.position + row.softness * row.accumulated) * row.inverseDenominator;
       const double total = std::max(0.0, row.accumulated + change);
-      chassis.ApplyImpulse(c.normal * static_cast<float>(total - row.accumulated), c.forcePoint);
+      const auto applied = static_cast<float>(total - row.accumulated);
+      chassis.linearVelocity += c.normal * (applied * chassis.inverseMass);
+      chassis.angularVelocity += row.spin * applied;
       row.accumulated = total;
     }
   }

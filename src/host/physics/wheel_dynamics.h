@@ -56,7 +56,7 @@ struct SuspensionWheel {
 // wheels, each correcting what the others did), applies the impulses to the chassis and leaves
 // each in `impulse`. Solving them together keeps the result independent of the wheels' order.
 void SolveSuspension(std::span<SuspensionWheel> wheels, ChassisState& chassis, float seconds);
-inline constexpr int kSuspensionPasses = 6;
+inline constexpr int kSuspensionPasses = 12;
 
 // One wheel through the tyre pass.
 struct TyreWheel {

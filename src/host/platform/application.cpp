@@ -8,6 +8,7 @@
 #include "host/core/services.h"
 #include "host/core/time.h"
 #include "host/input/input.h"
+#include "host/input/virtual_input.h"
 #include "host/math/noise.h"
 #include "host/platform/data_folder.h"
 #include "host/platform/platform.h"
@@ -72,10 +73,13 @@ void Application::ProvideServices() {
 int Application::Run() {
   Platform::Reset();
   Input::Reset();
+  VirtualInput::Reset();
   ProvideServices();
   backend_ = OpenBackend(options_);
   // Scripts feed input before the backend applies it, so the backend goes after the modules.
   engine_.AddModule(*backend_);
+  // The driving axes follow the input the backend has just applied.
+  AddModule(std::make_unique<VirtualInputModule>());
   registrar_(engine_.scenes());
   for (auto& hook : readyHooks_) hook(*this);
 

@@ -22,6 +22,11 @@ class Canvas;
 class Material;
 }  // namespace host
 
+namespace race {
+class AnimationPlayAtStart;
+class PauseMenu;
+}  // namespace race
+
 namespace vehicle {
 class CarController;
 class CarAIControl;
@@ -59,6 +64,12 @@ struct Level1Refs {
   host::Ref<host::SceneObject> hudCanvas;       ///< the canvas the HUD elements go under
   host::Ref<host::SceneObject> pauseButton;
   host::Ref<host::SceneObject> pauseMenu;
+  host::Ref<host::SceneObject> loadingScreen;         ///< shown by restart and exit while the next scene loads
+  /// the intro; part 3 sets its arrow, mobileControl and positionPanel
+  host::Ref<race::AnimationPlayAtStart> startSequence;
+  /// restart and exit (on "GameManager"); part 3 sets its mobileControls and levelComplete and
+  /// binds the results panel's buttons to Reset and Exit
+  host::Ref<race::PauseMenu> pauseActions;
 };
 
 // The scene builder registered as "Level1" calls these in order.

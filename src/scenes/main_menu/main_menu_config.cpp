@@ -1,10 +1,10 @@
 #include "scenes/main_menu/main_menu_config.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <fmt/format.h>
 #include <toml++/toml.h>
+
+#include <fstream>
+#include <sstream>
 
 #include "host/core/log.h"
 
@@ -60,24 +60,6 @@ void ReadVector(const toml::table& table, std::string_view section, std::string_
   }
   value = {static_cast<float>(*(*list)[0].value<double>()), static_cast<float>(*(*list)[1].value<double>()),
            static_cast<float>(*(*list)[2].value<double>())};
-}
-
-void ReadColorPair(const toml::table& table, std::string_view section, std::string_view key,
-                   std::array<host::Color, 2>& value) {
-  const toml::node* node = table.get(key);
-  if (!node) return;
-  const toml::array* list = node->as_array();
-  std::array<host::Color, 2> parsed;
-  bool ok = list && list->size() == 2;
-  for (size_t i = 0; ok && i < 2; ++i) {
-    auto text = (*list)[i].value<std::string>();
-    ok = text && ParseHexColor(*text, parsed[i]);
-  }
-  if (!ok) {
-    Reject(fmt::format("{}.{}", section, key), "must be two colours [paint 1, paint 2]");
-    return;
-  }
-  value = parsed;
 }
 
 const toml::table& Section(const toml::table& root, std::string_view name) {
@@ -172,8 +154,6 @@ MainMenuConfig ParseMainMenuConfig(std::string_view tomlText) {
   ReadPalette(Section(root, "palette"), config.palette);
   ReadLayout(Section(root, "layout"), config.layout);
   ReadShowroom(Section(root, "showroom"), config.showroom);
-  ReadColorPair(Section(root, "paints"), "paints", "vehicle1", config.paintsVehicle1);
-  ReadColorPair(Section(root, "paints"), "paints", "vehicle2", config.paintsVehicle2);
   ReadText(Section(root, "names"), "names", "vehicle1", config.vehicleNames[0]);
   ReadText(Section(root, "names"), "names", "vehicle2", config.vehicleNames[1]);
   return config;

@@ -2,7 +2,7 @@
 // The designer's numbers for the "Main Menu" scene, read from assets/main_menu.toml: the store
 // link's host, the chests' waiting times, the palette, the layout and the showroom. The values
 // below are the shipped ones, so a missing or broken file still gives a playable menu (and says
-// so in the log).
+// so in the log). The bikes' paints and riders are the level's, from assets/vehicles.toml.
 
 #include <array>
 #include <filesystem>
@@ -35,38 +35,36 @@ struct MenuLayout {
   float margin = 36;         ///< distance from the screen edges
   float cornerRadius = 18;   ///< cards and panels
   float buttonRadius = 14;
-  float cardWidth = 560;     ///< the left-hand mode and vehicle cards
+  float cardWidth = 560;  ///< the left-hand mode and vehicle cards
   float cardHeight = 520;
-  float actionWidth = 320;   ///< the big action button at the bottom right
+  float actionWidth = 320;  ///< the big action button at the bottom right
   float actionHeight = 104;
-  float rowHeight = 84;      ///< one upgrade row
-  float chestWidth = 184;    ///< one chest of the daily calendar
+  float rowHeight = 84;    ///< one upgrade row
+  float chestWidth = 184;  ///< one chest of the daily calendar
   float chestHeight = 280;
 };
 
 struct ShowroomConfig {
-  host::Vec3 cameraPosition{0.0f, 2.3f, -6.2f};
-  host::Vec3 target{0.0f, 0.6f, 0.0f};     ///< the orbit centre, above the platform's middle
-  float fieldOfView = 40;                ///< degrees, vertical
-  float frameYaw = -15;                  ///< degrees the camera turns away from its target
-  float platformRadius = 2.4f;
-  float bikeYaw = 215;                   ///< degrees about +y
+  host::Vec3 cameraPosition{0.0f, 2.0f, -5.6f};
+  host::Vec3 target{0.0f, 1.0f, 0.0f};  ///< the orbit centre, at the height of the bike's middle
+  float fieldOfView = 40;               ///< degrees, vertical
+  float frameYaw = -16;                 ///< degrees the camera turns away from its target
+  float platformRadius = 1.9f;
+  float bikeYaw = 215;  ///< degrees about +y
   host::Color skyZenith{0.435f, 0.612f, 0.769f, 1};
   host::Color skyHorizon{0.922f, 0.827f, 0.682f, 1};
   host::Color ground{0.788f, 0.651f, 0.467f, 1};
-  host::Color platform{0.224f, 0.263f, 0.306f, 1};
+  host::Color platform{0.478f, 0.420f, 0.353f, 1};
   host::Color platformRim{0.878f, 0.478f, 0.180f, 1};
 };
 
 struct MainMenuConfig {
   std::string storeHost = "store.dustline.game";
-  float dailyWaitMilliseconds = 86'400'000.0f;      ///< 24 h
+  float dailyWaitMilliseconds = 86'400'000.0f;       ///< 24 h
   float timedChestWaitMilliseconds = 14'400'000.0f;  ///< 4 h
   MenuPalette palette;
   MenuLayout layout;
   ShowroomConfig showroom;
-  std::array<host::Color, 2> paintsVehicle1{host::Color{0.851f, 0.412f, 0.169f, 1}, {0.184f, 0.231f, 0.278f, 1}};
-  std::array<host::Color, 2> paintsVehicle2{host::Color{0.886f, 0.769f, 0.549f, 1}, {0.620f, 0.184f, 0.165f, 1}};
   std::array<std::string, 2> vehicleNames{"SANDVIPER", "DUSTHAWK"};
 };
 

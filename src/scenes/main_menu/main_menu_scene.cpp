@@ -54,7 +54,8 @@ std::string ChosenStoreHost(const MainMenuConfig& config) {
 void BuildMainMenuScene(host::Scene& scene) { BuildMainMenuScene(scene, LoadMainMenuConfig(MainMenuConfigFile())); }
 
 void BuildMainMenuScene(host::Scene& scene, const MainMenuConfig& config) {
-  const Showroom showroom = BuildShowroom(scene, config);
+  const ShowroomLooks looks = LoadShowroomLooks();
+  const Showroom showroom = BuildShowroom(scene, config, looks);
 
   // The shops and chests sit before the menu's canvas, so their scene starts run before the
   // menu's: the paint shop has restored the paints when the menu's first vehicle switch runs.
@@ -66,7 +67,7 @@ void BuildMainMenuScene(host::Scene& scene, const MainMenuConfig& config) {
 
   host::SceneObject& canvas = host::MakeCanvas(scene, "MenuCanvas");
   c.mainMenu = &AddWithAudio<menu::MainMenu>(canvas);
-  const MenuUi ui(scene, config);
+  const MenuUi ui(scene, config, looks);
   MenuWidgets widgets = BuildCanvasContent(ui, canvas);
   widgets.loadingScreen = &BuildLoadingScreen(ui);
 

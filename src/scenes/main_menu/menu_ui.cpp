@@ -66,8 +66,8 @@ host::Button& MenuUi::Action(host::SceneObject& parent, std::string name, host::
 
 host::SceneObject& MenuUi::Coin(host::SceneObject& parent, std::string name, host::Vec2 anchor, host::Vec2 position,
                                 float diameter) const {
-  host::Image& outer = Card(parent, std::move(name), anchor, position, {diameter, diameter}, palette.gold,
-                            diameter / 2, false);
+  host::Image& outer =
+      Card(parent, std::move(name), anchor, position, {diameter, diameter}, palette.gold, diameter / 2, false);
   const float inner = diameter * 0.62f;
   Card(outer.gameObject(), "Inner", anchors::kCenter, {0, 0}, {inner, inner}, Darker(palette.gold, 0.78f), inner / 2,
        false);
@@ -84,8 +84,8 @@ host::SceneObject& MenuUi::Chest(host::SceneObject& parent, std::string name, ho
   Card(chest, "Lid", anchors::kTop, {0, -height * 0.2f}, {width * 1.04f, height * 0.4f}, Darker(wood, 0.78f), radius,
        false);
   Card(chest, "Band", anchors::kCenter, {0, 0}, {width * 0.14f, height}, palette.gold, radius * 0.5f, false);
-  Card(chest, "Latch", anchors::kCenter, {0, -height * 0.02f}, {width * 0.22f, width * 0.22f}, Darker(palette.gold, 0.8f),
-       width * 0.05f, false);
+  Card(chest, "Latch", anchors::kCenter, {0, -height * 0.02f}, {width * 0.22f, width * 0.22f},
+       Darker(palette.gold, 0.8f), width * 0.05f, false);
   return chest;
 }
 

@@ -8,6 +8,7 @@
 #include "host/ui/color.h"
 #include "host/ui/draw_list.h"
 #include "scenes/main_menu/main_menu_config.h"
+#include "scenes/main_menu/showroom_looks.h"
 
 namespace host {
 class Button;
@@ -32,15 +33,19 @@ inline const host::Vec2 kBottomRight{1, 0};
 inline const host::Vec2 kBottom{0.5f, 0};
 }  // namespace anchors
 
+// The colour at full opacity: modal cards hide what lies behind them.
+inline host::Color Opaque(host::Color c) { return {c.r, c.g, c.b, 1.0f}; }
+
 class MenuUi {
  public:
-  MenuUi(host::Scene& target, const MainMenuConfig& settings)
-      : scene(target), palette(settings.palette), layout(settings.layout), config(settings) {}
+  MenuUi(host::Scene& target, const MainMenuConfig& settings, const ShowroomLooks& bikes)
+      : scene(target), palette(settings.palette), layout(settings.layout), config(settings), looks(bikes) {}
 
   host::Scene& scene;
   const MenuPalette& palette;
   const MenuLayout& layout;
   const MainMenuConfig& config;
+  const ShowroomLooks& looks;  ///< the bikes' paints, for the paint buttons
 
   // An empty element filling its parent: a group of controls shown and hidden together.
   host::SceneObject& Group(host::SceneObject& parent, std::string name) const;

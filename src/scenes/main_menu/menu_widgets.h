@@ -15,9 +15,9 @@ class Text;
 namespace scenes {
 
 struct TopBarWidgets {
-  host::Text* coins = nullptr;           ///< the coin label every shop and chest refreshes
-  host::Button* daily = nullptr;         ///< opens the daily reward panel
-  host::Text* dailyTimer = nullptr;      ///< the calendar's summary label
+  host::Text* coins = nullptr;       ///< the coin label every shop and chest refreshes
+  host::Button* daily = nullptr;     ///< opens the daily reward panel
+  host::Text* dailyTimer = nullptr;  ///< the calendar's summary label
   host::Button* timedChest = nullptr;
   host::Text* timedChestTimer = nullptr;
   host::Button* rate = nullptr;

@@ -136,8 +136,8 @@ void WirePaintShop(menu::CarTextures& p, const Showroom& showroom, const MenuWid
   p.coins = w.top.coins;
   p.coins2 = w.toast.coins;
   p.notEnoughMoney = w.toast.panel;
-  p.MaterialSelectionButton = {w.vehicle.vehicles[0].paint1, w.vehicle.vehicles[0].paint2,
-                               w.vehicle.vehicles[1].paint1, w.vehicle.vehicles[1].paint2};
+  p.MaterialSelectionButton = {w.vehicle.vehicles[0].paint1, w.vehicle.vehicles[0].paint2, w.vehicle.vehicles[1].paint1,
+                               w.vehicle.vehicles[1].paint2};
   p.buttonClickSound = MenuClips();
 }
 

@@ -14,8 +14,8 @@ NamePromptWidgets BuildNamePrompt(const MenuUi& ui, host::SceneObject& canvas) {
   host::SceneObject& panel = ui.Group(canvas, "NameInputPanel");
   out.panel = &panel;
   ui.Shade(panel, "Shade");
-  host::Image& card = ui.Card(panel, "Card", anchors::kCenter, {0, -30}, {660, 350}, ui.palette.panel,
-                              ui.layout.cornerRadius);
+  host::Image& card =
+      ui.Card(panel, "Card", anchors::kCenter, {0, -30}, {660, 350}, Opaque(ui.palette.panel), ui.layout.cornerRadius);
   host::SceneObject& frame = card.gameObject();
   ui.Label(frame, "Title", anchors::kTop, {0, -52}, {600, 48}, "WELCOME, RIDER", 40, ui.palette.sand);
   ui.Label(frame, "Hint", anchors::kTop, {0, -98}, {600, 28}, "What name should the standings show?", 22,

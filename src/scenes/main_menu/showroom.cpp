@@ -11,6 +11,7 @@
 #include "host/render/mesh_renderer.h"
 #include "host/render/render_settings.h"
 #include "menu/swiper.h"
+#include "scenes/models/quad_bike_model.h"
 
 namespace scenes {
 namespace {
@@ -102,6 +103,17 @@ host::SceneObject& BuildBikeAnchor(host::Scene& scene, const char* name, const S
   return bike;
 }
 
+// The bike in its free paint with its rider. Vehicle 2's body and fenders are painted as three
+// parts, as in the level, so the paint shop's part lists match the level manager's.
+QuadBikeModel PlaceBike(host::Scene& scene, host::SceneObject& anchor, host::Material* paint, const RiderLook& rider,
+                        bool splitParts) {
+  QuadBikeLook look;
+  look.paint = paint;
+  look.splitPaintedParts = splitParts;
+  look.rider = rider;
+  return BuildQuadBike(scene, &anchor.transform(), look);
+}
+
 void BuildCameraRig(host::Scene& scene, const ShowroomConfig& c, Showroom& out) {
   // The rig orbits level with the target, so facing it never pitches the rig; the camera sits
   // above it and does the looking down and the turning aside itself, without any roll.
@@ -116,7 +128,8 @@ void BuildCameraRig(host::Scene& scene, const ShowroomConfig& c, Showroom& out) 
   host::SceneObject& view = scene.CreateObject("MainCamera", &rig.transform());
   view.SetTag("MainCamera");
   const float rise = c.cameraPosition.y - target.y;
-  const float reach = host::math::Magnitude(host::Vec3{c.cameraPosition.x - target.x, 0, c.cameraPosition.z - target.z});
+  const float reach =
+      host::math::Magnitude(host::Vec3{c.cameraPosition.x - target.x, 0, c.cameraPosition.z - target.z});
   const float pitch = std::atan2(rise, reach) * host::math::kRad2Deg;
   view.transform().SetLocalPosition({0, rise, 0});
   // Turned off the orbit centre so the bike stands in the open right half, clear of the cards.
@@ -129,7 +142,7 @@ void BuildCameraRig(host::Scene& scene, const ShowroomConfig& c, Showroom& out) 
 
 }  // namespace
 
-Showroom BuildShowroom(host::Scene& scene, const MainMenuConfig& config) {
+Showroom BuildShowroom(host::Scene& scene, const MainMenuConfig& config, const ShowroomLooks& looks) {
   const ShowroomConfig& c = config.showroom;
   Showroom out;
   SetAtmosphere(scene, c);
@@ -139,8 +152,8 @@ Showroom BuildShowroom(host::Scene& scene, const MainMenuConfig& config) {
   auto& materials = scene.System<host::MaterialLibrary>();
   for (int paint = 0; paint < 2; ++paint) {
     const std::string number = std::to_string(paint + 1);
-    out.paintsVehicle1[paint] = &materials.Create("Vehicle1Paint" + number, config.paintsVehicle1[paint]);
-    out.paintsVehicle2[paint] = &materials.Create("Vehicle2Paint" + number, config.paintsVehicle2[paint]);
+    out.paintsVehicle1[paint] = &materials.Create("Vehicle1Paint" + number, looks.paints[0][paint]);
+    out.paintsVehicle2[paint] = &materials.Create("Vehicle2Paint" + number, looks.paints[1][paint]);
     out.paintsVehicle1[paint]->specular = 0.5f;
     out.paintsVehicle2[paint]->specular = 0.5f;
   }
@@ -150,6 +163,10 @@ Showroom BuildShowroom(host::Scene& scene, const MainMenuConfig& config) {
   // The menu's first vehicle switch flips these, so vehicle 1 is the one seen first.
   out.bike1 = &BuildBikeAnchor(scene, "ShowroomBike1", c, false);
   out.bike2 = &BuildBikeAnchor(scene, "ShowroomBike2", c, true);
+  const QuadBikeModel bike1 = PlaceBike(scene, *out.bike1, out.paintsVehicle1[0], looks.riders[0], false);
+  const QuadBikeModel bike2 = PlaceBike(scene, *out.bike2, out.paintsVehicle2[0], looks.riders[1], true);
+  out.body1 = bike1.paintedParts.empty() ? nullptr : bike1.paintedParts.front();
+  out.body2 = bike2.paintedParts;
   BuildCameraRig(scene, c, out);
   return out;
 }

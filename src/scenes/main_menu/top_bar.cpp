@@ -21,8 +21,8 @@ void BuildTimedChest(const MenuUi& ui, host::SceneObject& bar, TopBarWidgets& ou
   ui.Chest(chest, "Icon", anchors::kLeft, {38, 0}, 46);
   ui.Label(chest, "Title", anchors::kLeft, {200, 13}, {250, 24}, "FREE CHEST  +50", 18, ui.palette.sand,
            TextAnchor::MiddleLeft);
-  out.timedChestTimer = &ui.Label(chest, "ChestTimer", anchors::kLeft, {200, -12}, {250, 30}, "", 24,
-                                  ui.palette.text, TextAnchor::MiddleLeft);
+  out.timedChestTimer = &ui.Label(chest, "ChestTimer", anchors::kLeft, {200, -12}, {250, 30}, "", 24, ui.palette.text,
+                                  TextAnchor::MiddleLeft);
 }
 
 void BuildRightCluster(const MenuUi& ui, host::SceneObject& bar, TopBarWidgets& out) {
@@ -52,8 +52,8 @@ void BuildRightCluster(const MenuUi& ui, host::SceneObject& bar, TopBarWidgets& 
   host::Image& pill = ui.Card(bar, "Coins", anchors::kTopRight, {nextCentre(coinWidth), 0}, {coinWidth, square},
                               ui.palette.panel, square / 2);
   ui.Coin(pill.gameObject(), "Coin", anchors::kLeft, {32, 0}, 34);
-  out.coins = &ui.Label(pill.gameObject(), "CoinLabel", anchors::kLeft, {125, 0}, {140, 40}, "0", 30,
-                        ui.palette.gold, TextAnchor::MiddleLeft);
+  out.coins = &ui.Label(pill.gameObject(), "CoinLabel", anchors::kLeft, {125, 0}, {140, 40}, "0", 30, ui.palette.gold,
+                        TextAnchor::MiddleLeft);
 }
 
 }  // namespace

@@ -43,8 +43,8 @@ UpgradeRowWidgets BuildUpgradeRow(const MenuUi& ui, host::SceneObject& parent, s
                                   const std::string& caption, int topLevel, float centreFromTop) {
   UpgradeRowWidgets out;
   const float width = ui.layout.cardWidth - 48;
-  host::Image& row = ui.Card(parent, std::move(name), anchors::kTop, {0, centreFromTop},
-                             {width, ui.layout.rowHeight}, ui.palette.panelRaised, ui.layout.buttonRadius);
+  host::Image& row = ui.Card(parent, std::move(name), anchors::kTop, {0, centreFromTop}, {width, ui.layout.rowHeight},
+                             ui.palette.panelRaised, ui.layout.buttonRadius);
   host::SceneObject& face = row.gameObject();
   ui.Label(face, "Caption", anchors::kLeft, {16 + 70, 0}, {140, 36}, caption, 22, ui.palette.text,
            TextAnchor::MiddleLeft);

@@ -34,16 +34,13 @@ void BuildUpgrades(const MenuUi& ui, host::SceneObject& panel, int vehicle, Vehi
       BuildUpgradeRow(ui, frame, "Handling", "HANDLING", menu::upgradeScript::kHandlingLevels, first - 2 * step);
 }
 
-// A round paint button on a ring. The paint shown on the bike is the one that can't be pressed,
-// so that state is drawn at full strength and the others a little dimmed.
+// A round paint button on a ring. It always shows its paint at full strength: the button that
+// can't be pressed is simply the paint the bike already wears.
 host::Button& BuildSwatch(const MenuUi& ui, host::SceneObject& row, std::string name, host::Color paint, float x,
                           float y) {
-  ui.Card(row, name + "Ring", anchors::kTopLeft, {x, y}, {86, 86}, ui.palette.edge, 43, false);
+  ui.Card(row, name + "Ring", anchors::kTopLeft, {x, y}, {86, 86}, ui.palette.muted, 43, false);
   host::Button& swatch = ui.Action(row, std::move(name), anchors::kTopLeft, {x, y}, {70, 70}, "", paint);
   if (auto* face = swatch.gameObject().GetComponent<host::Image>()) face->cornerRadius = 35;
-  swatch.colors.normalColor = {0.7f, 0.7f, 0.7f, 1};
-  swatch.colors.highlightedColor = {0.85f, 0.85f, 0.85f, 1};
-  swatch.colors.pressedColor = {0.6f, 0.6f, 0.6f, 1};
   swatch.colors.disabledColor = {1, 1, 1, 1};
   return swatch;
 }
@@ -52,20 +49,25 @@ void BuildPaints(const MenuUi& ui, host::SceneObject& panel, int vehicle, Vehicl
   host::SceneObject& group = ui.Group(panel, VehiclePrefix(vehicle) + "Paints");
   out.paints = &group;
   host::SceneObject& row = LeftCardFrame(ui, group, "PaintRow");
-  const auto& paints = vehicle == 1 ? ui.config.paintsVehicle1 : ui.config.paintsVehicle2;
+  const auto& paints = ui.looks.paints[vehicle - 1];
   const float y = -466;
   ui.Label(row, "Caption", anchors::kTopLeft, {28 + 60, -408}, {120, 24}, "PAINT", 18, ui.palette.muted,
            TextAnchor::MiddleLeft);
   out.paint1 = &BuildSwatch(ui, row, "Paint1", paints[0], 24 + 43, y);
   out.paint2 = &BuildSwatch(ui, row, "Paint2", paints[1], 24 + 43 + 104, y);
-  ui.Label(row, "Hint", anchors::kTopLeft, {240 + 150, y}, {300, 48}, "Tap a paint to try it on", 20,
-           ui.palette.muted, TextAnchor::MiddleLeft);
+  ui.Label(row, "Hint", anchors::kTopLeft, {240 + 150, y}, {300, 48}, "Tap a paint to try it on", 20, ui.palette.muted,
+           TextAnchor::MiddleLeft);
 
   out.unlock = &ui.Action(group, "Unlock", anchors::kBottomRight, ActionSlotPosition(ui.layout),
-                          {ui.layout.actionWidth, ui.layout.actionHeight}, "UNLOCK  \u25CF 200", ui.palette.gold, 34);
-  if (host::Transform* caption = out.unlock->transform().Find("Text")) {
-    caption->gameObject().GetComponent<host::Text>()->color = ui.palette.backdrop;
-  }
+                          {ui.layout.actionWidth, ui.layout.actionHeight}, "", ui.palette.gold);
+  host::SceneObject& face = out.unlock->gameObject();
+  ui.Label(face, "Caption", anchors::kCenter, {0, 20}, {ui.layout.actionWidth - 20, 36}, "UNLOCK PAINT", 28,
+           ui.palette.backdrop);
+  // A dark disc sets the coin off the gold face.
+  ui.Card(face, "CoinBack", anchors::kCenter, {-42, -20}, {36, 36}, ui.palette.backdrop, 18, false);
+  ui.Coin(face, "Coin", anchors::kCenter, {-42, -20}, 28);
+  ui.Label(face, "Price", anchors::kCenter, {26, -20}, {80, 36}, "200", 32, ui.palette.backdrop,
+           TextAnchor::MiddleLeft);
 }
 
 host::SceneObject& BuildPlay(const MenuUi& ui, host::SceneObject& panel, int vehicle, host::Button*& button) {

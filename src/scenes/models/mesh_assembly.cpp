@@ -29,7 +29,20 @@ MeshAssembly& MeshAssembly::AddBetween(const host::Mesh& part, const Vec3& from,
   return Add(part, (from + to) * 0.5f, AlongSegment(from, to), {crossScale.x, crossScale.y * length, crossScale.z});
 }
 
+MeshAssembly& MeshAssembly::NextSubmesh() {
+  CloseSubmesh();
+  return *this;
+}
+
+void MeshAssembly::CloseSubmesh() {
+  const auto end = static_cast<uint32_t>(mesh_->indices.size());
+  if (end > submeshStart_) mesh_->submeshes.push_back({submeshStart_, end - submeshStart_});
+  submeshStart_ = end;
+}
+
 host::MeshPtr MeshAssembly::Finish() {
+  // A mesh of one part needs no submesh list; several parts keep theirs.
+  if (!mesh_->submeshes.empty()) CloseSubmesh();
   mesh_->MarkChanged();
   return std::move(mesh_);
 }

@@ -3,6 +3,7 @@
 // assembly's frame. Parts that never move against each other and share a material are drawn as
 // one mesh this way: one renderer and one draw instead of a dozen.
 
+#include <cstdint>
 #include <string>
 
 #include "host/math/math.h"
@@ -22,12 +23,18 @@ class MeshAssembly {
   MeshAssembly& AddBetween(const host::Mesh& part, const host::Vec3& from, const host::Vec3& to,
                            const host::Vec3& crossScale = host::math::kOne);
 
+  // Ends the current submesh: what is added next is drawn with the renderer's next material.
+  MeshAssembly& NextSubmesh();
+
   bool empty() const { return mesh_->positions.empty(); }
   // The finished mesh; the assembly is spent afterwards.
   host::MeshPtr Finish();
 
  private:
+  void CloseSubmesh();
+
   host::MeshPtr mesh_;
+  uint32_t submeshStart_ = 0;
 };
 
 // Rotation that takes +y onto the direction from `from` to `to`, with no twist beyond that.

@@ -1,9 +1,10 @@
 // The menu's scene data: colours, the shipped file's values, and what unusable values do.
 
+#include "scenes/main_menu/main_menu_config.h"
+
 #include <gtest/gtest.h>
 
 #include "host/core/log.h"
-#include "scenes/main_menu/main_menu_config.h"
 
 namespace {
 
@@ -61,8 +62,6 @@ TEST(MainMenuConfig, ReadsEverySection) {
     [showroom]
     camera_position = [1, 2, 3]
     field_of_view = 55
-    [paints]
-    vehicle2 = ["#FFFFFF", "#000000"]
     [names]
     vehicle2 = "ROCKET"
   )");
@@ -73,7 +72,6 @@ TEST(MainMenuConfig, ReadsEverySection) {
   EXPECT_EQ(config.layout.margin, 12.0f);
   EXPECT_EQ(config.showroom.cameraPosition, (host::Vec3{1, 2, 3}));
   EXPECT_EQ(config.showroom.fieldOfView, 55.0f);
-  EXPECT_EQ(config.paintsVehicle2[1], (host::Color{0, 0, 0, 1}));
   EXPECT_EQ(config.vehicleNames[1], "ROCKET");
   EXPECT_EQ(config.vehicleNames[0], MainMenuConfig{}.vehicleNames[0]);
 }
@@ -90,16 +88,13 @@ TEST(MainMenuConfig, UnusableValuesKeepTheBuiltInOnesAndAreNamed) {
     accent = "orange"
     [showroom]
     target = [1, 2]
-    [paints]
-    vehicle1 = ["#FFFFFF"]
   )");
   EXPECT_EQ(config.dailyWaitMilliseconds, defaults.dailyWaitMilliseconds);
   EXPECT_EQ(config.timedChestWaitMilliseconds, defaults.timedChestWaitMilliseconds);
   EXPECT_EQ(config.palette.accent, defaults.palette.accent);
   EXPECT_EQ(config.showroom.target, defaults.showroom.target);
-  EXPECT_EQ(config.paintsVehicle1, defaults.paintsVehicle1);
-  for (const char* key : {"'rewards.daily_wait_ms'", "'rewards.timed_chest_wait_ms'", "'palette.accent'",
-                          "'showroom.target'", "'paints.vehicle1'"}) {
+  for (const char* key :
+       {"'rewards.daily_wait_ms'", "'rewards.timed_chest_wait_ms'", "'palette.accent'", "'showroom.target'"}) {
     EXPECT_TRUE(host::LogBuffer::Contains(key)) << key;
   }
 }

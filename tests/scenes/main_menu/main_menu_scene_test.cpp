@@ -2,11 +2,13 @@
 // every component and button, the settings it takes from its data and the command line, and
 // a player's path through it pressed as taps would press it.
 
+#include "scenes/main_menu/main_menu_scene.h"
+
+#include <gtest/gtest.h>
+
 #include <set>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "host/audio/audio_system.h"
 #include "host/automation/ui_commands.h"
@@ -28,7 +30,6 @@
 #include "race/game_manager.h"
 #include "race/race_director.h"
 #include "scenes/launch_options.h"
-#include "scenes/main_menu/main_menu_scene.h"
 #include "support/test_engine.h"
 
 namespace {
@@ -164,16 +165,15 @@ TEST_F(MenuSceneTest, EveryMenuComponentDescribesAllItsFields) {
             (Names{"goldTextBox", "goldTextBox2", "upgradeEngineCar1", "topSpeedEngineCar1", "handlingEngineCar1",
                    "upgradeEngineCar2", "topSpeedEngineCar2", "handlingEngineCar2", "notEnoughMoney",
                    "buttonClickSound", "audioSource"}));
-  EXPECT_EQ(Described(Only<menu::CarTextures>()),
-            (Names{"car1body", "car2body", "materialCar1", "materialCar2", "playButtons", "unlockMaterial", "coins",
-                   "coins2", "instance", "notEnoughMoney", "MaterialSelectionButton", "buttonClickSound",
-                   "audioSource"}));
+  EXPECT_EQ(
+      Described(Only<menu::CarTextures>()),
+      (Names{"car1body", "car2body", "materialCar1", "materialCar2", "playButtons", "unlockMaterial", "coins", "coins2",
+             "instance", "notEnoughMoney", "MaterialSelectionButton", "buttonClickSound", "audioSource"}));
   EXPECT_EQ(Described(Only<menu::dailyRewards>()),
             (Names{"mainTimer", "DailyRewardPanel", "msToWait", "chestTimer", "chestButton", "lastChestOpen",
                    "goldText", "checkCollected", "buttonClickSound", "audioSource"}));
-  EXPECT_EQ(Described(Only<menu::RewardScript>()),
-            (Names{"msToWait", "chestTimer", "chestButton", "lastChestOpen", "goldText", "buttonClickSound",
-                   "audioSource"}));
+  EXPECT_EQ(Described(Only<menu::RewardScript>()), (Names{"msToWait", "chestTimer", "chestButton", "lastChestOpen",
+                                                          "goldText", "buttonClickSound", "audioSource"}));
   EXPECT_EQ(Described(Only<menu::swiper>()),
             (Names{"Target", "initialTouch", "initialTouchPhase", "speed", "initilRot", "LCount", "RCount"}));
   for (const auto* marker : engine.scene().FindComponents<menu::SelectionMarker>(true)) {
@@ -312,14 +312,27 @@ TEST_F(MenuSceneTest, TheStoreHostComesFromTheCommandLineWhenGiven) {
   }
 }
 
-TEST_F(MenuSceneTest, ThePaintShopPaintsTheShowroomBikesWhenTheyHaveBodies) {
+TEST_F(MenuSceneTest, ThePaintShopPaintsTheShowroomBikes) {
+  store().SetInt(progress::kMaterial2Car1, 1);
+  store().SetInt(progress::kCar1Material, 1);
   Open();
   const auto& paints = Only<menu::CarTextures>();
-  if (!paints.car1body) GTEST_SKIP() << "the showroom has no bike model attached";
-  EXPECT_EQ(paints.car1body->GetComponent<host::MeshRenderer>()->sharedMaterial()->name, "Vehicle1Paint1");
+  auto paintOf = [](const host::Ref<host::SceneObject>& part) {
+    return part->GetComponent<host::MeshRenderer>()->sharedMaterial()->name;
+  };
+  ASSERT_TRUE(paints.car1body);
+  EXPECT_TRUE(paints.car1body->transform().IsChildOf(At("ShowroomBike1")->transform()));
+  EXPECT_EQ(paintOf(paints.car1body), "Vehicle1Paint2");  // the owned paint 2 stored as selected
+  ASSERT_EQ(paints.car2body.size(), 3u);                  // body and both fenders
   for (const auto& part : paints.car2body) {
-    EXPECT_EQ(part->GetComponent<host::MeshRenderer>()->sharedMaterial()->name, "Vehicle2Paint1");
+    EXPECT_TRUE(part->transform().IsChildOf(At("ShowroomBike2")->transform()));
+    EXPECT_EQ(paintOf(part), "Vehicle2Paint1");
   }
+  Click(kCanvas + "NameInputPanel/Card/Save");
+  Click(kCanvas + "ModePanel/Next");
+  Click(kCanvas + "VehiclePanel/NextVehicle");
+  Click(kCanvas + "VehiclePanel/Vehicle2Paints/PaintRow/Paint2");
+  for (const auto& part : paints.car2body) EXPECT_EQ(paintOf(part), "Vehicle2Paint2");  // a preview
 }
 
 }  // namespace

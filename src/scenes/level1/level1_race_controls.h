@@ -1,0 +1,22 @@
+#pragma once
+// The on-screen driving controls: steer left and right under the left thumb, brake and gas
+// under the right one. The whole set is `mobileControl` (it carries the touch reader); the
+// pedal pair is the second element, `mobileController`.
+
+#include "scenes/level1/level1_flow_widgets.h"
+#include "scenes/level1/level1_race_config.h"
+
+namespace host {
+class SceneObject;
+}
+
+namespace scenes {
+
+struct DriveControls {
+  host::SceneObject* mobileControl = nullptr;
+  host::SceneObject* mobileController = nullptr;
+};
+
+DriveControls BuildDriveControls(const FlowUi& ui, const RaceHudLayout& layout, host::SceneObject& canvas);
+
+}  // namespace scenes

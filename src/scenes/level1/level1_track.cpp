@@ -1,0 +1,24 @@
+// Level1, part 1a: the ground, the road, the scenery, the fences and the route.
+
+#include "scenes/level1/level1_parts.h"
+#include "scenes/level1/level1_track_parts.h"
+#include "scenes/track/track_layout.h"
+#include "vehicle/waypoint_circuit.h"
+
+namespace scenes {
+
+void BuildLevel1Track(host::Scene& scene, Level1Refs& refs) {
+  const TrackLayout& layout = *refs.layout;
+  BuildAtmosphere(scene);
+
+  host::SceneObject& env = scene.CreateObject("Env");
+  BuildTerrainTiles(scene, env.transform(), layout, refs.terrainLayer);
+  BuildRoad(scene, env.transform(), layout);
+  BuildProps(scene, env.transform(), layout, refs.propLayer);
+  refs.environment = &env;
+
+  refs.raceBounds = &BuildRaceBounds(scene, layout);
+  refs.circuit = &BuildRoute(scene, layout);
+}
+
+}  // namespace scenes

@@ -1,0 +1,203 @@
+#include "scenes/level1/race_vehicle.h"
+
+#include <algorithm>
+
+#include "host/audio/audio_clip.h"
+#include "host/audio/audio_source.h"
+#include "host/physics/box_collider.h"
+#include "host/physics/rigidbody.h"
+#include "host/physics/wheel_collider.h"
+#include "host/render/particle_system.h"
+#include "host/services/wheel_effects.h"
+#include "presentation/handlebars_steering.h"
+#include "presentation/handlebars_steering_ai.h"
+#include "scenes/level1/autopilot.h"
+#include "scenes/models/quad_bike_layout.h"
+#include "scenes/track/route_station.h"
+#include "vehicle/car_ai_control.h"
+#include "vehicle/car_controller.h"
+#include "vehicle/car_user_control.h"
+#include "vehicle/waypoint_progress_tracker.h"
+
+namespace scenes {
+namespace {
+
+using host::Vec3;
+namespace qb = quad_bike;
+
+constexpr float kGravity = 9.81f;
+
+// The chassis box: the frame and fenders, from just above the wheel hubs to the seat.
+constexpr float kChassisBottom = 0.29f;  // model space, metres above the ground
+constexpr float kChassisTop = 0.72f;
+const Vec3 kChassisSize{1.10f, kChassisTop - kChassisBottom, 1.80f};
+
+void BuildBody(host::SceneObject& root, const VehicleTuning& tuning, float rideHeight) {
+  auto& body = root.AddComponent<host::Rigidbody>();
+  body.mass = tuning.drive.mass;
+  body.angularDrag = tuning.drive.angularDrag;
+  auto& chassis = root.AddComponent<host::BoxCollider>();
+  chassis.size = kChassisSize;
+  chassis.center = {0.0f, 0.5f * (kChassisBottom + kChassisTop) - rideHeight, 0.0f};
+}
+
+void TuneWheel(host::WheelCollider& wheel, const WheelTuning& t, bool rear) {
+  wheel.radius = qb::kWheelRadius;
+  wheel.mass = t.mass;
+  wheel.wheelDampingRate = t.dampingRate;
+  wheel.suspensionDistance = t.suspensionDistance;
+  wheel.forceAppPointDistance = t.forceAppPointDistance;
+  wheel.suspensionSpring = t.spring;
+  wheel.forwardFriction = t.forwardFriction;
+  wheel.sidewaysFriction = t.sidewaysFriction;
+  if (rear) wheel.sidewaysFriction.stiffness *= t.rearSidewaysStiffness;
+}
+
+host::ParticleSystem& BuildSmoke(host::Scene& scene, host::SceneObject& root) {
+  host::SceneObject& emitter = scene.CreateObject("SkidSmoke", &root.transform());
+  auto& smoke = emitter.AddComponent<host::ParticleSystem>();
+  smoke.emissionRate = 0.0f;  // the wheels emit one puff per skidding step
+  smoke.startLifetime = 1.6f;
+  smoke.startSpeed = 0.6f;
+  smoke.startColor = {0.78f, 0.70f, 0.56f, 0.45f};
+  smoke.endSizeScale = 2.2f;
+  smoke.drag = 1.5f;
+  smoke.coneAngle = 60.0f;
+  smoke.maxParticles = 160;
+  return smoke;
+}
+
+void BuildWheels(host::Scene& scene, host::SceneObject& root, const VehicleTuning& tuning, const RaceVehicle& v) {
+  host::ParticleSystem& smoke = BuildSmoke(scene, root);
+  host::SceneObject& group = scene.CreateObject("WheelColliders", &root.transform());
+  for (size_t i = 0; i < 4; ++i) {
+    const Vec3 centre = qb::kWheelCentres[i];
+    host::SceneObject& object = scene.CreateObject(qb::kWheelNames[i], &group.transform());
+    object.transform().SetLocalPosition({centre.x, tuning.wheel.mountHeight, centre.z});
+    auto& wheel = object.AddComponent<host::WheelCollider>();
+    TuneWheel(wheel, tuning.wheel, i >= 2);
+    auto& skid = object.AddComponent<host::AudioSource>();
+    skid.clip = &host::AudioClips::Skid();
+    skid.loop = true;
+    skid.playOnAwake = false;
+    skid.volume = 0.5f;
+    auto& effects = object.AddComponent<host::WheelEffects>();
+    effects.wheelRadius = wheel.radius;
+    effects.skidParticles = &smoke;
+    effects.skidAudio = &skid;
+    v.car->m_WheelColliders[i] = &wheel;
+    v.car->m_WheelEffects[i] = &effects;
+    v.car->m_WheelMeshes[i] = v.model.wheels[i];
+  }
+}
+
+host::SceneObject& BuildTarget(host::Scene& scene, const RaceVehicleSpec& spec) {
+  host::SceneObject& target = scene.CreateObject(spec.name + " Waypoint Target", spec.targets);
+  target.transform().SetPositionAndRotation(spec.slot->position + spec.slot->forward * 10.0f, spec.slot->rotation());
+  return target;
+}
+
+// Player input and computer driver sit side by side, all switched off: the start sequence hands
+// the player input (or, for opponents, the driver and tracker) on at the release.
+void BuildDrivers(host::Scene& scene, const RaceVehicleSpec& spec, RaceVehicle& v) {
+  // The autopilot goes first so that, within a step, it takes over before the input would run.
+  if (spec.autopilot) v.root->AddComponent<Autopilot>();
+  v.userControl = &v.root->AddComponent<vehicle::CarUserControl>();
+  v.userControl->SetEnabled(false);
+
+  host::SceneObject& target = BuildTarget(scene, spec);
+  v.ai = &v.root->AddComponent<vehicle::CarAIControl>();
+  ApplyAiTuning(spec.tuning->ai, *v.ai);
+  v.ai->SetTarget(&target.transform());
+  v.ai->SetEnabled(false);
+
+  v.tracker = &v.root->AddComponent<vehicle::WaypointProgressTracker>();
+  v.tracker->SetCircuit(spec.circuit);
+  v.tracker->target = &target.transform();
+  ApplyTrackerTuning(spec.tuning->tracker, *v.tracker);
+  v.tracker->SetEnabled(false);
+}
+
+}  // namespace
+
+float RideHeight(const VehicleTuning& tuning) {
+  const WheelTuning& w = tuning.wheel;
+  // Each spring carries a quarter of the weight at rest: it sits that far past its relaxed point.
+  const float sag = tuning.drive.mass * kGravity * 0.25f / std::max(w.spring.spring, 1.0f);
+  const float extension = std::clamp(w.suspensionDistance * (1.0f - w.spring.targetPosition) - sag, 0.0f,
+                                     w.suspensionDistance);
+  return qb::kWheelRadius - w.mountHeight + extension;
+}
+
+void ApplyDriveTuning(const VehicleTuning& tuning, vehicle::CarController& car, host::Rigidbody& body) {
+  const DriveTuning& d = tuning.drive;
+  body.mass = d.mass;
+  body.angularDrag = d.angularDrag;
+  car.m_CarDriveType = vehicle::CarDriveType::FourWheelDrive;
+  car.m_CentreOfMassOffset = d.centreOfMass;
+  car.m_MaximumSteerAngle = d.maximumSteerAngle;
+  car.m_SteerHelper = d.steerHelper;
+  car.m_TractionControl = d.tractionControl;
+  car.m_FullTorqueOverAllWheels = d.fullTorque;
+  car.m_ReverseTorque = d.reverseTorque;
+  car.m_Downforce = d.downforce;
+  // The upgrade table's top speeds (182.5 .. 260) are kilometres per hour.
+  car.m_SpeedType = vehicle::SpeedType::KPH;
+  car.m_Topspeed = d.topSpeed;
+  car.m_RevRangeBoundary = d.revRangeBoundary;
+  car.m_SlipLimit = d.slipLimit;
+  car.m_BrakeTorque = d.brakeTorque;
+  car.advancedGears = true;
+}
+
+void ApplyAiTuning(const AiTuning& t, vehicle::CarAIControl& ai) {
+  ai.m_CautiousSpeedFactor = t.cautiousSpeedFactor;
+  ai.m_CautiousMaxAngle = t.cautiousMaxAngle;
+  ai.m_CautiousMaxDistance = t.cautiousMaxDistance;
+  ai.m_CautiousAngularVelocityFactor = t.cautiousAngularVelocityFactor;
+  ai.m_SteerSensitivity = t.steerSensitivity;
+  ai.m_AccelSensitivity = t.accelSensitivity;
+  ai.m_BrakeSensitivity = t.brakeSensitivity;
+  ai.m_LateralWanderDistance = t.lateralWanderDistance;
+  ai.m_LateralWanderSpeed = t.lateralWanderSpeed;
+  ai.m_AccelWanderAmount = t.accelWanderAmount;
+  ai.m_AccelWanderSpeed = t.accelWanderSpeed;
+  ai.m_BrakeCondition = t.brakeCondition;
+}
+
+void ApplyTrackerTuning(const TrackerTuning& t, vehicle::WaypointProgressTracker& tracker) {
+  tracker.SetLookAheadForTargetOffset(t.lookAheadForTargetOffset);
+  tracker.SetLookAheadForTargetFactor(t.lookAheadForTargetFactor);
+  tracker.SetLookAheadForSpeedOffset(t.lookAheadForSpeedOffset);
+  tracker.SetLookAheadForSpeedFactor(t.lookAheadForSpeedFactor);
+}
+
+RaceVehicle BuildRaceVehicle(host::Scene& scene, const RaceVehicleSpec& spec) {
+  const VehicleTuning& tuning = *spec.tuning;
+  const float rideHeight = RideHeight(tuning);
+  RaceVehicle v;
+  v.root = &scene.CreateObject(spec.name);
+  v.root->SetTag(spec.tag);
+  v.root->transform().SetPositionAndRotation(spec.slot->position + Vec3(0, rideHeight, 0), spec.slot->rotation());
+
+  BuildBody(*v.root, tuning, rideHeight);
+  v.body = v.root->GetComponent<host::Rigidbody>();
+  v.car = &v.root->AddComponent<vehicle::CarController>();
+  ApplyDriveTuning(tuning, *v.car, *v.body);
+  BuildDrivers(scene, spec, v);
+
+  // The model stands on the ground under the body's origin.
+  v.model = BuildQuadBike(scene, &v.root->transform(),
+                          {.paint = spec.paint, .splitPaintedParts = spec.splitPaintedParts, .rider = tuning.rider});
+  v.model.root->transform().SetLocalPosition({0.0f, -rideHeight, 0.0f});
+  BuildWheels(scene, *v.root, tuning, v);
+
+  if (spec.player) {
+    v.model.handlebar->AddComponent<presentation::HandlebarsSteering>();
+  } else {
+    v.model.handlebar->AddComponent<presentation::HandlebarsSteeringAI>();
+  }
+  return v;
+}
+
+}  // namespace scenes

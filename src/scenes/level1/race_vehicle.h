@@ -1,0 +1,63 @@
+#pragma once
+// One of Level1's quad bikes as the level sets it up: the model on a rigid body with four wheel
+// colliders and their skid effects, the drive model tuned from the vehicle data, the player's
+// input and the computer driver with its route tracker (all three switched off; the start
+// sequence and the race end switch them on), and the handlebar animation.
+
+#include <string>
+
+#include "host/core/scene.h"
+#include "scenes/level1/vehicle_tuning.h"
+#include "scenes/models/quad_bike_model.h"
+
+namespace host {
+class Material;
+class Rigidbody;
+}  // namespace host
+
+namespace vehicle {
+class CarAIControl;
+class CarController;
+class CarUserControl;
+class WaypointCircuit;
+class WaypointProgressTracker;
+}  // namespace vehicle
+
+namespace scenes {
+
+struct RouteStation;
+
+struct RaceVehicleSpec {
+  std::string name;
+  std::string tag;
+  const RouteStation* slot = nullptr;     ///< where it stands on the grid
+  const VehicleTuning* tuning = nullptr;
+  host::Material* paint = nullptr;
+  bool splitPaintedParts = false;
+  bool player = false;                    ///< player handlebars follow the host's steering axis
+  vehicle::WaypointCircuit* circuit = nullptr;
+  host::Transform* targets = nullptr;     ///< parent of the route trackers' targets
+  bool autopilot = false;                 ///< the computer takes over whenever the player input is switched on
+};
+
+struct RaceVehicle {
+  host::SceneObject* root = nullptr;
+  host::Rigidbody* body = nullptr;
+  vehicle::CarController* car = nullptr;
+  vehicle::CarUserControl* userControl = nullptr;
+  vehicle::CarAIControl* ai = nullptr;
+  vehicle::WaypointProgressTracker* tracker = nullptr;
+  QuadBikeModel model;
+};
+
+RaceVehicle BuildRaceVehicle(host::Scene& scene, const RaceVehicleSpec& spec);
+
+// Height of the body's origin above the ground when the bike stands at rest on its springs.
+float RideHeight(const VehicleTuning& tuning);
+
+// The tunings as the level data gives them, written into the components.
+void ApplyDriveTuning(const VehicleTuning& tuning, vehicle::CarController& car, host::Rigidbody& body);
+void ApplyAiTuning(const AiTuning& tuning, vehicle::CarAIControl& ai);
+void ApplyTrackerTuning(const TrackerTuning& tuning, vehicle::WaypointProgressTracker& tracker);
+
+}  // namespace scenes

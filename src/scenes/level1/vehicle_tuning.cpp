@@ -1,0 +1,214 @@
+#include "scenes/level1/vehicle_tuning.h"
+
+#include <stdexcept>
+#include <string>
+
+#include <fmt/format.h>
+#include <toml++/toml.h>
+
+#include "scenes/main_menu/main_menu_config.h"
+
+namespace scenes {
+namespace {
+
+// Where a value sits in the file, for error messages: "opponents[2].ai.steer_sensitivity".
+struct Place {
+  std::string path;
+  std::string Key(std::string_view key) const { return path.empty() ? std::string(key) : path + "." + std::string(key); }
+  Place Sub(std::string_view name) const { return {Key(name)}; }
+};
+
+[[noreturn]] void Reject(const Place& at, std::string_view key, std::string_view what) {
+  throw std::runtime_error(fmt::format("vehicle data: '{}' must be {}", at.Key(key), what));
+}
+
+void Read(const toml::table& t, const Place& at, std::string_view key, float& value) {
+  const toml::node* node = t.get(key);
+  if (!node) return;
+  const auto number = node->value<double>();
+  if (!number) Reject(at, key, "a number");
+  value = static_cast<float>(*number);
+}
+
+template <size_t N>
+void ReadNumbers(const toml::table& t, const Place& at, std::string_view key, float (&values)[N]) {
+  const toml::node* node = t.get(key);
+  if (!node) return;
+  const toml::array* list = node->as_array();
+  if (!list || list->size() != N) Reject(at, key, fmt::format("a list of {} numbers", N));
+  for (size_t i = 0; i < N; ++i) {
+    const auto number = (*list)[i].value<double>();
+    if (!number) Reject(at, key, fmt::format("a list of {} numbers", N));
+    values[i] = static_cast<float>(*number);
+  }
+}
+
+void ReadVector(const toml::table& t, const Place& at, std::string_view key, host::Vec3& value) {
+  float xyz[3] = {value.x, value.y, value.z};
+  ReadNumbers(t, at, key, xyz);
+  value = {xyz[0], xyz[1], xyz[2]};
+}
+
+// [extremum slip, extremum value, asymptote slip, asymptote value, stiffness]
+void ReadCurve(const toml::table& t, const Place& at, std::string_view key, host::WheelFrictionCurve& curve) {
+  float v[5] = {curve.extremumSlip, curve.extremumValue, curve.asymptoteSlip, curve.asymptoteValue, curve.stiffness};
+  ReadNumbers(t, at, key, v);
+  curve = {v[0], v[1], v[2], v[3], v[4]};
+}
+
+glm::vec4 ParseColour(const toml::node& node, const Place& at, std::string_view key) {
+  glm::vec4 colour;
+  const auto text = node.value<std::string>();
+  if (!text || !ParseHexColor(*text, colour)) Reject(at, key, "a colour \"#RRGGBB\"");
+  return colour;
+}
+
+void ReadColour(const toml::table& t, const Place& at, std::string_view key, glm::vec4& value) {
+  if (const toml::node* node = t.get(key)) value = ParseColour(*node, at, key);
+}
+
+void ReadWheel(const toml::table& t, const Place& at, WheelTuning& w) {
+  Read(t, at, "mass", w.mass);
+  Read(t, at, "damping_rate", w.dampingRate);
+  Read(t, at, "suspension_distance", w.suspensionDistance);
+  Read(t, at, "force_app_point_distance", w.forceAppPointDistance);
+  Read(t, at, "mount_height", w.mountHeight);
+  Read(t, at, "spring", w.spring.spring);
+  Read(t, at, "damper", w.spring.damper);
+  Read(t, at, "target_position", w.spring.targetPosition);
+  ReadCurve(t, at, "forward_friction", w.forwardFriction);
+  ReadCurve(t, at, "sideways_friction", w.sidewaysFriction);
+  Read(t, at, "rear_sideways_stiffness", w.rearSidewaysStiffness);
+}
+
+void ReadDrive(const toml::table& t, const Place& at, DriveTuning& d) {
+  Read(t, at, "mass", d.mass);
+  Read(t, at, "angular_drag", d.angularDrag);
+  ReadVector(t, at, "centre_of_mass", d.centreOfMass);
+  Read(t, at, "maximum_steer_angle", d.maximumSteerAngle);
+  Read(t, at, "steer_helper", d.steerHelper);
+  Read(t, at, "traction_control", d.tractionControl);
+  Read(t, at, "full_torque", d.fullTorque);
+  Read(t, at, "reverse_torque", d.reverseTorque);
+  Read(t, at, "downforce", d.downforce);
+  Read(t, at, "top_speed", d.topSpeed);
+  Read(t, at, "rev_range_boundary", d.revRangeBoundary);
+  Read(t, at, "slip_limit", d.slipLimit);
+  Read(t, at, "brake_torque", d.brakeTorque);
+  if (d.mass <= 0.0f || d.topSpeed <= 0.0f) Reject(at, "mass and top_speed", "positive");
+}
+
+void ReadBrakeCondition(const toml::table& t, const Place& at, vehicle::BrakeCondition& value) {
+  const toml::node* node = t.get("brake_condition");
+  if (!node) return;
+  const std::string text = node->value<std::string>().value_or("");
+  if (text == "never") {
+    value = vehicle::BrakeCondition::NeverBrake;
+  } else if (text == "target_direction_difference") {
+    value = vehicle::BrakeCondition::TargetDirectionDifference;
+  } else if (text == "target_distance") {
+    value = vehicle::BrakeCondition::TargetDistance;
+  } else {
+    Reject(at, "brake_condition", "\"never\", \"target_direction_difference\" or \"target_distance\"");
+  }
+}
+
+void ReadAi(const toml::table& t, const Place& at, AiTuning& a) {
+  Read(t, at, "cautious_speed_factor", a.cautiousSpeedFactor);
+  Read(t, at, "cautious_max_angle", a.cautiousMaxAngle);
+  Read(t, at, "cautious_max_distance", a.cautiousMaxDistance);
+  Read(t, at, "cautious_angular_velocity_factor", a.cautiousAngularVelocityFactor);
+  Read(t, at, "steer_sensitivity", a.steerSensitivity);
+  Read(t, at, "accel_sensitivity", a.accelSensitivity);
+  Read(t, at, "brake_sensitivity", a.brakeSensitivity);
+  Read(t, at, "lateral_wander_distance", a.lateralWanderDistance);
+  Read(t, at, "lateral_wander_speed", a.lateralWanderSpeed);
+  Read(t, at, "accel_wander_amount", a.accelWanderAmount);
+  Read(t, at, "accel_wander_speed", a.accelWanderSpeed);
+  ReadBrakeCondition(t, at, a.brakeCondition);
+}
+
+void ReadTracker(const toml::table& t, const Place& at, TrackerTuning& k) {
+  Read(t, at, "look_ahead_for_target_offset", k.lookAheadForTargetOffset);
+  Read(t, at, "look_ahead_for_target_factor", k.lookAheadForTargetFactor);
+  Read(t, at, "look_ahead_for_speed_offset", k.lookAheadForSpeedOffset);
+  Read(t, at, "look_ahead_for_speed_factor", k.lookAheadForSpeedFactor);
+}
+
+void ReadLooks(const toml::table& t, const Place& at, VehicleTuning& v) {
+  if (const toml::node* paints = t.get("paints")) {
+    const toml::array* list = paints->as_array();
+    if (!list || list->size() != 2) Reject(at, "paints", "two colours [paint 1, paint 2]");
+    for (size_t i = 0; i < 2; ++i) v.paints[i] = ParseColour(*list->get(i), at, "paints");
+  }
+  if (const toml::node* paint = t.get("paint")) v.paints[0] = v.paints[1] = ParseColour(*paint, at, "paint");
+  if (const toml::table* rider = t["rider"].as_table()) {
+    const Place riderAt = at.Sub("rider");
+    ReadColour(*rider, riderAt, "suit", v.rider.suit);
+    ReadColour(*rider, riderAt, "trim", v.rider.trim);
+    ReadColour(*rider, riderAt, "helmet", v.rider.helmet);
+  }
+}
+
+// Applies whatever the table names on top of `v`.
+void ReadTuning(const toml::table& t, const Place& at, VehicleTuning& v) {
+  if (const toml::table* wheel = t["wheel"].as_table()) ReadWheel(*wheel, at.Sub("wheel"), v.wheel);
+  if (const toml::table* drive = t["drive"].as_table()) ReadDrive(*drive, at.Sub("drive"), v.drive);
+  if (const toml::table* ai = t["ai"].as_table()) ReadAi(*ai, at.Sub("ai"), v.ai);
+  if (const toml::table* tracker = t["tracker"].as_table()) ReadTracker(*tracker, at.Sub("tracker"), v.tracker);
+  ReadLooks(t, at, v);
+}
+
+const toml::table& Section(const toml::table& root, std::string_view name) {
+  static const toml::table empty;
+  const toml::table* section = root[name].as_table();
+  return section ? *section : empty;
+}
+
+VehicleFleet FromTable(const toml::table& root) {
+  VehicleTuning base;
+  ReadTuning(Section(root, "base"), {"base"}, base);
+  VehicleTuning player = base;
+  ReadTuning(Section(root, "player"), {"player"}, player);
+
+  VehicleFleet fleet;
+  fleet.vehicle1 = fleet.vehicle2 = player;
+  ReadTuning(Section(root, "vehicle1"), {"vehicle1"}, fleet.vehicle1);
+  ReadTuning(Section(root, "vehicle2"), {"vehicle2"}, fleet.vehicle2);
+
+  const toml::array* opponents = root["opponents"].as_array();
+  if (!opponents || opponents->size() != fleet.opponents.size()) {
+    throw std::runtime_error("vehicle data: 'opponents' must list four opponents");
+  }
+  for (size_t i = 0; i < fleet.opponents.size(); ++i) {
+    const toml::table* entry = opponents->get(i)->as_table();
+    if (!entry) throw std::runtime_error("vehicle data: 'opponents' entries must be tables");
+    fleet.opponents[i] = base;
+    ReadTuning(*entry, {fmt::format("opponents[{}]", i)}, fleet.opponents[i]);
+  }
+  return fleet;
+}
+
+}  // namespace
+
+VehicleFleet ParseVehicleFleet(std::string_view tomlText) {
+  try {
+    return FromTable(toml::parse(tomlText));
+  } catch (const toml::parse_error& error) {
+    throw std::runtime_error(fmt::format("vehicle data: {}", error.description()));
+  }
+}
+
+VehicleFleet LoadVehicleFleet(const std::filesystem::path& file) {
+  try {
+    return FromTable(toml::parse_file(file.string()));
+  } catch (const toml::parse_error& error) {
+    throw std::runtime_error(fmt::format("{}: {}", file.string(), error.description()));
+  } catch (const std::runtime_error& error) {
+    throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
+  }
+}
+
+std::filesystem::path VehiclesFile() { return std::filesystem::path(DUSTLINE_ASSET_DIR) / "vehicles.toml"; }
+
+}  // namespace scenes

@@ -1,0 +1,96 @@
+#pragma once
+// The designer's numbers for Level1's six quad bikes, as read from assets/vehicles.toml: the
+// wheels and body, the drive model, the computer driver and its route tracker, and the looks.
+// Every vehicle starts from the [base] tuning; [player] and each [[opponents]] entry change only
+// what they name, so the opponents can differ a little from each other.
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include <glm/vec4.hpp>
+
+#include "host/math/math.h"
+#include "host/physics/suspension_spring.h"
+#include "host/physics/wheel_friction_curve.h"
+#include "scenes/models/rider_model.h"
+#include "vehicle/car_ai_control.h"
+
+namespace scenes {
+
+struct WheelTuning {
+  float mass = 10.0f;                   ///< kilograms
+  float dampingRate = 0.25f;            ///< N·m per rad/s of spin
+  float suspensionDistance = 0.2f;      ///< metres of travel
+  float forceAppPointDistance = 0.2f;   ///< metres above the contact where tyre forces act
+  float mountHeight = -0.12f;           ///< wheel centre at full compression, below the body's origin
+  host::SuspensionSpring spring{20000.0f, 2000.0f, 0.5f};
+  host::WheelFrictionCurve forwardFriction{0.4f, 1.0f, 0.8f, 0.5f, 1.0f};
+  host::WheelFrictionCurve sidewaysFriction{0.2f, 1.0f, 0.5f, 0.75f, 1.0f};
+  float rearSidewaysStiffness = 1.2f;   ///< the wider rear tyres' sideways grip, times the front's
+};
+
+struct DriveTuning {
+  float mass = 350.0f;                       ///< bike and rider, kilograms
+  float angularDrag = 0.05f;
+  host::Vec3 centreOfMass{0.0f, -0.3f, 0.1f};  ///< in the body's frame, metres
+  float maximumSteerAngle = 25.0f;           ///< degrees
+  float steerHelper = 0.7f;
+  float tractionControl = 1.0f;
+  float fullTorque = 2500.0f;                ///< N·m over all four wheels
+  float reverseTorque = 300.0f;              ///< N·m per wheel
+  float downforce = 100.0f;                  ///< newtons per m/s
+  float topSpeed = 182.5f;                   ///< km/h
+  float revRangeBoundary = 1.0f;
+  float slipLimit = 0.3f;
+  float brakeTorque = 250.0f;                ///< N·m per wheel
+};
+
+// The computer driver's tunables, named as on CarAIControl.
+struct AiTuning {
+  float cautiousSpeedFactor = 0.05f;
+  float cautiousMaxAngle = 50.0f;
+  float cautiousMaxDistance = 100.0f;
+  float cautiousAngularVelocityFactor = 30.0f;
+  float steerSensitivity = 0.05f;
+  float accelSensitivity = 0.04f;
+  float brakeSensitivity = 1.0f;
+  float lateralWanderDistance = 3.0f;
+  float lateralWanderSpeed = 0.1f;
+  float accelWanderAmount = 0.1f;
+  float accelWanderSpeed = 0.1f;
+  vehicle::BrakeCondition brakeCondition = vehicle::BrakeCondition::TargetDistance;
+};
+
+// How far ahead of the vehicle the route tracker runs, named as on WaypointProgressTracker.
+struct TrackerTuning {
+  float lookAheadForTargetOffset = 5.0f;
+  float lookAheadForTargetFactor = 0.1f;
+  float lookAheadForSpeedOffset = 10.0f;
+  float lookAheadForSpeedFactor = 0.2f;
+};
+
+struct VehicleTuning {
+  WheelTuning wheel;
+  DriveTuning drive;
+  AiTuning ai;
+  TrackerTuning tracker;
+  std::array<glm::vec4, 2> paints{{{0.85f, 0.41f, 0.17f, 1}, {0.18f, 0.23f, 0.28f, 1}}};  ///< paint 1, paint 2
+  RiderLook rider;
+};
+
+struct VehicleFleet {
+  VehicleTuning vehicle1;                 ///< Dodge2
+  VehicleTuning vehicle2;                 ///< Dodge
+  std::array<VehicleTuning, 4> opponents; ///< DodgeOpponent .. DodgeOpponent4; paint 1 is theirs
+};
+
+// Both throw std::runtime_error naming the file or key when the data is unusable.
+VehicleFleet LoadVehicleFleet(const std::filesystem::path& file);
+VehicleFleet ParseVehicleFleet(std::string_view tomlText);
+
+// Where the vehicles' data lives.
+std::filesystem::path VehiclesFile();
+
+}  // namespace scenes
