@@ -2,6 +2,7 @@
 
 #include "host/audio/audio_source.h"
 #include "host/core/scene_object.h"
+#include "host/physics/wheel_collider.h"
 #include "host/render/particle_system.h"
 
 namespace host {
@@ -16,15 +17,24 @@ void WheelEffects::EmitAt(float depthBelowCentre, float startSize) {
   ++smokeEmitted;
 }
 
+float WheelEffects::Radius() const {
+  const WheelCollider* wheel = gameObject().GetComponent<WheelCollider>();
+  return wheel ? wheel->radius : wheelRadius;
+}
+
+// Smoke rises from a quarter metre above the contact patch while the tyre slides.
 void WheelEffects::EmitTyreSmoke() {
-  EmitAt(wheelRadius, 3.0f);
+  EmitAt(Radius() - 0.25f, 3.0f);
   skidding_ = true;
 }
 
+// The closing size-0 particle marks the end of a skid at the tyre's lowest point. Wheels that
+// were not skidding emit nothing: an invisible particle from every wheel on every physics step
+// would only fill the particle pool.
 void WheelEffects::EndSkidTrail() {
   if (!skidding_) return;
   skidding_ = false;
-  EmitAt(wheelRadius, 0.0f);
+  EmitAt(Radius(), 0.0f);
 }
 
 void WheelEffects::PlayAudio() {

@@ -24,7 +24,7 @@ class WheelEffects final : public Component {
 
   void Describe(FieldSink& out) const override;
 
-  float wheelRadius = 0.35f;          ///< metres; taken from the wheel collider when present
+  float wheelRadius = 0.35f;          ///< metres; used when no wheel collider sits on this object
   Ref<ParticleSystem> skidParticles;  ///< the vehicle's shared smoke emitter (may be unset)
   Ref<AudioSource> skidAudio;         ///< the skid sound on this wheel (may be unset)
 
@@ -33,6 +33,7 @@ class WheelEffects final : public Component {
 
  private:
   void EmitAt(float depthBelowCentre, float startSize);
+  float Radius() const;  // the wheel collider's radius on this object, else wheelRadius
   bool playingAudio_ = false;
   bool skidding_ = false;
 };

@@ -30,7 +30,7 @@ struct FlowLayout {
   float pauseButton = 88;   ///< side of the square pause button
   float minimap = 232;      ///< side of the square minimap
   float cardWidth = 470;    ///< the pause card
-  float cardHeight = 470;
+  float cardHeight = 430;
   float buttonWidth = 360;
   float buttonHeight = 82;
   float buttonGap = 18;
@@ -40,11 +40,11 @@ struct FlowLayout {
 
 struct IntroConfig {
   float flyoverLength = 650;      ///< metres of road the fly-over covers
-  float flyoverStartHeight = 75;  ///< above the road
+  float flyoverStartHeight = 80;  ///< above the road
   float flyoverEndHeight = 22;
   float flyoverEndBack = 60;      ///< where it ends: this far behind the front row
-  float flyoverSide = 40;         ///< starts this far to the left of the road (inside the lap), ends over it
-  float flyoverLookAhead = 160;   ///< looks this far ahead along the road
+  float flyoverSide = 50;         ///< starts this far to the left of the road (inside the lap), ends over it
+  float flyoverLookAhead = 90;    ///< looks this far ahead along the road
   float sweepHeight = 2.4f;
   float sweepSide = 9;
   float sweepAhead = 22;

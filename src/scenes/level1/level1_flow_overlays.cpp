@@ -32,7 +32,6 @@ PauseMenuWidgets BuildPauseMenuPanel(const FlowUi& ui) {
       &ui.Action(card, "Restart", kTop, {0, first - step - l.buttonHeight / 2}, size, "RESTART", ui.palette.raised);
   widgets.exit =
       &ui.Action(card, "Exit", kTop, {0, first - 2 * step - l.buttonHeight / 2}, size, "MAIN MENU", ui.palette.raised);
-  ui.Label(card, "Hint", kBottom, {0, 26}, {l.cardWidth, 28}, "Esc resumes", 22, ui.palette.muted);
   panel.SetActive(false);
   return widgets;
 }

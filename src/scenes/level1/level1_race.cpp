@@ -114,7 +114,7 @@ void BuildLevel1Race(host::Scene& scene, Level1Refs& refs) {
   o.controls = BuildDriveControls(ui, config.hud, canvas);
   o.results = BuildResultsPanel(ui, config, canvas);
   host::Material& arrowLook = SharedMaterial(scene, "Direction Arrow", flow.palette.accent);
-  arrowLook.unlit = true;
+  arrowLook.specular = 0.35f;  // lit, so its faces shade apart and show its turn
   host::Transform* camera = refs.mainCamera ? &refs.mainCamera->transform() : nullptr;
   o.arrow = &BuildDirectionArrow(scene, camera, arrowLook);
 

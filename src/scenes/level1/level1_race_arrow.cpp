@@ -12,36 +12,45 @@ namespace {
 using host::Vec2;
 using host::Vec3;
 
-constexpr float kHalfThickness = 0.06f;
-// The outline seen from above, round the shape: shaft from the tail, then the head.
+// The outline round the shape, (across, along): shaft from the tail, then the head.
 constexpr std::array<Vec2, 7> kOutline{{
     {-0.12f, -0.5f}, {0.12f, -0.5f}, {0.12f, 0.05f}, {0.32f, 0.05f}, {0.0f, 0.55f}, {-0.32f, 0.05f}, {-0.12f, 0.05f},
 }};
-// Where the arrow rides in the camera's frame, metres: ahead of it and a little up.
-const Vec3 kCameraOffset{0, 0.95f, 4.2f};
+constexpr float kPlateHalfThickness = 0.06f;
+constexpr float kFinScale = 0.7f;  // the upright fin is a smaller copy of the flat plate
+// Where the arrow rides in the camera's frame, metres: ahead of it and a little up, above the
+// rider's head on screen.
+const Vec3 kCameraOffset{0, 0.6f, 4.6f};
 
-Vec3 At(Vec2 p, float y) { return {p.x, y, p.y}; }
+// One arrow-shaped plate along +z: `across` is the outline's sideways axis, `thick` the axis of
+// its thickness.
+struct Plate {
+  Vec3 across;
+  Vec3 thick;
+  float scale;
+  Vec3 At(Vec2 p, float t) const { return across * (p.x * scale) + Vec3{0, 0, p.y} + thick * t; }
+};
 
-void AddCaps(host::MeshBuilder& b) {
+void AddCaps(host::MeshBuilder& b, const Plate& plate) {
   for (float side : {1.0f, -1.0f}) {
-    const float y = side * kHalfThickness;
-    const Vec3 normal{0, side, 0};
+    const float t = side * kPlateHalfThickness;
+    const Vec3 normal = plate.thick * side;
     uint32_t v[kOutline.size()];
-    for (size_t i = 0; i < kOutline.size(); ++i) v[i] = b.Vertex(At(kOutline[i], y), normal, kOutline[i]);
+    for (size_t i = 0; i < kOutline.size(); ++i) v[i] = b.Vertex(plate.At(kOutline[i], t), normal, kOutline[i]);
     b.Quad(v[0], v[1], v[2], v[6]);  // the shaft
     b.Triangle(v[3], v[4], v[5]);    // the head
     b.Quad(v[2], v[3], v[5], v[6]);  // where they meet
   }
 }
 
-void AddSides(host::MeshBuilder& b) {
+void AddSides(host::MeshBuilder& b, const Plate& plate) {
   for (size_t i = 0; i < kOutline.size(); ++i) {
-    const Vec2 a = kOutline[i];
-    const Vec2 c = kOutline[(i + 1) % kOutline.size()];
-    const Vec2 edge = c - a;
-    const Vec3 normal = host::math::Normalized({edge.y, 0, -edge.x});  // outward for this winding
-    b.Quad(b.Vertex(At(a, -kHalfThickness), normal, {0, 0}), b.Vertex(At(c, -kHalfThickness), normal, {1, 0}),
-           b.Vertex(At(c, kHalfThickness), normal, {1, 1}), b.Vertex(At(a, kHalfThickness), normal, {0, 1}));
+    const Vec3 a = plate.At(kOutline[i], 0);
+    const Vec3 c = plate.At(kOutline[(i + 1) % kOutline.size()], 0);
+    const Vec3 normal = host::math::Normalized(host::math::Cross(c - a, plate.thick));
+    const Vec3 up = plate.thick * kPlateHalfThickness;
+    b.Quad(b.Vertex(a - up, normal, {0, 0}), b.Vertex(c - up, normal, {1, 0}), b.Vertex(c + up, normal, {1, 1}),
+           b.Vertex(a + up, normal, {0, 1}));
   }
 }
 
@@ -50,8 +59,12 @@ void AddSides(host::MeshBuilder& b) {
 host::MeshPtr ArrowMesh() {
   auto mesh = std::make_shared<host::Mesh>("Direction Arrow");
   host::MeshBuilder builder(*mesh);
-  AddCaps(builder);
-  AddSides(builder);
+  // A flat plate seen from above and an upright fin seen from the side: whichever way the arrow
+  // turns, one of them shows its outline to the camera.
+  for (const Plate& plate : {Plate{{1, 0, 0}, {0, 1, 0}, 1.0f}, Plate{{0, 1, 0}, {1, 0, 0}, kFinScale}}) {
+    AddCaps(builder, plate);
+    AddSides(builder, plate);
+  }
   mesh->MarkChanged();
   return mesh;
 }

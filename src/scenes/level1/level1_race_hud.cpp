@@ -14,7 +14,8 @@ using namespace flow_anchors;
 using host::Vec2;
 
 constexpr float kPanelGap = 14;       // between the minimap and the position panel
-constexpr float kReadoutHeight = 64;  // distance and timer pills
+constexpr float kReadoutHeight = 64;   // the timer pill
+constexpr float kDistanceHeight = 86;  // the distance pill, with its caption
 constexpr float kLightWidth = 21;
 constexpr float kLightHeight = 14;
 constexpr float kLightGap = 4;
@@ -35,16 +36,18 @@ host::Text& ReadoutPill(const FlowUi& ui, host::SceneObject& canvas, const std::
   return label;
 }
 
+// The number sits in the top of a taller pill, its caption underneath in the same pill.
 void BuildDistance(const FlowUi& ui, host::SceneObject& canvas, RaceHud& hud) {
-  const float top = -(ui.layout.margin + kReadoutHeight / 2);
-  hud.disText = &ReadoutPill(ui, canvas, "Distance", {0, top}, {190, kReadoutHeight}, 42);
-  ui.Label(hud.disText->gameObject(), "Caption", kBottom, {0, -16}, {300, 24}, "TO NEXT CHECKPOINT", 17,
+  const Vec2 size{230, kDistanceHeight};
+  hud.disText = &ReadoutPill(ui, canvas, "Distance", {0, -(ui.layout.margin + size.y / 2)}, size, 44);
+  hud.disText->alignment = host::TextAnchor::UpperCenter;
+  ui.Label(hud.disText->gameObject(), "Caption", kBottom, {0, 17}, {size.x, 20}, "TO NEXT CHECKPOINT", 15,
            ui.palette.sand);
 }
 
 void BuildTimer(const FlowUi& ui, host::SceneObject& canvas, RaceHud& hud, bool survival) {
   const float top = -(ui.layout.margin + kReadoutHeight / 2);
-  hud.timerText = &ReadoutPill(ui, canvas, "Timer", {250, top}, {250, kReadoutHeight}, 28);
+  hud.timerText = &ReadoutPill(ui, canvas, "Timer", {265, top}, {250, kReadoutHeight}, 28);
   hud.timerText->color = ui.palette.sand;
   hud.timerText->gameObject().SetActive(survival);
 }

@@ -35,15 +35,20 @@ class WheelEffectsTest : public ::testing::Test {
   AudioSource& sound = wheel.AddComponent<AudioSource>();
 };
 
-TEST_F(WheelEffectsTest, SmokeComesFromTheContactPatchOfTheSkiddingWheel) {
+// Wheel centre at y 0.5, radius 0.4: the smoke rises 0.25 above the contact patch (y 0.35) and
+// the end-of-skid particle sits on the contact patch itself (y 0.1).
+TEST_F(WheelEffectsTest, SmokeRisesAQuarterMetreAboveTheContactPatch) {
   effects.EmitTyreSmoke();
   EXPECT_TRUE(effects.skidding());
   EXPECT_EQ(smoke.particleCount(), 1);
   EXPECT_FLOAT_EQ(smoke.startSize, 3);
-  const Vec3 at = smoke.transform().position();
+  Vec3 at = smoke.transform().position();
   EXPECT_FLOAT_EQ(at.x, 2);
-  EXPECT_NEAR(at.y, 0.1f, 1e-6);
+  EXPECT_NEAR(at.y, 0.35f, 1e-6);
   EXPECT_FLOAT_EQ(at.z, 3);
+  effects.EndSkidTrail();
+  at = smoke.transform().position();
+  EXPECT_NEAR(at.y, 0.1f, 1e-6);
 }
 
 TEST_F(WheelEffectsTest, EndingTheSkidLeavesOneInvisibleParticleOnce) {
