@@ -19,7 +19,8 @@ namespace math = host::math;
 
 constexpr float kEdgeGap = 1.5f;         // metres from the road edge out to the fence
 constexpr int kPostSpacing = 4;          // centreline samples (metres) between posts
-constexpr size_t kChunkSamples = 100;    // road length per fence piece
+constexpr size_t kChunkSamples = 100;    // road length per drawn fence piece
+constexpr size_t kPiecesPerWall = 5;     // drawn pieces per collision wall
 constexpr float kPostHeight = 1.0f;
 constexpr float kRailHeights[] = {0.45f, 0.85f};
 constexpr float kWallBottom = -0.4f;     // the collision wall reaches a little into the ground
@@ -65,10 +66,16 @@ host::MeshPtr FenceMesh(const FenceLines& lines) {
   return m.Finish();
 }
 
-// A wall of quads along each fence line that the bikes bump against.
-void AddWalls(host::SceneObject& chunk, const FenceLines& lines) {
+// A wall of quads along each fence line that the bikes bump against. Walls of several fence
+// pieces share one collider: every collider costs its share of each physics step.
+struct Walls {
   std::vector<Vec3> vertices;
   std::vector<uint32_t> indices;
+};
+
+void AddWalls(Walls& walls, const FenceLines& lines) {
+  std::vector<Vec3>& vertices = walls.vertices;
+  std::vector<uint32_t>& indices = walls.indices;
   for (const auto* line : {&lines.left, &lines.right}) {
     const auto first = static_cast<uint32_t>(vertices.size());
     for (const Vec3& foot : *line) {
@@ -80,7 +87,13 @@ void AddWalls(host::SceneObject& chunk, const FenceLines& lines) {
       indices.insert(indices.end(), {a, a + 2, a + 1, a + 1, a + 2, a + 3});
     }
   }
-  chunk.AddComponent<host::MeshCollider>().SetMesh(std::move(vertices), std::move(indices));
+}
+
+void EmitWalls(host::Scene& scene, host::Transform& bounds, Walls& walls, int index) {
+  if (walls.indices.empty()) return;
+  host::SceneObject& wall = scene.CreateObject(fmt::format("Wall {:02}", index), &bounds);
+  wall.AddComponent<host::MeshCollider>().SetMesh(std::move(walls.vertices), std::move(walls.indices));
+  walls = {};
 }
 
 }  // namespace
@@ -90,12 +103,16 @@ host::SceneObject& BuildRaceBounds(host::Scene& scene, const TrackLayout& layout
   host::Material& rail = SharedMaterial(scene, "FenceRail", {0.80f, 0.16f, 0.10f, 1}, 0.2f);
   host::SceneObject& bounds = scene.CreateObject("RaceBounds");
   const size_t total = layout.centreline.samples().size();
+  Walls walls;
+  int wallCount = 0;
   for (size_t first = 0, index = 0; first < total; first += kChunkSamples, ++index) {
     const FenceLines lines = PostPoints(layout, first, std::min(kChunkSamples, total - first));
     host::SceneObject& chunk = scene.CreateObject(fmt::format("Fence {:02}", index), &bounds.transform());
     chunk.AddComponent<host::MeshRenderer>(FenceMesh(lines), &post).SetMaterials({&post, &rail});
-    AddWalls(chunk, lines);
+    AddWalls(walls, lines);
+    if ((index + 1) % kPiecesPerWall == 0) EmitWalls(scene, bounds.transform(), walls, ++wallCount);
   }
+  EmitWalls(scene, bounds.transform(), walls, ++wallCount);
   return bounds;
 }
 

@@ -45,9 +45,13 @@ void AddCaps(host::MeshBuilder& b, const Plate& plate) {
 
 void AddSides(host::MeshBuilder& b, const Plate& plate) {
   for (size_t i = 0; i < kOutline.size(); ++i) {
-    const Vec3 a = plate.At(kOutline[i], 0);
-    const Vec3 c = plate.At(kOutline[(i + 1) % kOutline.size()], 0);
-    const Vec3 normal = host::math::Normalized(host::math::Cross(c - a, plate.thick));
+    const Vec2 from = kOutline[i];
+    const Vec2 to = kOutline[(i + 1) % kOutline.size()];
+    const Vec3 a = plate.At(from, 0);
+    const Vec3 c = plate.At(to, 0);
+    // The outline runs anticlockwise, so (dy, -dx) of an edge points out of the shape.
+    const Vec2 edge = to - from;
+    const Vec3 normal = host::math::Normalized(plate.across * edge.y + Vec3{0, 0, -edge.x});
     const Vec3 up = plate.thick * kPlateHalfThickness;
     b.Quad(b.Vertex(a - up, normal, {0, 0}), b.Vertex(c - up, normal, {1, 0}), b.Vertex(c + up, normal, {1, 1}),
            b.Vertex(a + up, normal, {0, 1}));

@@ -187,9 +187,9 @@ RaceVehicle BuildRaceVehicle(host::Scene& scene, const RaceVehicleSpec& spec) {
   BuildDrivers(scene, spec, v);
 
   // The model stands on the ground under the body's origin.
-  v.model = BuildQuadBike(scene, &v.root->transform(),
-                          {.paint = spec.paint, .splitPaintedParts = spec.splitPaintedParts, .rider = tuning.rider});
-  v.model.root->transform().SetLocalPosition({0.0f, -rideHeight, 0.0f});
+  v.model = BuildQuadBikeOn(scene, *v.root,
+                            {.paint = spec.paint, .splitPaintedParts = spec.splitPaintedParts, .rider = tuning.rider},
+                            {0.0f, -rideHeight, 0.0f});
   BuildWheels(scene, *v.root, tuning, v);
 
   if (spec.player) {

@@ -89,7 +89,8 @@ void AddRearFender(MeshAssembly& m) {
   });
 }
 
-void BuildPaintedParts(host::Scene& scene, host::Transform& root, const QuadBikeLook& look, QuadBikeModel& out) {
+void BuildPaintedParts(host::Scene& scene, host::Transform& root, const Vec3& origin, const QuadBikeLook& look,
+                       QuadBikeModel& out) {
   host::Material& paint = look.paint ? *look.paint : SharedMaterial(scene, "QuadPaint", {0.85f, 0.35f, 0.12f, 1}, 0.5f);
   if (!look.splitPaintedParts) {
     static const host::MeshPtr whole = [] {
@@ -99,7 +100,7 @@ void BuildPaintedParts(host::Scene& scene, host::Transform& root, const QuadBike
       AddRearFender(shell);
       return shell.Finish();
     }();
-    out.paintedParts.push_back(&MeshObject(scene, root, "Body", whole, paint));
+    out.paintedParts.push_back(&MeshObject(scene, root, "Body", whole, paint, origin));
     return;
   }
   static const std::array<std::pair<const char*, host::MeshPtr>, 3> parts = [] {
@@ -114,7 +115,7 @@ void BuildPaintedParts(host::Scene& scene, host::Transform& root, const QuadBike
     }
     return made;
   }();
-  for (const auto& [name, mesh] : parts) out.paintedParts.push_back(&MeshObject(scene, root, name, mesh, paint));
+  for (const auto& [name, mesh] : parts) out.paintedParts.push_back(&MeshObject(scene, root, name, mesh, paint, origin));
 }
 
 // Frame, seat and lamps in one mesh, a submesh for each of their looks.
@@ -130,13 +131,13 @@ host::MeshPtr UnpaintedMesh() {
   return m.Finish();
 }
 
-void BuildUnpainted(host::Scene& scene, host::Transform& root) {
+void BuildUnpainted(host::Scene& scene, host::Transform& root, const Vec3& origin) {
   static const host::MeshPtr mesh = UnpaintedMesh();
   host::Material& lamp = SharedMaterial(scene, "QuadHeadlamp", {1.0f, 0.95f, 0.75f, 1});
   lamp.unlit = true;
   host::Material& tail = SharedMaterial(scene, "QuadTaillamp", {0.85f, 0.08f, 0.06f, 1});
   tail.unlit = true;
-  Draw(Pivot(scene, root, "Frame"), mesh,
+  Draw(Pivot(scene, root, "Frame", origin), mesh,
        {&FrameMaterial(scene), &SharedMaterial(scene, "QuadSeat", {0.10f, 0.10f, 0.11f, 1}, 0.35f), &lamp, &tail});
 }
 
@@ -151,20 +152,20 @@ host::MeshPtr WheelMesh() {
   return m.Finish();
 }
 
-void BuildWheels(host::Scene& scene, host::Transform& root, QuadBikeModel& out) {
+void BuildWheels(host::Scene& scene, host::Transform& root, const Vec3& origin, QuadBikeModel& out) {
   static const host::MeshPtr mesh = WheelMesh();
   host::Material& rubber = SharedMaterial(scene, "QuadTyre", {0.09f, 0.09f, 0.09f, 1}, 0.05f);
   rubber.texture = host::ProceduralTexture::Noise;
   rubber.textureScale = 3.0f;
   host::Material& rimMetal = SharedMaterial(scene, "QuadRim", {0.72f, 0.74f, 0.77f, 1}, 0.6f);
   for (size_t i = 0; i < 4; ++i) {
-    out.wheels[i] = &Pivot(scene, root, qb::kWheelNames[i], qb::kWheelCentres[i]);
+    out.wheels[i] = &Pivot(scene, root, qb::kWheelNames[i], origin + qb::kWheelCentres[i]);
     Draw(*out.wheels[i], mesh, {&rubber, &rimMetal});
   }
 }
 
-void BuildHandlebar(host::Scene& scene, host::Transform& root, QuadBikeModel& out) {
-  out.steeringHead = &Pivot(scene, root, "SteeringHead", qb::kSteeringHead);
+void BuildHandlebar(host::Scene& scene, host::Transform& root, const Vec3& origin, QuadBikeModel& out) {
+  out.steeringHead = &Pivot(scene, root, "SteeringHead", origin + qb::kSteeringHead);
   // The handlebar rests at the identity under the head: the steering components turn it about
   // the head's up axis and blend any other pose away.
   out.handlebar = &Pivot(scene, out.steeringHead->transform(), "Handlebar");
@@ -191,16 +192,20 @@ void BuildHandlebar(host::Scene& scene, host::Transform& root, QuadBikeModel& ou
 
 }  // namespace
 
-QuadBikeModel BuildQuadBike(host::Scene& scene, host::Transform* parent, const QuadBikeLook& look, const char* name) {
+QuadBikeModel BuildQuadBikeOn(host::Scene& scene, host::SceneObject& root, const QuadBikeLook& look, const Vec3& origin) {
   QuadBikeModel out;
-  out.root = &scene.CreateObject(name, parent);
-  host::Transform& root = out.root->transform();
-  BuildUnpainted(scene, root);
-  BuildPaintedParts(scene, root, look, out);
-  BuildWheels(scene, root, out);
-  BuildHandlebar(scene, root, out);
-  out.rider = BuildRider(scene, root, out.leftGrip->transform(), out.rightGrip->transform(), look.rider);
+  out.root = &root;
+  host::Transform& on = root.transform();
+  BuildUnpainted(scene, on, origin);
+  BuildPaintedParts(scene, on, origin, look, out);
+  BuildWheels(scene, on, origin, out);
+  BuildHandlebar(scene, on, origin, out);
+  out.rider = BuildRider(scene, on, origin, out.leftGrip->transform(), out.rightGrip->transform(), look.rider);
   return out;
+}
+
+QuadBikeModel BuildQuadBike(host::Scene& scene, host::Transform* parent, const QuadBikeLook& look, const char* name) {
+  return BuildQuadBikeOn(scene, scene.CreateObject(name, parent), look, math::kZero);
 }
 
 }  // namespace scenes

@@ -32,7 +32,7 @@ struct QuadBikeLook {
 };
 
 struct QuadBikeModel {
-  host::SceneObject* root = nullptr;                ///< on the ground, midway between the wheels
+  host::SceneObject* root = nullptr;                ///< the object the parts hang from
   std::vector<host::SceneObject*> paintedParts;     ///< their renderers take the paint
   std::array<host::SceneObject*, 4> wheels{};       ///< front left, front right, rear left, rear right
   host::SceneObject* steeringHead = nullptr;        ///< fixed on the bike; the handlebar's parent
@@ -45,5 +45,11 @@ struct QuadBikeModel {
 // Builds the model as `name` under `parent` (a scene root when null), at the parent's origin.
 QuadBikeModel BuildQuadBike(host::Scene& scene, host::Transform* parent, const QuadBikeLook& look,
                             const char* name = "QuadBike");
+
+// Builds the model's parts straight onto an existing object (a vehicle's body), its ground origin
+// at `origin` in that object's frame. One level less between the body and every part: the rider's
+// arms and the wheels are posed every frame, and each level costs in every pose.
+QuadBikeModel BuildQuadBikeOn(host::Scene& scene, host::SceneObject& root, const QuadBikeLook& look,
+                              const host::Vec3& origin);
 
 }  // namespace scenes

@@ -144,11 +144,11 @@ RiderArm BuildArm(host::Scene& scene, host::Transform& torso, Side side, host::T
 
 }  // namespace
 
-RiderModel BuildRider(host::Scene& scene, host::Transform& bike, host::Transform& leftGrip, host::Transform& rightGrip,
-                      const RiderLook& look) {
+RiderModel BuildRider(host::Scene& scene, host::Transform& bike, const Vec3& origin, host::Transform& leftGrip,
+                      host::Transform& rightGrip, const RiderLook& look) {
   RiderModel out;
   // The rider's own object is the torso: a pivot at the hips that the shoulders hang from.
-  out.root = out.torso = &Pivot(scene, bike, "Rider", qb::kHips);
+  out.root = out.torso = &Pivot(scene, bike, "Rider", origin + qb::kHips);
   host::Transform& torso = out.torso->transform();
 
   host::Material& suit = ColourMaterial(scene, "RiderSuit", look.suit, 0.25f);

@@ -39,8 +39,9 @@ struct RiderModel {
   RiderArm rightArm;
 };
 
-// Seats a rider on the bike whose model root is `bike`, hands reaching for the two grips.
-RiderModel BuildRider(host::Scene& scene, host::Transform& bike, host::Transform& leftGrip, host::Transform& rightGrip,
-                      const RiderLook& look);
+// Seats a rider on the bike whose parts hang from `bike` with the model's ground origin at
+// `origin`, hands reaching for the two grips.
+RiderModel BuildRider(host::Scene& scene, host::Transform& bike, const host::Vec3& origin, host::Transform& leftGrip,
+                      host::Transform& rightGrip, const RiderLook& look);
 
 }  // namespace scenes
