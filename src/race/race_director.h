@@ -48,8 +48,6 @@ class checkpointDistance final : public host::Component {
   static constexpr int kOpponents = 4;
   static constexpr int kSlots = 5;
   static constexpr int kSpeedLights = 12;
-  /// standings names of the opponents, in `enemy` order
-  static constexpr std::array<const char*, kOpponents> kOpponentNames{"Johnethan", "Micheal", "Adam", "Alex"};
 
   // --- set in the level ------------------------------------------------------------------------
   host::Ref<host::SceneObject> points;          ///< heads-up element hidden when the race ends

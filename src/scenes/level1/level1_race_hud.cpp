@@ -101,7 +101,8 @@ void BuildSpeedCluster(const FlowUi& ui, const Level1RaceConfig& config, host::S
 
   hud.speedText = &ui.Label(cluster, "Speed", kTopLeft, {112, -50}, {176, 70}, "0", 62, ui.palette.text);
   hud.speedText->alignment = host::TextAnchor::MiddleRight;
-  host::Text& unit = ui.Label(cluster, "Unit", kTopLeft, {232, -62}, {60, 24}, "MPH", 18, ui.palette.muted);
+  // The bikes measure their speed in km/h (see race_vehicle.cpp), and so does the read-out.
+  host::Text& unit = ui.Label(cluster, "Unit", kTopLeft, {232, -62}, {60, 24}, "KM/H", 18, ui.palette.muted);
   unit.alignment = host::TextAnchor::MiddleLeft;
 
   host::SceneObject& gear =

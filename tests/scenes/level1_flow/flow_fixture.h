@@ -9,10 +9,10 @@
 
 namespace level1_flow_test {
 
-// Part 1 as the track engineer's builder leaves it, in miniature.
+// The track-and-vehicles part of the level as its builder leaves it, in miniature.
 void BuildStandInTrackAndVehicles(host::Scene& scene, scenes::Level1Refs& refs);
 
-// The stand-in part 1, then BuildLevel1Flow.
+// The stand-in track and vehicles, then BuildLevel1Flow.
 void BuildFlowLevel(host::Scene& scene, scenes::Level1Refs& refs);
 
 // Back to the selection of a fresh process: free ride with vehicle 1.

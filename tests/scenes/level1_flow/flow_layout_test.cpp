@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
 
 #include "flow_fixture.h"
 #include "host/input/input.h"
@@ -80,6 +81,9 @@ TEST_P(FlowLayoutTest, ThePauseCardHoldsThreeSeparateThumbSizedButtons) {
 
 INSTANTIATE_TEST_SUITE_P(Phones, FlowLayoutTest,
                          ::testing::Values(Screen{1280, 720}, Screen{2340, 1080}, Screen{2400, 1080},
-                                           Screen{1024, 768}, Screen{800, 480}));
+                                           Screen{1024, 768}, Screen{800, 480}),
+                         [](const auto& screen) {
+                           return std::to_string(screen.param.width) + "x" + std::to_string(screen.param.height);
+                         });
 
 }  // namespace
