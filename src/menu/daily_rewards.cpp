@@ -4,6 +4,7 @@
 
 #include "host/core/log.h"
 #include "host/store/key_value_store.h"
+#include "menu/claim_stamp.h"
 #include "menu/click_sound.h"
 #include "menu/coin_labels.h"
 #include "menu/scene_refs.h"
@@ -14,9 +15,7 @@ namespace menu {
 namespace {
 
 using host::PlayerPrefs::GetInt;
-using host::PlayerPrefs::GetString;
 using host::PlayerPrefs::SetInt;
-using host::PlayerPrefs::SetString;
 
 }  // namespace
 
@@ -25,14 +24,9 @@ void dailyRewards::Start() {
   ShowStoredCoins(goldText);
   SetShown(DailyRewardPanel, false);
   // The very first chest waits one full waiting time from the calendar's first start.
-  if (GetString(progress::kLastChestOpen, "").empty()) {
-    SetString(progress::kLastChestOpen, progress::StampText(progress::NowStamp()));
-  }
-  const std::string stored = GetString(progress::kLastChestOpen, "");
-  host::Log("last chest open : " + stored);
   // An edited stamp that doesn't parse leaves the claim time at 0 (the chest is ready at once)
   // and skips the rest of the start; the next claim writes a valid stamp again.
-  const auto parsed = progress::ParseStamp(stored);
+  const auto parsed = StartingClaimStamp(progress::kLastChestOpen);
   if (!parsed) return;
   lastChestOpen = *parsed;
   CheckAgain();
@@ -76,8 +70,7 @@ void dailyRewards::Claim(int chestNumber) {
 
 void dailyRewards::ChestClick() {
   PlayClip(audioSource, buttonClickSound);
-  lastChestOpen = progress::NowStamp();
-  SetString(progress::kLastChestOpen, progress::StampText(lastChestOpen));
+  lastChestOpen = StampClaimNow(progress::kLastChestOpen);
   SetInteractable(Entry(chestButton, checkCollected), false);
   ShowStoredCoins(goldText);
   if (checkCollected == kChests - 1) {

@@ -1,7 +1,7 @@
 #include "menu/reward_script.h"
 
-#include "host/core/log.h"
 #include "host/store/key_value_store.h"
+#include "menu/claim_stamp.h"
 #include "menu/click_sound.h"
 #include "menu/coin_labels.h"
 #include "menu/scene_refs.h"
@@ -12,22 +12,15 @@ namespace menu {
 namespace {
 
 using host::PlayerPrefs::GetInt;
-using host::PlayerPrefs::GetString;
 using host::PlayerPrefs::SetInt;
-using host::PlayerPrefs::SetString;
 
 }  // namespace
 
 void RewardScript::Start() {
   audioSource = gameObject().GetComponent<host::AudioSource>();
-  // The chest first opens one waiting time after its first start, not at once.
-  if (GetString(progress::kLastChestOpen1, "").empty()) {
-    SetString(progress::kLastChestOpen1, progress::StampText(progress::NowStamp()));
-  }
-  const std::string stored = GetString(progress::kLastChestOpen1, "");
-  host::Log("last chest open : " + stored);
-  // An edited stamp that doesn't parse leaves the claim time at 0: ready at once.
-  const auto parsed = progress::ParseStamp(stored);
+  // The chest first opens one waiting time after its first start, not at once. An edited stamp
+  // that doesn't parse leaves the claim time at 0: ready at once.
+  const auto parsed = StartingClaimStamp(progress::kLastChestOpen1);
   if (!parsed) return;
   lastChestOpen = *parsed;
   // Already ready: the label reads "Claim" and the button keeps its state from the scene.
@@ -51,8 +44,7 @@ bool RewardScript::IsChestReady() {
 
 void RewardScript::ChestClick() {
   PlayClip(audioSource, buttonClickSound);
-  lastChestOpen = progress::NowStamp();
-  SetString(progress::kLastChestOpen1, progress::StampText(lastChestOpen));
+  lastChestOpen = StampClaimNow(progress::kLastChestOpen1);
   SetInteractable(chestButton, false);
   SetInt(progress::kCoins, GetInt(progress::kCoins, 0) + kReward);
   ShowStoredCoins(goldText);

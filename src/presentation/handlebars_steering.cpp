@@ -1,26 +1,9 @@
 #include "presentation/handlebars_steering.h"
 
-#include "host/core/time.h"
 #include "host/input/input.h"
 
 namespace presentation {
 
-host::Quat SteerHandlebar(host::Transform& handlebar, float input, float maxDegrees, float rate) {
-  const host::Quat wanted = host::math::AngleAxis(input * maxDegrees, host::math::kUp);
-  // Slerp clamps the fraction, so a long frame lands exactly on the wanted turn.
-  handlebar.SetLocalRotation(
-      host::math::Slerp(handlebar.localRotation(), wanted, rate * host::Time::DeltaTime()));
-  return wanted;
-}
-
-void HandlebarsSteering::Update() {
-  steerAngle = SteerHandlebar(transform(), host::Input::GetAxis("Horizontal"), angle, speed);
-}
-
-void HandlebarsSteering::Describe(host::FieldSink& out) const {
-  out.Field("angle", angle);
-  out.Field("speed", speed);
-  out.Field("steerAngle", steerAngle);
-}
+void HandlebarsSteering::Update() { Turn(host::Input::GetAxis("Horizontal")); }
 
 }  // namespace presentation

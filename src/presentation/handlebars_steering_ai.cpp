@@ -1,18 +1,9 @@
 #include "presentation/handlebars_steering_ai.h"
 
-#include "presentation/handlebars_steering.h"
 #include "vehicle/car_ai_control.h"
 
 namespace presentation {
 
-void HandlebarsSteeringAI::Update() {
-  steerAngle = SteerHandlebar(transform(), vehicle::CarAIControl::steer, angle, speed);
-}
-
-void HandlebarsSteeringAI::Describe(host::FieldSink& out) const {
-  out.Field("angle", angle);
-  out.Field("speed", speed);
-  out.Field("steerAngle", steerAngle);
-}
+void HandlebarsSteeringAI::Update() { Turn(vehicle::CarAIControl::steer); }
 
 }  // namespace presentation

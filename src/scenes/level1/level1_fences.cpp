@@ -24,6 +24,7 @@ constexpr size_t kPiecesPerWall = 5;     // drawn pieces per collision wall
 constexpr float kPostHeight = 1.0f;
 constexpr float kRailHeights[] = {0.45f, 0.85f};
 constexpr float kWallBottom = -0.4f;     // the collision wall reaches a little into the ground
+constexpr float kWallTop = 3.0f;         // and well above the rails: a bike thrown up in a crash stays in
 
 // The two fence lines of one stretch of road: post foot points on the left and the right.
 struct FenceLines {
@@ -80,7 +81,7 @@ void AddWalls(Walls& walls, const FenceLines& lines) {
     const auto first = static_cast<uint32_t>(vertices.size());
     for (const Vec3& foot : *line) {
       vertices.push_back(foot + Vec3(0, kWallBottom, 0));
-      vertices.push_back(foot + Vec3(0, kPostHeight, 0));
+      vertices.push_back(foot + Vec3(0, kWallTop, 0));
     }
     for (uint32_t i = 0; i + 1 < line->size(); ++i) {
       const uint32_t a = first + 2 * i;

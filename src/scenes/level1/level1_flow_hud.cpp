@@ -51,11 +51,11 @@ host::MinimapOverlay& BuildMinimap(const FlowUi& ui, host::SceneObject& frame, c
 host::Button& BuildPauseButton(const FlowUi& ui, host::SceneObject& canvas) {
   const float side = ui.layout.pauseButton;
   const float inset = ui.layout.margin + side / 2;
-  host::Button& button = ui.Action(canvas, "PauseButton", flow_anchors::kTopRight, {-inset, -inset}, {side, side}, "",
+  host::Button& button = ui.Action(canvas, "PauseButton", anchors::kTopRight, {-inset, -inset}, {side, side}, "",
                                    ui.palette.panel);
   // Two upright bars read as "pause" in any language.
   for (float x : {-side * 0.14f, side * 0.14f}) {
-    ui.Card(button.gameObject(), x < 0 ? "BarLeft" : "BarRight", flow_anchors::kCenter, {x, 0},
+    ui.Card(button.gameObject(), x < 0 ? "BarLeft" : "BarRight", anchors::kCenter, {x, 0},
             {side * 0.15f, side * 0.46f}, ui.palette.sand, 3, false);
   }
   return button;
@@ -63,11 +63,11 @@ host::Button& BuildPauseButton(const FlowUi& ui, host::SceneObject& canvas) {
 
 host::SceneObject& BuildGoSign(const FlowUi& ui, host::SceneObject& canvas) {
   const host::Vec2 size{ui.layout.goWidth, ui.layout.goHeight};
-  host::Image& sign = ui.Card(canvas, "Go", flow_anchors::kCenter, {0, 135}, size, ui.palette.accent,
+  host::Image& sign = ui.Card(canvas, "Go", anchors::kCenter, {0, 135}, size, ui.palette.accent,
                               ui.layout.cornerRadius * 1.5f, false);
-  ui.Card(sign.gameObject(), "Rim", flow_anchors::kBottom, {0, 10}, {size.x - 40, 8}, ui.palette.accentDark, 4,
+  ui.Card(sign.gameObject(), "Rim", anchors::kBottom, {0, 10}, {size.x - 40, 8}, ui.palette.accentDark, 4,
           false);
-  ui.Label(sign.gameObject(), "Text", flow_anchors::kCenter, {0, 4}, size, "GO!", 104, ui.palette.text);
+  ui.Label(sign.gameObject(), "Text", anchors::kCenter, {0, 4}, size, "GO!", 104, ui.palette.text);
   sign.gameObject().SetActive(false);
   return sign.gameObject();
 }
@@ -80,7 +80,7 @@ FlowHud BuildFlowHud(const FlowUi& ui, const Level1Refs& refs) {
   const float side = ui.layout.minimap;
   const float inset = ui.layout.margin + side / 2;
   hud.positionCamera =
-      &host::MakeBox(ui.scene, *hud.canvas, "PositionCamera", flow_anchors::kTopLeft, {inset, -inset}, {side, side});
+      &host::MakeBox(ui.scene, *hud.canvas, "PositionCamera", anchors::kTopLeft, {inset, -inset}, {side, side});
   hud.minimap = &BuildMinimap(ui, *hud.positionCamera, refs);
   hud.pauseButton = &BuildPauseButton(ui, *hud.canvas);
   hud.go = &BuildGoSign(ui, *hud.canvas);

@@ -10,7 +10,7 @@
 namespace scenes {
 
 PauseMenuWidgets BuildPauseMenuPanel(const FlowUi& ui) {
-  using namespace flow_anchors;
+  using namespace anchors;
   host::SceneObject& canvas = host::MakeCanvas(ui.scene, "PauseCanvas", kPauseCanvasOrder);
   host::Image& shade = host::MakePanel(ui.scene, canvas, "PauseMenu", ui.palette.dim);
   shade.raycastTarget = true;  // the paused race underneath takes no presses
@@ -48,7 +48,7 @@ host::SceneObject& BuildCameraFlash(const FlowUi& ui) {
 }
 
 host::SceneObject& BuildLoadingScreen(const FlowUi& ui) {
-  using namespace flow_anchors;
+  using namespace anchors;
   host::SceneObject& canvas = host::MakeCanvas(ui.scene, "LoadingCanvas", kLoadingCanvasOrder);
   host::Image& screen = host::MakePanel(ui.scene, canvas, "LoadingScreen", ui.palette.slate);
   screen.raycastTarget = true;

@@ -77,5 +77,6 @@ void BuildLevel1Track(host::Scene& scene, Level1Refs& refs);
 void BuildLevel1Vehicles(host::Scene& scene, Level1Refs& refs);
 void BuildLevel1Flow(host::Scene& scene, Level1Refs& refs);
 void BuildLevel1Race(host::Scene& scene, Level1Refs& refs);
+void BuildLevel1Ambient(host::Scene& scene, Level1Refs& refs);  // level1_ambient.h
 
 }  // namespace scenes

@@ -1,7 +1,7 @@
+// Trees, rocks and bend signs along Level1's road, batched by stretch of road.
+
 #include <algorithm>
 #include <array>
-#include <memory>
-#include <unordered_map>
 #include <cmath>
 #include <vector>
 
@@ -11,6 +11,7 @@
 #include "host/render/mesh_renderer.h"
 #include "scenes/level1/level1_track_parts.h"
 #include "scenes/models/mesh_assembly.h"
+#include "scenes/models/mesh_batch.h"
 #include "scenes/models/model_materials.h"
 #include "scenes/models/primitive_meshes.h"
 #include "scenes/track/route_survey.h"
@@ -35,21 +36,24 @@ constexpr int kSignsPerBend = 3;
 
 enum class PropKind { RoundTree, Pine, Rock };
 
-struct PropMeshes {
-  host::MeshPtr roundTree;  // trunk, crown
-  host::MeshPtr pine;       // trunk, crown
-  host::MeshPtr rock;
-  host::MeshPtr sign;       // post, board
+// The looks, in the order the batches index them.
+enum Look : size_t { kBark, kLeaves, kNeedles, kRock, kPost, kBoard, kLookCount };
+
+struct PropShapes {
+  BatchShape roundTree;  // trunk, crown
+  BatchShape pine;       // trunk, crown
+  BatchShape rock;
+  BatchShape sign;       // posts, board
 };
 
-const PropMeshes& Meshes() {
-  static const PropMeshes meshes = [] {
-    PropMeshes p;
+const PropShapes& Shapes() {
+  static const PropShapes shapes = [] {
+    PropShapes p;
     MeshAssembly round("RoundTree");
     round.Add(prim::UnitCylinder(), {0, 1.1f, 0}, math::kIdentity, {0.36f, 2.2f, 0.36f}).NextSubmesh();
     round.Add(prim::UnitSphere(), {0, 3.3f, 0}, math::kIdentity, {3.4f, 3.0f, 3.4f});
     round.Add(prim::UnitSphere(), {0.7f, 2.8f, 0.4f}, math::kIdentity, {2.2f, 2.0f, 2.2f});
-    p.roundTree = round.Finish();
+    p.roundTree = CutByLook(*round.Finish(), {kBark, kLeaves});
     MeshAssembly pine("Pine");
     pine.Add(prim::UnitCylinder(), {0, 0.8f, 0}, math::kIdentity, {0.30f, 1.6f, 0.30f}).NextSubmesh();
     // Tiers that narrow towards the top stand in for a cone.
@@ -57,26 +61,23 @@ const PropMeshes& Meshes() {
       const float t = static_cast<float>(tier);
       pine.Add(prim::UnitSphere(), {0, 2.2f + 1.25f * t, 0}, math::kIdentity, Vec3(2.6f - 0.7f * t, 1.7f, 2.6f - 0.7f * t));
     }
-    p.pine = pine.Finish();
+    p.pine = CutByLook(*pine.Finish(), {kBark, kNeedles});
     MeshAssembly rock("Rock");
     rock.Add(prim::UnitSphere(), {0, 0.2f, 0}, math::kIdentity, {1.6f, 0.9f, 1.2f});
     rock.Add(prim::UnitSphere(), {0.45f, 0.1f, 0.2f}, math::Euler(0, 30, 15), {0.9f, 0.6f, 0.8f});
-    p.rock = rock.Finish();
+    p.rock = CutByLook(*rock.Finish(), {kRock});
     MeshAssembly sign("BendSign");
     for (float x : {-0.6f, 0.6f}) sign.Add(prim::UnitCylinder(), {x, 0.7f, 0}, math::kIdentity, {0.08f, 1.4f, 0.08f});
     sign.NextSubmesh();
     sign.Add(prim::UnitBox(), {0, 1.45f, 0}, math::kIdentity, {1.8f, 0.8f, 0.06f});
-    p.sign = sign.Finish();
+    p.sign = CutByLook(*sign.Finish(), {kPost, kBoard});
     return p;
   }();
-  return meshes;
+  return shapes;
 }
 
-// The looks, in the order the batches index them.
-enum Look { kBark, kLeaves, kNeedles, kRock, kPost, kBoard };
-
 struct PropMaterials {
-  std::array<host::Material*, 6> byLook{};
+  std::array<host::Material*, kLookCount> byLook{};
 };
 
 PropMaterials Materials(host::Scene& scene) {
@@ -93,63 +94,6 @@ PropMaterials Materials(host::Scene& scene) {
   return m;
 }
 
-// The props of one stretch of road, merged into one mesh per material so a stretch is one
-// renderer: hundreds of separate props would each cost a look-up in every pass of every frame.
-class PropBatch {
- public:
-  explicit PropBatch(const Vec3& origin) : origin_(origin) {
-    for (size_t i = 0; i < kLooks; ++i) parts_[i] = std::make_unique<MeshAssembly>(fmt::format("Props{}", i));
-  }
-
-  // Appends every submesh of `mesh` to the look it is drawn with, placed in the world.
-  void Add(const host::Mesh& mesh, const std::vector<int>& looks, const Vec3& at, const host::Quat& turn, float scale) {
-    for (size_t sub = 0; sub < mesh.submeshCount(); ++sub) {
-      host::Mesh piece = Submesh(mesh, sub);
-      parts_[static_cast<size_t>(looks[std::min(sub, looks.size() - 1)])]->Add(piece, at - origin_, turn, Vec3(scale));
-    }
-    ++count_;
-  }
-  bool empty() const { return count_ == 0; }
-  const Vec3& origin() const { return origin_; }
-
-  // One mesh with a submesh per look that has props in it, and the looks in that order.
-  host::MeshPtr Finish(std::vector<int>& looksUsed) {
-    MeshAssembly all("PropBatch");
-    for (size_t i = 0; i < kLooks; ++i) {
-      host::MeshPtr part = parts_[i]->Finish();
-      if (part->positions.empty()) continue;
-      all.Add(*part, math::kZero).NextSubmesh();
-      looksUsed.push_back(static_cast<int>(i));
-    }
-    return all.Finish();
-  }
-
-  static constexpr size_t kLooks = 6;
-
- private:
-  // One submesh as a mesh of its own, with only the vertices it uses.
-  static host::Mesh Submesh(const host::Mesh& mesh, size_t index) {
-    host::Mesh piece;
-    std::unordered_map<uint32_t, uint32_t> renumbered;
-    const host::Submesh range = mesh.submesh(index);
-    for (uint32_t k = range.firstIndex; k < range.firstIndex + range.indexCount; ++k) {
-      const uint32_t old = mesh.indices[k];
-      auto [it, added] = renumbered.try_emplace(old, static_cast<uint32_t>(piece.positions.size()));
-      if (added) {
-        piece.positions.push_back(mesh.positions[old]);
-        piece.normals.push_back(mesh.normals[old]);
-        piece.uvs.push_back(mesh.uvs[old]);
-      }
-      piece.indices.push_back(it->second);
-    }
-    return piece;
-  }
-
-  Vec3 origin_;
-  std::array<std::unique_ptr<MeshAssembly>, kLooks> parts_;
-  int count_ = 0;
-};
-
 class PropPlacer {
  public:
   PropPlacer(host::Scene& scene, host::Transform& parent, const TrackLayout& layout, int layer)
@@ -159,7 +103,7 @@ class PropPlacer {
   void LineTheRoad() {
     const Centreline& line = layout_.centreline;
     for (float start = 0.0f; start < line.length(); start += kBatchLength) {
-      PropBatch batch(line.At(start + 0.5f * kBatchLength).position);
+      MeshBatch batch(kLookCount, line.At(start + 0.5f * kBatchLength).position);
       for (float d = start; d < std::min(start + kBatchLength, line.length()); d += kWalkStep) {
         const CentrelineSample s = line.At(d);
         for (float side : {-1.0f, 1.0f}) TryProp(batch, s, side);
@@ -174,18 +118,18 @@ class PropPlacer {
     for (const Bend& bend : SurveyRoute(layout_.centreline).bends) {
       if (std::fabs(bend.turnDegrees) < kSharpBend) continue;
       const float outside = bend.turnDegrees > 0.0f ? -1.0f : 1.0f;
-      PropBatch batch(layout_.centreline.At(bend.startDistance).position);
+      MeshBatch batch(kLookCount, layout_.centreline.At(bend.startDistance).position);
       for (int i = 0; i < kSignsPerBend; ++i) {
         const CentrelineSample s = layout_.centreline.At(bend.startDistance + 8.0f + 12.0f * static_cast<float>(i));
         const Vec3 at = s.position + s.right * (outside * edge);
-        batch.Add(*Meshes().sign, {kPost, kBoard}, at, math::LookRotation(-s.forward), 1.0f);
+        batch.Add(Shapes().sign, at, math::LookRotation(-s.forward), 1.0f);
       }
       Emit(batch, "Signs");
     }
   }
 
  private:
-  void TryProp(PropBatch& batch, const CentrelineSample& s, float side) {
+  void TryProp(MeshBatch& batch, const CentrelineSample& s, float side) {
     const float spread = std::pow(random_.Value(), 1.6f) * kBand;
     const Vec3 guess = s.position + s.right * (side * (kNearest + spread)) + s.forward * random_.Range(-4.0f, 4.0f);
     const float roll = random_.Value();
@@ -198,15 +142,14 @@ class PropPlacer {
     const PropKind kind = roll < 0.38f ? PropKind::RoundTree : roll < 0.66f ? PropKind::Pine : PropKind::Rock;
     switch (kind) {
       case PropKind::RoundTree:
-        batch.Add(*Meshes().roundTree, {kBark, kLeaves}, foot, math::Euler(0, yaw, 0), size);
+        batch.Add(Shapes().roundTree, foot, math::Euler(0, yaw, 0), size);
         break;
       case PropKind::Pine:
-        batch.Add(*Meshes().pine, {kBark, kNeedles}, foot, math::Euler(0, yaw, 0), size * 1.2f);
+        batch.Add(Shapes().pine, foot, math::Euler(0, yaw, 0), size * 1.2f);
         break;
       case PropKind::Rock:
         // Half sunk and tipped a little, so rocks sit in the ground rather than on it.
-        batch.Add(*Meshes().rock, {kRock}, foot - Vec3(0, 0.25f * size * rockSize, 0), math::Euler(tilt, yaw, 0),
-                  size * rockSize);
+        batch.Add(Shapes().rock, foot - Vec3(0, 0.25f * size * rockSize, 0), math::Euler(tilt, yaw, 0), size * rockSize);
         break;
     }
   }
@@ -220,15 +163,15 @@ class PropPlacer {
     return layout_.RoadDistanceAt(p.x, p.z) >= kNearest;
   }
 
-  void Emit(PropBatch& batch, const char* kind) {
+  void Emit(MeshBatch& batch, const char* kind) {
     if (batch.empty()) return;
-    std::vector<int> used;
+    std::vector<size_t> used;
     host::MeshPtr mesh = batch.Finish(used);
     host::SceneObject& object = scene_.CreateObject(fmt::format("{} {:02}", kind, ++count_), &parent_);
     object.SetLayer(layer_);
     object.transform().SetPosition(batch.origin());
     std::vector<host::Material*> looks;
-    for (int look : used) looks.push_back(materials_.byLook[static_cast<size_t>(look)]);
+    for (size_t look : used) looks.push_back(materials_.byLook[look]);
     object.AddComponent<host::MeshRenderer>(mesh, looks.front()).SetMaterials(looks);
   }
 

@@ -26,8 +26,8 @@ host::RectTransform& Control(const FlowUi& ui, host::SceneObject& parent, const 
   face.a = kFaceAlpha;
   host::SceneObject& object = ui.Card(parent, name, anchor, position, {side, side}, face, side * 0.22f, false)
                                   .gameObject();
-  ui.Label(object, "Glyph", flow_anchors::kCenter, {0, 12}, {side, side * 0.6f}, glyph, side * 0.42f, tint);
-  ui.Label(object, "Caption", flow_anchors::kBottom, {0, 22}, {side, 24}, caption, 17, ui.palette.sand);
+  ui.Label(object, "Glyph", anchors::kCenter, {0, 12}, {side, side * 0.6f}, glyph, side * 0.42f, tint);
+  ui.Label(object, "Caption", anchors::kBottom, {0, 22}, {side, 24}, caption, 17, ui.palette.sand);
   return host::RectOf(object);
 }
 

@@ -10,7 +10,7 @@
 namespace scenes {
 namespace {
 
-using namespace flow_anchors;
+using namespace anchors;
 using host::Vec2;
 
 constexpr float kPanelGap = 14;       // between the minimap and the position panel

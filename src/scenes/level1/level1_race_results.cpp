@@ -12,7 +12,7 @@
 namespace scenes {
 namespace {
 
-using namespace flow_anchors;
+using namespace anchors;
 using host::Vec2;
 
 constexpr float kLineWidth = 520;

@@ -7,6 +7,7 @@
 #include "host/render/material_library.h"
 #include "host/render/mesh_generators.h"
 #include "scenes/level1/level1_track_parts.h"
+#include "scenes/models/mesh_assembly.h"
 #include "scenes/models/model_object.h"
 #include "scenes/track/track_layout.h"
 
@@ -14,7 +15,7 @@ namespace scenes {
 namespace {
 
 constexpr size_t kChunkSamples = 120;  // about 120 m of road per drawn piece
-constexpr float kVergeExtra = 3.0f;    // the darker verge shows this far beyond each road edge
+constexpr float kVergeExtra = 1.2f;    // the darker verge shows this far beyond each road edge, on flat ground
 constexpr float kRoadLift = 0.06f;     // above the carved ground, which is flat under the road
 constexpr float kVergeLift = 0.035f;
 
@@ -42,10 +43,11 @@ host::SceneObject& BuildRoad(host::Scene& scene, host::Transform& parent, const 
   for (size_t first = 0, index = 0; first < total; first += kChunkSamples, ++index) {
     const size_t count = std::min(kChunkSamples, total - first);
     const std::vector<host::Vec3> points = ChunkPoints(layout.centreline, first, count);
-    host::SceneObject& chunk = scene.CreateObject(fmt::format("Road {:02}", index), &road.transform());
-    MeshObject(scene, chunk.transform(), "Surface", host::meshes::Ribbon(points, width, false, kRoadLift), dirt);
-    MeshObject(scene, chunk.transform(), "Verge", host::meshes::Ribbon(points, width + 2.0f * kVergeExtra, false, kVergeLift),
-               verge);
+    // The verge and the surface are one mesh, a submesh each: one renderer per stretch.
+    MeshAssembly both("Road");
+    both.Add(*host::meshes::Ribbon(points, width + 2.0f * kVergeExtra, false, kVergeLift), host::math::kZero).NextSubmesh();
+    both.Add(*host::meshes::Ribbon(points, width, false, kRoadLift), host::math::kZero);
+    Draw(scene.CreateObject(fmt::format("Road {:02}", index), &road.transform()), both.Finish(), {&verge, &dirt});
   }
   return road;
 }

@@ -17,6 +17,7 @@ void BuildLevel1Scene(host::Scene& scene) {
   BuildLevel1Vehicles(scene, refs);
   BuildLevel1Flow(scene, refs);
   BuildLevel1Race(scene, refs);
+  BuildLevel1Ambient(scene, refs);
 }
 
 }  // namespace scenes

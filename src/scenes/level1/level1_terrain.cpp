@@ -1,7 +1,4 @@
 #include <algorithm>
-#include <string>
-#include <vector>
-
 #include <fmt/format.h>
 
 #include "host/physics/terrain.h"

@@ -31,6 +31,10 @@ constexpr float kGravity = 9.81f;
 constexpr float kChassisBottom = 0.29f;  // model space, metres above the ground
 constexpr float kChassisTop = 0.72f;
 const Vec3 kChassisSize{1.10f, kChassisTop - kChassisBottom, 1.80f};
+// The rider's box stands on it. Without it a bike braking nose-down in front of another has a
+// low tail for the one behind to ride up, and the two launch each other into the air.
+const Vec3 kRiderBoxCentre{0.0f, 1.12f, -0.08f};
+const Vec3 kRiderBoxSize{0.64f, 0.80f, 0.90f};
 
 void BuildBody(host::SceneObject& root, const VehicleTuning& tuning, float rideHeight) {
   auto& body = root.AddComponent<host::Rigidbody>();
@@ -39,6 +43,9 @@ void BuildBody(host::SceneObject& root, const VehicleTuning& tuning, float rideH
   auto& chassis = root.AddComponent<host::BoxCollider>();
   chassis.size = kChassisSize;
   chassis.center = {0.0f, 0.5f * (kChassisBottom + kChassisTop) - rideHeight, 0.0f};
+  auto& rider = root.AddComponent<host::BoxCollider>();
+  rider.size = kRiderBoxSize;
+  rider.center = kRiderBoxCentre - Vec3(0.0f, rideHeight, 0.0f);
 }
 
 void TuneWheel(host::WheelCollider& wheel, const WheelTuning& t, bool rear) {

@@ -11,6 +11,8 @@
 
 #include "host/math/math.h"
 #include "host/ui/color.h"
+// ParseHexColor used to live here; the vehicle data reader still finds it through this header.
+#include "scenes/config/hex_color.h"
 
 namespace scenes {
 
@@ -73,8 +75,5 @@ struct MainMenuConfig {
 MainMenuConfig ParseMainMenuConfig(std::string_view tomlText);
 MainMenuConfig LoadMainMenuConfig(const std::filesystem::path& file);
 std::filesystem::path MainMenuConfigFile();
-
-// "#RRGGBB" or "#RRGGBBAA".
-bool ParseHexColor(std::string_view text, host::Color& out);
 
 }  // namespace scenes

@@ -6,7 +6,6 @@
 #include "host/ui/button.h"
 #include "host/ui/image.h"
 #include "host/ui/rect_transform.h"
-#include "host/ui/text.h"
 #include "host/ui/ui_builder.h"
 
 namespace scenes {
@@ -22,44 +21,18 @@ host::SceneObject& MenuUi::Group(host::SceneObject& parent, std::string name) co
   return group;
 }
 
-host::Image& MenuUi::Card(host::SceneObject& parent, std::string name, host::Vec2 anchor, host::Vec2 position,
-                          host::Vec2 size, host::Color color, float radius, bool blocksTouches) const {
-  host::SceneObject& object = host::MakeBox(scene, parent, std::move(name), anchor, position, size);
-  host::Image& image = object.AddComponent<host::Image>();
-  image.color = color;
-  image.cornerRadius = radius;
-  image.raycastTarget = blocksTouches;
-  return image;
-}
-
 host::Image& MenuUi::Shade(host::SceneObject& parent, std::string name) const {
   host::Image& shade = host::MakePanel(scene, parent, std::move(name), palette.dim);
   shade.raycastTarget = true;
   return shade;
 }
 
-host::Text& MenuUi::Label(host::SceneObject& parent, std::string name, host::Vec2 anchor, host::Vec2 position,
-                          host::Vec2 size, std::string text, float fontSize, host::Color color,
-                          host::TextAnchor alignment) const {
-  host::Text& label = host::MakeText(scene, parent, std::move(name), anchor, position, size, std::move(text), fontSize);
-  label.color = color;
-  label.alignment = alignment;
-  return label;
-}
-
 host::Button& MenuUi::Action(host::SceneObject& parent, std::string name, host::Vec2 anchor, host::Vec2 position,
                              host::Vec2 size, std::string caption, host::Color face, float fontSize) const {
-  host::Button& button =
-      host::MakeButton(scene, parent, std::move(name), anchor, position, size, std::move(caption), face);
-  if (auto* image = button.gameObject().GetComponent<host::Image>()) image->cornerRadius = layout.buttonRadius;
-  if (host::Transform* caption_ = button.transform().Find("Text")) {
-    if (auto* text = caption_->gameObject().GetComponent<host::Text>()) {
-      text->fontSize = fontSize;
-      text->color = palette.text;
-    }
-  }
   // Greyed out clearly when it can't be pressed, a touch darker while held.
-  button.colors.pressedColor = {0.8f, 0.8f, 0.8f, 1};
+  const ButtonLook look{layout.buttonRadius, fontSize, palette.text, {0.8f, 0.8f, 0.8f, 1}};
+  host::Button& button =
+      StyledButton(parent, std::move(name), anchor, position, size, std::move(caption), face, look);
   button.colors.disabledColor = {0.55f, 0.55f, 0.55f, 0.75f};
   return button;
 }

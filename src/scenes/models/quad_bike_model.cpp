@@ -44,20 +44,20 @@ host::MeshPtr FrameMesh() {
     Tube(m, {s * 0.16f, 0.32f, 0.66f}, {s * 0.40f, 0.26f, qb::kWheelbaseHalf});
     Tube(m, {s * 0.10f, 0.36f, -0.30f}, {s * 0.36f, qb::kWheelRadius, -qb::kWheelbaseHalf});
     // Bumper uprights and their braces back to the frame.
-    Tube(m, {s * 0.30f, 0.40f, 0.95f}, {s * 0.30f, 0.60f, 0.90f});
-    Tube(m, {s * 0.18f, 0.40f, 0.95f}, {s * 0.15f, 0.42f, 0.66f});
+    Tube(m, {s * 0.30f, 0.40f, 0.88f}, {s * 0.30f, 0.58f, 0.84f});
+    Tube(m, {s * 0.18f, 0.40f, 0.88f}, {s * 0.15f, 0.42f, 0.66f});
     // Rack rails on both fenders.
-    Tube(m, {s * 0.40f, 0.79f, -0.36f}, {s * 0.40f, 0.79f, -0.86f}, 0.018f);
-    Tube(m, {s * 0.38f, 0.77f, 0.40f}, {s * 0.38f, 0.77f, 0.80f}, 0.018f);
+    Tube(m, {s * 0.40f, 0.79f, -0.36f}, {s * 0.40f, 0.79f, -0.74f}, 0.018f);
+    Tube(m, {s * 0.38f, 0.77f, 0.40f}, {s * 0.38f, 0.77f, 0.72f}, 0.018f);
     m.Add(prim::UnitBox(), {s * 0.37f, 0.36f, -0.08f}, math::kIdentity, {0.17f, 0.03f, 0.34f});  // footrest
   });
-  Tube(m, {-0.30f, 0.40f, 0.95f}, {0.30f, 0.40f, 0.95f});
-  Tube(m, {-0.30f, 0.60f, 0.90f}, {0.30f, 0.60f, 0.90f});
+  Tube(m, {-0.30f, 0.40f, 0.88f}, {0.30f, 0.40f, 0.88f});
+  Tube(m, {-0.30f, 0.58f, 0.84f}, {0.30f, 0.58f, 0.84f});
   Tube(m, {-0.44f, qb::kWheelRadius, -qb::kWheelbaseHalf}, {0.44f, qb::kWheelRadius, -qb::kWheelbaseHalf}, 0.03f);
-  for (float z : {-0.42f, -0.64f, -0.86f}) Tube(m, {-0.40f, 0.79f, z}, {0.40f, 0.79f, z}, 0.018f);
-  for (float z : {0.44f, 0.78f}) Tube(m, {-0.38f, 0.77f, z}, {0.38f, 0.77f, z}, 0.018f);
+  for (float z : {-0.42f, -0.58f, -0.74f}) Tube(m, {-0.40f, 0.79f, z}, {0.40f, 0.79f, z}, 0.018f);
+  for (float z : {0.44f, 0.70f}) Tube(m, {-0.38f, 0.77f, z}, {0.38f, 0.77f, z}, 0.018f);
   Tube(m, {0.0f, 0.62f, 0.50f}, qb::kSteeringHead - Vec3(0.0f, 0.03f, 0.0f), 0.03f);  // steering column
-  Tube(m, {0.22f, 0.50f, -0.10f}, {0.30f, 0.62f, -0.80f}, 0.045f);                    // exhaust
+  Tube(m, {0.22f, 0.50f, -0.10f}, {0.30f, 0.60f, -0.72f}, 0.045f);                    // exhaust
   return m.Finish();
 }
 
@@ -73,8 +73,8 @@ void AddBodyShell(MeshAssembly& m) {
 }
 
 void AddFrontFender(MeshAssembly& m) {
-  m.Add(prim::UnitBox(), {0.0f, 0.70f, 0.60f}, math::kIdentity, {1.16f, 0.07f, 0.50f});
-  m.Add(prim::UnitBox(), {0.0f, 0.645f, 0.93f}, math::Euler(35.0f, 0.0f, 0.0f), {0.96f, 0.07f, 0.22f});
+  m.Add(prim::UnitBox(), {0.0f, 0.70f, 0.555f}, math::kIdentity, {1.16f, 0.07f, 0.41f});
+  m.Add(prim::UnitBox(), {0.0f, 0.648f, 0.834f}, math::Euler(35.0f, 0.0f, 0.0f), {0.96f, 0.07f, 0.18f});
   Mirrored([&](float s) {
     // Mud flaps sweeping down behind the front wheels.
     m.Add(prim::UnitBox(), {s * 0.47f, 0.60f, 0.33f}, math::Euler(-50.0f, 0.0f, 0.0f), {0.24f, 0.05f, 0.20f});
@@ -82,8 +82,8 @@ void AddFrontFender(MeshAssembly& m) {
 }
 
 void AddRearFender(MeshAssembly& m) {
-  m.Add(prim::UnitBox(), {0.0f, 0.72f, -0.57f}, math::kIdentity, {1.16f, 0.07f, 0.54f});
-  m.Add(prim::UnitBox(), {0.0f, 0.66f, -0.93f}, math::Euler(-35.0f, 0.0f, 0.0f), {0.96f, 0.07f, 0.22f});
+  m.Add(prim::UnitBox(), {0.0f, 0.72f, -0.53f}, math::kIdentity, {1.16f, 0.07f, 0.46f});
+  m.Add(prim::UnitBox(), {0.0f, 0.668f, -0.834f}, math::Euler(-35.0f, 0.0f, 0.0f), {0.96f, 0.07f, 0.18f});
   Mirrored([&](float s) {
     m.Add(prim::UnitBox(), {s * 0.47f, 0.62f, -0.32f}, math::Euler(50.0f, 0.0f, 0.0f), {0.24f, 0.05f, 0.20f});
   });
@@ -124,10 +124,10 @@ host::MeshPtr UnpaintedMesh() {
   m.Add(*FrameMesh(), math::kZero).NextSubmesh();
   m.Add(prim::UnitBox(), {0.0f, 0.81f, -0.26f}, math::kIdentity, {0.36f, 0.10f, 0.66f}).NextSubmesh();  // seat
   Mirrored([&](float s) {
-    m.Add(prim::UnitBox(), {s * 0.22f, 0.66f, 0.985f}, math::Euler(35.0f, 0.0f, 0.0f), {0.13f, 0.02f, 0.07f});
+    m.Add(prim::UnitBox(), {s * 0.22f, 0.678f, 0.855f}, math::Euler(35.0f, 0.0f, 0.0f), {0.13f, 0.02f, 0.07f});
   });
   m.NextSubmesh();
-  m.Add(prim::UnitBox(), {0.0f, 0.70f, -1.005f}, math::kIdentity, {0.18f, 0.05f, 0.02f});  // tail lamp
+  m.Add(prim::UnitBox(), {0.0f, 0.698f, -0.855f}, math::Euler(-35.0f, 0.0f, 0.0f), {0.18f, 0.02f, 0.05f});  // tail lamp
   return m.Finish();
 }
 

@@ -6,6 +6,9 @@
 #include <string>
 #include <toml++/toml.h>
 
+#include "scenes/config/config_reader.h"
+#include "scenes/config/required_data.h"
+
 namespace scenes {
 
 namespace {
@@ -30,12 +33,6 @@ host::Vec2 ReadPair(const toml::node& node, std::string_view what) {
     throw std::runtime_error(fmt::format("track data: {} must be a pair of numbers [x, z]", what));
   }
   return {static_cast<float>(*(*pair)[0].value<double>()), static_cast<float>(*(*pair)[1].value<double>())};
-}
-
-const toml::table& Section(const toml::table& root, std::string_view name) {
-  static const toml::table empty;
-  const toml::table* section = root[name].as_table();
-  return section ? *section : empty;
 }
 
 TerrainConfig ReadTerrain(const toml::table& t) {
@@ -95,33 +92,19 @@ std::vector<host::Vec2> ReadWaypoints(const toml::table& route) {
 
 TrackConfig FromTable(const toml::table& root) {
   TrackConfig config;
-  config.terrain = ReadTerrain(Section(root, "terrain"));
-  config.road = ReadRoad(Section(root, "road"));
-  config.startGrid = ReadStartGrid(Section(root, "start_grid"));
-  config.checkpoints.spacing = ReadFloat(Section(root, "checkpoints"), "spacing", config.checkpoints.spacing);
-  config.waypoints = ReadWaypoints(Section(root, "route"));
+  config.terrain = ReadTerrain(TableOrEmpty(root, "terrain"));
+  config.road = ReadRoad(TableOrEmpty(root, "road"));
+  config.startGrid = ReadStartGrid(TableOrEmpty(root, "start_grid"));
+  config.checkpoints.spacing = ReadFloat(TableOrEmpty(root, "checkpoints"), "spacing", config.checkpoints.spacing);
+  config.waypoints = ReadWaypoints(TableOrEmpty(root, "route"));
   return config;
 }
 
 }  // namespace
 
-TrackConfig ParseTrackConfig(std::string_view tomlText) {
-  try {
-    return FromTable(toml::parse(tomlText));
-  } catch (const toml::parse_error& error) {
-    throw std::runtime_error(fmt::format("track data: {}", error.description()));
-  }
-}
+TrackConfig ParseTrackConfig(std::string_view tomlText) { return ParseRequiredData(tomlText, "track data", FromTable); }
 
-TrackConfig LoadTrackConfig(const std::filesystem::path& file) {
-  try {
-    return FromTable(toml::parse_file(file.string()));
-  } catch (const toml::parse_error& error) {
-    throw std::runtime_error(fmt::format("{}: {}", file.string(), error.description()));
-  } catch (const std::runtime_error& error) {
-    throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
-  }
-}
+TrackConfig LoadTrackConfig(const std::filesystem::path& file) { return LoadRequiredData(file, FromTable); }
 
 std::filesystem::path Level1TrackFile() { return std::filesystem::path(DUSTLINE_ASSET_DIR) / "level1.toml"; }
 

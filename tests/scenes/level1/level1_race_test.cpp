@@ -90,7 +90,6 @@ TEST_F(Level1RaceTest, SixComputerDriversRaceThreeCloseCleanLaps) {
   scene.FindByName("RaceBounds")->SetActive(false);
   PutVehicle2OnTheFreeSlot(scene);
   ReleaseEveryone(scene);
-  testing_support::TestEngine& engine = engine_;
 
   const scenes::TrackLayout& layout = scenes::Level1Layout();
   const float allowed = 0.5f * layout.config.road.width + 2.0f;
@@ -98,23 +97,26 @@ TEST_F(Level1RaceTest, SixComputerDriversRaceThreeCloseCleanLaps) {
   for (const std::string& name : kVehicles) watch.Add(name, *scene.FindByName(name));
 
   while (!watch.AllFinished(kLaps) && host::Time::GameTime() < kGiveUpAfter) {
-    engine.Frames(1);
+    engine_.Frames(1);
     watch.Observe(host::Time::GameTime());
   }
   Report(watch, allowed);
 
-  double fastest = 1e9, slowest = 0;
   for (const RiderRecord& r : watch.riders()) {
     SCOPED_TRACE(r.name);
     ASSERT_GE(static_cast<int>(r.finishTimes.size()), kLaps) << "did not finish three laps";
     EXPECT_LE(r.longestOffRoad, 2.0) << "off the road for too long";
     EXPECT_LE(r.longestCrawl, 5.0) << "stuck";
-    for (double lap : r.LapTimes()) {
-      fastest = std::min(fastest, lap);
-      slowest = std::max(slowest, lap);
-    }
   }
-  EXPECT_LE(slowest, 1.15 * fastest) << "lap times spread from " << fastest << " s to " << slowest << " s";
+  // Lap by lap the six stay close: the first lap includes the standing start for everyone.
+  for (int lap = 0; lap < kLaps; ++lap) {
+    double fastest = 1e9, slowest = 0;
+    for (const RiderRecord& r : watch.riders()) {
+      fastest = std::min(fastest, r.LapTimes()[static_cast<size_t>(lap)]);
+      slowest = std::max(slowest, r.LapTimes()[static_cast<size_t>(lap)]);
+    }
+    EXPECT_LE(slowest, 1.15 * fastest) << "lap " << lap + 1 << " spread from " << fastest << " s to " << slowest << " s";
+  }
 }
 
 }  // namespace

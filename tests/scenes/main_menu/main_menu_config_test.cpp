@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "host/core/log.h"
+#include "scenes/config/hex_color.h"
 
 namespace {
 

@@ -1,0 +1,28 @@
+#pragma once
+// Level1, part 4: the scenery's own life, none of which touches the race. The sun stays with
+// the main camera, a wind turbine turns on the high ground beside the start straight, an arrow
+// sign spins at the hairpin, and the gates throw up a burst of dust (confetti at the finish) as
+// a vehicle goes through. BuildLevel1Ambient (level1_parts.h) adds them after the race part, as
+// it needs the main camera and the gates; where the two props stand is worked out here.
+
+#include "host/math/math.h"
+
+namespace scenes {
+
+struct TrackLayout;
+
+struct PropSpot {
+  host::Vec3 position{0, 0, 0};  ///< on the ground
+  host::Quat facing = host::math::kIdentity;  ///< level; the prop's front looks along its forward axis
+};
+
+// The highest ground beside the straight ahead of the grid that is well clear of every stretch
+// of road and near enough to the grid to be drawn there (props are culled beyond 80 m), facing
+// the grid so the riders see the rotor face on.
+PropSpot TurbineSpot(const TrackLayout& layout);
+
+// Beside the apex of the route's tightest bend, on its inside where that is clear of the road
+// (the road may double back close by), else on its outside; facing the riders coming in.
+PropSpot HairpinSignSpot(const TrackLayout& layout);
+
+}  // namespace scenes

@@ -1,0 +1,61 @@
+#include "scenes/models/mesh_batch.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include <fmt/format.h>
+
+namespace scenes {
+namespace {
+
+host::Mesh CutSubmesh(const host::Mesh& mesh, size_t index) {
+  host::Mesh piece;
+  std::unordered_map<uint32_t, uint32_t> renumbered;
+  const host::Submesh range = mesh.submesh(index);
+  for (uint32_t k = range.firstIndex; k < range.firstIndex + range.indexCount; ++k) {
+    const uint32_t old = mesh.indices[k];
+    auto [it, added] = renumbered.try_emplace(old, static_cast<uint32_t>(piece.positions.size()));
+    if (added) {
+      piece.positions.push_back(mesh.positions[old]);
+      piece.normals.push_back(mesh.normals[old]);
+      piece.uvs.push_back(mesh.uvs[old]);
+    }
+    piece.indices.push_back(it->second);
+  }
+  return piece;
+}
+
+}  // namespace
+
+BatchShape CutByLook(const host::Mesh& mesh, const std::vector<size_t>& looks) {
+  BatchShape shape;
+  for (size_t sub = 0; sub < mesh.submeshCount(); ++sub) {
+    shape.pieces.push_back(CutSubmesh(mesh, sub));
+    shape.looks.push_back(looks[std::min(sub, looks.size() - 1)]);
+  }
+  return shape;
+}
+
+MeshBatch::MeshBatch(size_t lookCount, const host::Vec3& origin) : origin_(origin) {
+  for (size_t i = 0; i < lookCount; ++i) byLook_.push_back(std::make_unique<MeshAssembly>(fmt::format("Look{}", i)));
+}
+
+void MeshBatch::Add(const BatchShape& shape, const host::Vec3& at, const host::Quat& turn, float scale) {
+  for (size_t i = 0; i < shape.pieces.size(); ++i) {
+    byLook_.at(shape.looks[i])->Add(shape.pieces[i], at - origin_, turn, host::Vec3(scale));
+  }
+  ++copies_;
+}
+
+host::MeshPtr MeshBatch::Finish(std::vector<size_t>& looksUsed) {
+  MeshAssembly all("Batch");
+  for (size_t look = 0; look < byLook_.size(); ++look) {
+    host::MeshPtr part = byLook_[look]->Finish();
+    if (part->positions.empty()) continue;
+    all.Add(*part, host::math::kZero).NextSubmesh();
+    looksUsed.push_back(look);
+  }
+  return all.Finish();
+}
+
+}  // namespace scenes

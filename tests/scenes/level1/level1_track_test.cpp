@@ -1,0 +1,159 @@
+// The ground, road, scenery, fences and route of Level1 as the track part lays them out.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "host/physics/mesh_collider.h"
+#include "host/physics/terrain.h"
+#include "host/physics/terrain_collider.h"
+#include "host/render/mesh_renderer.h"
+#include "presentation/terrain_neighbors.h"
+#include "track_and_vehicles_fixture.h"
+#include "vehicle/waypoint_circuit.h"
+
+namespace {
+
+using host::Vec3;
+using level1_test::TrackAndVehicles;
+
+// World positions of every vertex a renderer draws.
+template <class Visit>
+void ForEachDrawnVertex(const host::MeshRenderer& renderer, Visit visit) {
+  for (const Vec3& p : renderer.mesh->positions) visit(renderer.transform().TransformPoint(p));
+}
+
+TEST_F(TrackAndVehicles, EnvHoldsTheTerrainRoadAndProps) {
+  ASSERT_TRUE(refs_.environment);
+  EXPECT_EQ(refs_.environment->name(), "Env");
+  for (const char* part : {"Terrain", "Road", "Props"}) {
+    EXPECT_NE(refs_.environment->transform().Find(part), nullptr) << part;
+  }
+}
+
+TEST_F(TrackAndVehicles, SixteenTerrainTilesInStitchingOrderOnTheTerrainLayer) {
+  host::Transform& grid = *refs_.environment->transform().Find("Terrain");
+  ASSERT_NE(grid.gameObject().GetComponent<presentation::TerrainNeighbors>(), nullptr);
+  ASSERT_EQ(grid.childCount(), 16u);
+  const scenes::TerrainHeights& ground = layout().terrain;
+  for (size_t k = 0; k < grid.childCount(); ++k) {
+    const host::SceneObject& tile = grid.GetChild(k)->gameObject();
+    SCOPED_TRACE(tile.name());
+    EXPECT_EQ(tile.layer(), refs_.terrainLayer);
+    ASSERT_NE(tile.GetComponent<host::Terrain>(), nullptr);
+    EXPECT_NE(tile.GetComponent<host::TerrainCollider>(), nullptr);
+    // Row 0 is the +z side, each row runs from -x: the layout's own tile order.
+    const Vec3 corner = tile.transform().position();
+    EXPECT_FLOAT_EQ(corner.x, ground.tiles[k].origin.x);
+    EXPECT_FLOAT_EQ(corner.z, ground.tiles[k].origin.z);
+    EXPECT_FLOAT_EQ(corner.y, std::min(0.0f, ground.minHeight)) << "heights read as world heights";
+  }
+  EXPECT_GT(grid.GetChild(0)->position().z, grid.GetChild(15)->position().z);
+  EXPECT_LT(grid.GetChild(0)->position().x, grid.GetChild(1)->position().x);
+}
+
+TEST_F(TrackAndVehicles, TilesAreStitchedToTheirNeighboursAtSceneStart) {
+  engine_.Frames(1);
+  host::Transform& grid = *refs_.environment->transform().Find("Terrain");
+  const auto tile = [&](int row, int column) {
+    return grid.GetChild(static_cast<size_t>(row * 4 + column))->gameObject().GetComponent<host::Terrain>();
+  };
+  EXPECT_EQ(tile(1, 1)->leftNeighbor(), tile(1, 0));
+  EXPECT_EQ(tile(1, 1)->rightNeighbor(), tile(1, 2));
+  EXPECT_EQ(tile(1, 1)->topNeighbor(), tile(0, 1));
+  EXPECT_EQ(tile(1, 1)->bottomNeighbor(), tile(2, 1));
+  EXPECT_EQ(tile(0, 0)->topNeighbor(), nullptr);
+}
+
+TEST_F(TrackAndVehicles, TerrainTilesCarryTheCarvedGround) {
+  host::Transform& grid = *refs_.environment->transform().Find("Terrain");
+  // Along the road the tile under each point reads the road's own height.
+  for (float d = 0.0f; d < layout().centreline.length(); d += 97.0f) {
+    const Vec3 p = layout().centreline.At(d).position;
+    for (host::Transform* child : grid.children()) {
+      const host::Terrain& terrain = *child->gameObject().GetComponent<host::Terrain>();
+      const Vec3 corner = terrain.GetPosition();
+      const Vec3 size = terrain.terrainData().size();
+      if (p.x < corner.x || p.x > corner.x + size.x || p.z < corner.z || p.z > corner.z + size.z) continue;
+      EXPECT_NEAR(corner.y + terrain.SampleHeight(p), p.y, 0.05f) << "at " << d << " m";
+    }
+  }
+}
+
+TEST_F(TrackAndVehicles, RoadLiesJustAboveTheCarvedGroundAllTheWayRound) {
+  host::Transform& road = *refs_.environment->transform().Find("Road");
+  ASSERT_GT(road.childCount(), 10u);
+  float covered = 0.0f;
+  for (host::MeshRenderer* stretch : road.gameObject().GetComponentsInChildren<host::MeshRenderer>()) {
+    ASSERT_EQ(stretch->materials.size(), 2u);
+    EXPECT_EQ(stretch->materials[1]->name, "Dirt");
+    const host::Mesh& mesh = *stretch->mesh;
+    const host::Submesh surface = mesh.submesh(1);
+    std::set<uint32_t> used(mesh.indices.begin() + surface.firstIndex,
+                            mesh.indices.begin() + surface.firstIndex + surface.indexCount);
+    for (uint32_t i : used) {
+      const Vec3 v = stretch->transform().TransformPoint(mesh.positions[i]);
+      const float ground = layout().terrain.HeightAt(v.x, v.z);
+      EXPECT_GT(v.y, ground + 0.02f);
+      EXPECT_LT(v.y, ground + 0.15f);
+    }
+    covered += static_cast<float>(used.size() / 2 - 1) * layout().centreline.step();
+  }
+  EXPECT_NEAR(covered, layout().centreline.length(), 2.0f);
+}
+
+TEST_F(TrackAndVehicles, PropsStandOnTheCulledLayerClearOfTheRoadAndFences) {
+  host::Transform& props = *refs_.environment->transform().Find("Props");
+  const auto renderers = props.gameObject().GetComponentsInChildren<host::MeshRenderer>();
+  ASSERT_GT(renderers.size(), 20u);
+  // Batched: a few dozen renderers for hundreds of trees and rocks.
+  EXPECT_LT(renderers.size(), 120u);
+  const float clear = 0.5f * layout().config.road.width + 2.0f;
+  size_t vertices = 0;
+  for (const host::MeshRenderer* r : renderers) {
+    EXPECT_EQ(r->gameObject().layer(), refs_.propLayer);
+    ForEachDrawnVertex(*r, [&](const Vec3& v) {
+      ++vertices;
+      EXPECT_GE(layout().RoadDistanceAt(v.x, v.z), clear) << "a prop reaches over the road at " << v.x << ", " << v.z;
+    });
+  }
+  EXPECT_GT(vertices, 50000u) << "the roadside is well wooded";
+}
+
+TEST_F(TrackAndVehicles, FencesRunAlongBothRoadEdgesUnderOneRoot) {
+  ASSERT_TRUE(refs_.raceBounds);
+  const auto walls = refs_.raceBounds->GetComponentsInChildren<host::MeshCollider>();
+  ASSERT_FALSE(walls.empty());
+  const float edge = 0.5f * layout().config.road.width;
+  bool left = false, right = false;
+  for (const host::MeshCollider* wall : walls) {
+    for (const Vec3& v : wall->vertices()) {
+      const scenes::RoadProjection on = layout().ProjectOnRoad(v.x, v.z);
+      EXPECT_GT(on.fromCentre, edge + 1.0f);
+      EXPECT_LT(on.fromCentre, edge + 2.0f);
+      (on.lateral < 0 ? left : right) = true;
+    }
+  }
+  EXPECT_TRUE(left && right);
+  EXPECT_FALSE(refs_.raceBounds->GetComponentsInChildren<host::MeshRenderer>().empty());
+}
+
+TEST_F(TrackAndVehicles, TheCircuitRunsThroughTheLayoutWaypointsAlongTheRoad) {
+  ASSERT_TRUE(refs_.circuit);
+  vehicle::WaypointCircuit& circuit = *refs_.circuit;
+  ASSERT_EQ(circuit.Waypoints().size(), layout().waypoints.size());
+  for (size_t k = 0; k < layout().waypoints.size(); ++k) {
+    const Vec3 at = circuit.Waypoints()[k]->position();
+    EXPECT_NEAR(host::math::Distance(at, layout().waypoints[k]), 0.0f, 1e-3f);
+  }
+  // The route and the road are one curve: every route point lies on the centreline.
+  for (float d = 0.0f; d < 3000.0f; d += 41.0f) {
+    const Vec3 p = circuit.GetRoutePosition(d);
+    EXPECT_LT(layout().RoadDistanceAt(p.x, p.z), 0.3f) << "at " << d << " m";
+  }
+  EXPECT_NEAR(circuit.Length(), layout().centreline.length(), 0.02f * layout().centreline.length());
+}
+
+}  // namespace
