@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 #include <toml++/toml.h>
 
-#include "scenes/main_menu/main_menu_config.h"
+#include "scenes/config/hex_color.h"
 
 namespace scenes {
 namespace {

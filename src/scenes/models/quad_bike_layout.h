@@ -36,10 +36,11 @@ inline constexpr float kGripHalfWidth = 0.34f;
 // The rider sits on the seat, hips over its middle, leaning into the bars.
 inline const host::Vec3 kSeatTop{0.0f, 0.86f, -0.24f};
 inline const host::Vec3 kHips{0.0f, 0.88f, -0.30f};
-inline const host::Vec3 kNeck{0.0f, 1.40f, 0.02f};
-inline const host::Vec3 kRightShoulder{0.19f, 1.34f, 0.0f};  ///< the left mirrors x
-inline constexpr float kUpperArm = 0.33f;
-inline constexpr float kForearm = 0.31f;
+inline const host::Vec3 kNeck{0.0f, 1.40f, 0.07f};
+inline const host::Vec3 kRightShoulder{0.19f, 1.34f, 0.05f};  ///< the left mirrors x
+// Long enough that the far grip stays in reach with the bars at full lock (25 degrees).
+inline constexpr float kUpperArm = 0.34f;
+inline constexpr float kForearm = 0.33f;
 inline constexpr float kElbowAngle = 15.0f;  ///< degrees the solved arm turns; the right arm takes the negative
 
 }  // namespace scenes::quad_bike

@@ -14,7 +14,7 @@ float RiderArm::WristToGrip() const { return host::math::Distance(ik->hand->posi
 std::string RiderArm::Name() const { return vehicle->name() + "/" + ik->gameObject().name(); }
 
 Level1Presentation::~Level1Presentation() {
-  engine.engine().scenes().UnloadAll();
+  engine_.reset();
   scenes::LaunchOptions processStart;  // what a fresh process starts with
   processStart.sceneMode = "freeride";
   processStart.vehicle = 1;
@@ -30,8 +30,10 @@ void Level1Presentation::Build(int vehicle) {
   options.vehicle = vehicle;
   options.autopilot = true;
   scenes::ApplyLaunchOptions(options);
-  engine.Load("Level1", scenes::BuildLevel1Scene);
-  engine.Frames(1);
+  engine_.reset();  // the last level goes first: only one engine runs at a time
+  engine_.emplace();
+  engine().Load("Level1", scenes::BuildLevel1Scene);
+  engine().Frames(1);
 }
 
 host::SceneObject& Level1Presentation::Find(const std::string& path) {
@@ -60,7 +62,7 @@ std::vector<RiderArm> Level1Presentation::RacingArms() {
 }
 
 void Level1Presentation::RunUntil(double gameSeconds) {
-  while (host::Time::GameTime() < gameSeconds) engine.Frames(1);
+  while (host::Time::GameTime() < gameSeconds) engine().Frames(1);
 }
 
 float HandlebarTurn(const host::SceneObject& vehicle) {

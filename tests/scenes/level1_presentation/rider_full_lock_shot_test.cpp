@@ -2,6 +2,7 @@
 // with the real GL renderer: the hands must be on the grips and the bars visibly turned. Set
 // DUSTLINE_SHOTS to a folder to keep the picture (rider_full_lock.png) for looking at.
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -106,8 +107,8 @@ TEST_F(RiderFullLockShot, AtFullLockTheBarsAreTurnedAndTheHandsStayOnTheGrips) {
   // Close in, ahead of the bike and to its left, looking back at the rider's chest and the bars.
   const host::Transform& rider = *bike.transform().Find("Rider");
   host::SceneObject& view = engine_.scene().CreateObject("Close-up Camera");
-  view.transform().SetPosition(rider.TransformPoint({-1.3f, 0.62f, 1.8f}));
-  view.transform().LookAt(rider.TransformPoint({0.0f, 0.25f, 0.35f}));
+  view.transform().SetPosition(rider.TransformPoint({-1.6f, 0.55f, 2.2f}));
+  view.transform().LookAt(rider.TransformPoint({0.0f, 0.2f, 0.45f}));
   auto& camera = view.AddComponent<host::Camera>();
   camera.fieldOfView = 40.0f;
   camera.nearClipPlane = 0.05f;

@@ -50,7 +50,7 @@ TEST_P(RiderGripTest, WristsStayOnTheGripsEveryFrameOfARaceWhileTheBarsTurn) {
   int frames = 0;
   while (host::Time::GameTime() < kIntroSeconds + kRaceSeconds) {
     host::Input::HoldAxis("Horizontal", SweptSteering(host::Time::GameTime()), 0.1f);
-    engine.Frames(1);
+    engine().Frames(1);
     ++frames;
     for (const RiderArm& arm : arms) {
       const float distance = arm.WristToGrip();

@@ -136,7 +136,8 @@ TEST_F(QuadBikeModelTest, TheRidersArmsAreIkBonesThatCanReachTheirGrips) {
 
 TEST_F(QuadBikeModelTest, HandsStayOnTheGripsAsTheBarsTurn) {
   const scenes::QuadBikeModel& bike = Build();
-  for (float turn : {0.0f, 20.0f, -20.0f}) {
+  // Full lock is 25 degrees either way (the handlebar components' turn at full input).
+  for (float turn : {0.0f, 25.0f, -25.0f, 12.0f}) {
     SCOPED_TRACE(turn);
     bike.handlebar->transform().SetLocalRotation(host::math::AngleAxis(turn, host::math::kUp));
     engine_.Frames(30);
