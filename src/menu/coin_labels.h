@@ -1,7 +1,7 @@
 #pragma once
-// Coin labels: each menu component refreshes its own labels from the stored "Coins" at the
-// moments its Part names; labels of other components keep their text until their owners
-// refresh them.
+// Coin labels: each menu component refreshes its own labels from the stored "Coins" at its own
+// moments (at start, after a purchase or a claim); labels of other components keep their text
+// until their owners refresh them.
 
 #include <string>
 #include <vector>

@@ -45,24 +45,53 @@ float IKControl::ShoulderBend(float upper, float fore, float distance) {
   return std::acos(std::clamp(cosine, -1.0f, 1.0f));
 }
 
-void IKControl::Aim(host::Transform& bone, const host::Vec3& jointEnd, const host::Vec3& goal) const {
-  host::Transform& pivot = *armIK.Get();
-  host::Transform& carrier = *armRotation.Get();
-  const host::Vec3 joint = bone.position();
-  pivot.SetPosition(joint);
-  pivot.LookAt(jointEnd);
-  carrier.SetPosition(joint);
-  carrier.SetRotation(bone.rotation());
-  // The carrier turns with its parent from "looking at the joint" to "looking at the goal".
-  pivot.LookAt(goal);
-  bone.SetRotation(carrier.rotation());
+namespace {
+
+// Transform::LookAt for a transform whose world position and parent rotation are known.
+void LookAtFrom(host::Transform& t, const host::Quat& frame, const host::Vec3& position, const host::Vec3& worldPoint) {
+  const host::Vec3 direction = worldPoint - position;
+  if (host::math::SqrMagnitude(direction) < 1e-12f) return;
+  t.SetRotationUnder(frame, host::math::LookRotation(direction, host::math::kUp));
 }
 
-void IKControl::Bend(host::Transform& upperArm, const host::Vec3& goal) const {
+// Transform::RotateAround for a transform whose world position, rotation and parent rotation
+// are known.
+void RotateAroundFrom(host::Transform& t, const host::Quat& frame, const host::Vec3& position,
+                      const host::Quat& rotation, const host::Vec3& point, const host::Vec3& axis, float degrees) {
+  const host::Quat delta = host::math::AngleAxis(degrees, axis);
+  t.SetPosition(point + delta * (position - point));
+  t.SetRotationUnder(frame, delta * rotation);
+}
+
+}  // namespace
+
+void IKControl::Aim(host::Transform& bone, const host::Quat& boneFrame, const host::Vec3& jointEnd,
+                    const host::Vec3& goal) const {
+  host::Transform& pivot = *armIK.Get();
+  host::Transform& carrier = *armRotation.Get();
+  const host::Quat boneRotation = bone.RotationUnder(boneFrame);
+  // The pivot hangs under the upper arm; neither it nor the carrier moves the bone's parent.
+  const host::Quat pivotFrame = pivot.parent() == &bone ? boneRotation : pivot.parentRotation();
+  const host::Vec3 joint = bone.position();
+  pivot.SetPosition(joint);
+  const host::Vec3 pivotPosition = pivot.position();
+  LookAtFrom(pivot, pivotFrame, pivotPosition, jointEnd);
+  carrier.SetPosition(joint);
+  const bool carrierOnPivot = carrier.parent() == &pivot;
+  carrier.SetRotationUnder(carrierOnPivot ? pivot.RotationUnder(pivotFrame) : carrier.parentRotation(), boneRotation);
+  // The carrier turns with its parent from "looking at the joint" to "looking at the goal".
+  LookAtFrom(pivot, pivotFrame, pivotPosition, goal);
+  const host::Quat carrierFrame = carrierOnPivot ? pivot.RotationUnder(pivotFrame) : carrier.parentRotation();
+  bone.SetRotationUnder(boneFrame, carrier.RotationUnder(carrierFrame));
+}
+
+void IKControl::Bend(host::Transform& upperArm, const host::Quat& upperFrame, const host::Vec3& goal) const {
   const host::Vec3 shoulder = upperArm.position();
   const float distance = std::min(host::math::Distance(shoulder, goal), armLength - kReachMargin);
   const float bend = ShoulderBend(upperArmLength, forearmLength, distance);
-  upperArm.RotateAround(shoulder, upperArm.forward(), -bend * kRadiansToDegrees);
+  const host::Quat rotation = upperArm.RotationUnder(upperFrame);
+  RotateAroundFrom(upperArm, upperFrame, shoulder, rotation, shoulder, rotation * host::math::kForward,
+                   -bend * kRadiansToDegrees);
 }
 
 void IKControl::LateUpdate() {
@@ -71,18 +100,23 @@ void IKControl::LateUpdate() {
   host::Transform& upperArm = transform();
   host::Transform& fore = *forearm.Get();
   const host::Vec3 goal = target->position();
-  const host::Quat incomingUpper = upperArm.rotation();
+  // The solve turns the upper arm and the forearm only, so the upper arm's parent keeps its
+  // rotation throughout.
+  const host::Quat upperFrame = upperArm.parentRotation();
+  const host::Quat incomingUpper = upperArm.RotationUnder(upperFrame);
   const host::Quat incomingFore = fore.rotation();
 
-  Aim(upperArm, fore.position(), goal);
-  Bend(upperArm, goal);
-  Aim(fore, hand->position(), goal);
+  Aim(upperArm, upperFrame, fore.position(), goal);
+  Bend(upperArm, upperFrame, goal);
+  Aim(fore, fore.parentRotation(), hand->position(), goal);
   const host::Vec3 shoulder = upperArm.position();
-  upperArm.RotateAround(shoulder, goal - shoulder, elbowAngle);
+  RotateAroundFrom(upperArm, upperFrame, shoulder, upperArm.RotationUnder(upperFrame), shoulder, goal - shoulder,
+                   elbowAngle);
 
   transition = host::math::Clamp01(transition);
-  upperArm.SetRotation(host::math::Slerp(incomingUpper, upperArm.rotation(), transition));
-  fore.SetRotation(host::math::Slerp(incomingFore, fore.rotation(), transition));
+  upperArm.SetRotationUnder(upperFrame, host::math::Slerp(incomingUpper, upperArm.RotationUnder(upperFrame), transition));
+  const host::Quat foreFrame = fore.parentRotation();
+  fore.SetRotationUnder(foreFrame, host::math::Slerp(incomingFore, fore.RotationUnder(foreFrame), transition));
 }
 
 void IKControl::Describe(host::FieldSink& out) const {

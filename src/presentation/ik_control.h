@@ -44,8 +44,9 @@ class IKControl final : public host::Component {
   void CreatePivots();
   void MeasureLengths();
   // Turns `bone` so that the direction from it to `jointEnd` points at `goal`, keeping its twist.
-  void Aim(host::Transform& bone, const host::Vec3& jointEnd, const host::Vec3& goal) const;
-  void Bend(host::Transform& upperArm, const host::Vec3& goal) const;
+  // `boneFrame` is the world rotation of the bone's parent, which the solve never moves.
+  void Aim(host::Transform& bone, const host::Quat& boneFrame, const host::Vec3& jointEnd, const host::Vec3& goal) const;
+  void Bend(host::Transform& upperArm, const host::Quat& upperFrame, const host::Vec3& goal) const;
 };
 
 }  // namespace presentation

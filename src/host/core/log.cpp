@@ -20,12 +20,22 @@ LogState& state() {
 
 void Log(std::string_view line) {
   LogState& s = state();
-  if (s.echo) {
-    std::fwrite(line.data(), 1, line.size(), stderr);
-    std::fputc('\n', stderr);
+  // Reuse the oldest line's storage once the ring is full, and write the echo in one call
+  // (stderr is unbuffered: each call is a system call).
+  if (s.lines.size() >= LogBuffer::kCapacity) {
+    std::string recycled = std::move(s.lines.front());
+    s.lines.pop_front();
+    recycled.assign(line);
+    s.lines.push_back(std::move(recycled));
+  } else {
+    s.lines.emplace_back(line);
   }
-  s.lines.emplace_back(line);
-  if (s.lines.size() > LogBuffer::kCapacity) s.lines.pop_front();
+  if (s.echo) {
+    std::string& stored = s.lines.back();
+    stored.push_back('\n');
+    std::fwrite(stored.data(), 1, stored.size(), stderr);
+    stored.pop_back();
+  }
 }
 
 std::vector<std::string> LogBuffer::Lines() {

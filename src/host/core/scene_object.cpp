@@ -12,15 +12,20 @@ SceneObject::~SceneObject() = default;
 void SceneObject::SetLayer(int layer) { layer_ = (layer < 0 || layer > 31) ? 0 : layer; }
 
 bool SceneObject::activeInHierarchy() const {
-  for (const Transform* t = &transform_; t; t = t->parent()) {
-    if (!t->gameObject().activeSelf_) return false;
+  // The answer only changes when an active flag or a parent changes; both bump the revision.
+  const unsigned long long revision = Transform::hierarchyRevision_;
+  if (activeRevision_ != revision) {
+    const Transform* parent = transform_.parent();
+    activeInHierarchy_ = activeSelf_ && (!parent || parent->gameObject().activeInHierarchy());
+    activeRevision_ = revision;
   }
-  return true;
+  return activeInHierarchy_;
 }
 
 void SceneObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
+  ++Transform::hierarchyRevision_;
   SyncLifecycleRecursive();
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -53,8 +54,15 @@ class SceneObject : public Object {
   // Found on inactive objects and disabled components too.
   template <class T>
   T* GetComponent() const {
-    for (const auto& c : components_) {
-      if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->destroyPending_) return typed;
+    if constexpr (std::is_final_v<T>) {
+      // A final class has no subclasses: an exact type match is the same test, and much cheaper.
+      for (const auto& c : components_) {
+        if (typeid(*c) == typeid(T) && !c->destroyPending_) return static_cast<T*>(c.get());
+      }
+    } else {
+      for (const auto& c : components_) {
+        if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->destroyPending_) return typed;
+      }
     }
     return nullptr;
   }
@@ -114,6 +122,9 @@ class SceneObject : public Object {
   int layer_ = 0;
   bool activeSelf_ = true;
   bool destroyPending_ = false;
+  // activeInHierarchy as of hierarchy revision activeRevision_ (see scene_object.cpp).
+  mutable bool activeInHierarchy_ = true;
+  mutable unsigned long long activeRevision_ = 0;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
 };

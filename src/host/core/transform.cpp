@@ -20,6 +20,17 @@ Quat Transform::rotation() const {
   return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
 }
 
+Quat Transform::RotationUnder(const Quat& parentRotation) const {
+  return parent_ ? glm::normalize(parentRotation * localRotation_) : localRotation_;
+}
+
+void Transform::SetRotationUnder(const Quat& parentRotation, const Quat& q) {
+  const Quat world = glm::normalize(q);
+  localRotation_ = parent_ ? glm::normalize(glm::inverse(parentRotation) * world) : world;
+}
+
+Quat Transform::parentRotation() const { return parent_ ? parent_->rotation() : Quat(1, 0, 0, 0); }
+
 Vec3 Transform::lossyScale() const {
   return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
 }
@@ -104,6 +115,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorldPose) {
   const Quat worldRotation = rotation();
   DetachFromParent();
   parent_ = newParent;
+  ++hierarchyRevision_;
   if (parent_) parent_->children_.push_back(this);
   if (keepWorldPose) {
     SetPosition(worldPosition);
@@ -117,6 +129,7 @@ void Transform::DetachFromParent() {
   auto& siblings = parent_->children_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parent_ = nullptr;
+  ++hierarchyRevision_;
 }
 
 Transform* Transform::Find(std::string_view name) const {

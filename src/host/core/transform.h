@@ -39,6 +39,12 @@ class Transform {
   Vec3 eulerAngles() const;
   void SetEulerAngles(const Vec3& degrees);
   void SetPositionAndRotation(const Vec3& p, const Quat& q);
+  // rotation() and SetRotation() for a caller that already holds the parent's world rotation
+  // (ignored without a parent); the arithmetic is the same.
+  Quat RotationUnder(const Quat& parentRotation) const;
+  void SetRotationUnder(const Quat& parentRotation, const Quat& q);
+  // The parent's world rotation, identity without a parent.
+  Quat parentRotation() const;
 
   Vec3 forward() const;
   Vec3 right() const;
@@ -70,6 +76,10 @@ class Transform {
   friend class SceneObject;
   friend class Scene;
   void DetachFromParent();
+
+  // Bumped whenever any parent link or active flag changes; starts at 1 so that a fresh
+  // object's cached activeInHierarchy (revision 0) is computed on first use.
+  static inline unsigned long long hierarchyRevision_ = 1;
 
   SceneObject* owner_;
   Transform* parent_ = nullptr;

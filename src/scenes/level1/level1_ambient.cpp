@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <string>
 
 #include "host/render/camera.h"
 #include "host/render/light.h"
@@ -27,11 +26,14 @@ using host::Vec3;
 namespace math = host::math;
 namespace prim = primitives;
 
-// Where the turbine may stand: ahead of the grid, off to either side of the straight.
-constexpr std::array<float, 3> kTurbineAhead{45.0f, 52.0f, 59.0f};  // metres along the road past pole
-constexpr std::array<float, 3> kTurbineAside{28.0f, 33.0f, 38.0f};  // metres from the centreline
-constexpr float kTurbineClearance = 24.0f;  // from any road: the blades sweep 8 m round the hub
-constexpr float kTurbineReach = 72.0f;      // from pole; the grid's camera culls props beyond 80 m
+// Where the turbine may stand: ahead of the grid, off to either side of the straight, in the
+// picture of the chase camera waiting behind the pole bike and within its 80 m prop distance.
+constexpr std::array<float, 4> kTurbineAhead{40.0f, 46.0f, 52.0f, 58.0f};  // metres along the road past pole
+constexpr std::array<float, 3> kTurbineAside{24.0f, 28.0f, 32.0f};         // metres from the centreline
+constexpr float kTurbineClearance = 24.0f;  // from any road: the mound reaches 9 m out, then the fence
+constexpr float kChaseCameraBack = 8.0f;    // metres the chase camera starts behind the pole bike
+constexpr float kTurbineReach = 72.0f;      // from that camera, horizontally
+constexpr float kTurbineOffAxis = 28.0f;    // degrees either side of the road's heading at pole
 constexpr float kMapMargin = 12.0f;         // clear of the terrain's outer edge
 
 // Where the sign may stand, beyond the road edge at the hairpin's apex.
@@ -39,9 +41,15 @@ constexpr std::array<float, 2> kSignInside{7.0f, 10.0f};
 constexpr std::array<float, 2> kSignOutside{9.0f, 13.0f};  // past the bend's warning boards
 constexpr float kSignClearance = 5.0f;  // beyond the edge of any stretch of road
 
-// The turbine: a tall white tower, a nacelle and a three-bladed rotor.
-constexpr float kTowerHeight = 17.0f;
-constexpr float kBladeLength = 7.5f;
+// The turbine: a farm-sized white tower on a grassy mound, a nacelle and a three-bladed rotor,
+// short enough for its hub to show in the chase camera's picture at the start.
+constexpr float kMoundRadius = 9.0f;
+constexpr float kMoundTop = 2.0f;        // above the ground at its middle
+constexpr float kMoundHeight = 2.5f;     // half its height; the middle sits below ground, so it meets any slope
+constexpr float kTowerHeight = 10.0f;
+constexpr float kNacelleLift = 0.5f;     // from the tower top to the shaft
+constexpr float kShaftAhead = 1.9f;      // from the tower's axis to the hub
+constexpr float kBladeLength = 5.5f;
 constexpr float kRotorDegreesPerSecond = 70.0f;  // an unhurried twelve turns a minute
 // The sign: a chevron board turning on a post, slow enough to read.
 constexpr float kSignPostHeight = 3.2f;
@@ -59,28 +67,42 @@ Vec3 OnGround(const TrackLayout& layout, const Vec3& p) { return {p.x, layout.te
 // Turned about the vertical only, so a prop stands upright whatever the slope.
 host::Quat LevelFacing(const Vec3& direction) { return math::LookRotation({direction.x, 0.0f, direction.z}); }
 
+// On the map, well clear of every stretch of road, and in the chase camera's picture at the start.
+bool TurbineMayStand(const TrackLayout& layout, const RouteStation& pole, const Vec3& camera, const Vec3& at) {
+  const Vec3 seen{at.x - camera.x, 0.0f, at.z - camera.z};
+  const bool inView = math::Magnitude(seen) <= kTurbineReach && math::Angle(pole.forward, seen) <= kTurbineOffAxis;
+  return inView && OnMap(layout, at) && layout.RoadDistanceAt(at.x, at.z) >= kTurbineClearance;
+}
+
 host::MeshPtr TowerMesh() {
   MeshAssembly m("TurbineTower");
-  // Two sections, the lower one wider, stand in for the taper.
-  m.AddBetween(prim::UnitCylinder(), {0, -0.5f, 0}, {0, 0.55f * kTowerHeight, 0}, {1.3f, 1.0f, 1.3f});
-  m.AddBetween(prim::UnitCylinder(), {0, 0.55f * kTowerHeight, 0}, {0, kTowerHeight, 0}, {0.9f, 1.0f, 0.9f});
-  m.Add(prim::UnitBox(), {0, kTowerHeight + 0.55f, 0.3f}, math::kIdentity, {1.3f, 1.2f, 3.4f});  // nacelle
+  // Two sections, the lower one wider, stand in for the taper; the foot reaches into the mound.
+  m.AddBetween(prim::UnitCylinder(), {0, -0.5f, 0}, {0, 0.55f * kTowerHeight, 0}, {0.9f, 1.0f, 0.9f});
+  m.AddBetween(prim::UnitCylinder(), {0, 0.55f * kTowerHeight, 0}, {0, kTowerHeight, 0}, {0.65f, 1.0f, 0.65f});
+  m.Add(prim::UnitBox(), {0, kTowerHeight + kNacelleLift, 0.25f}, math::kIdentity, {1.0f, 0.95f, 2.6f});  // nacelle
+  return m.Finish();
+}
+
+// A low, round rise of grass for the turbine to stand on.
+host::MeshPtr MoundMesh() {
+  MeshAssembly m("TurbineMound");
+  m.Add(prim::UnitSphere(), math::kZero, math::kIdentity, {2.0f * kMoundRadius, 2.0f * kMoundHeight, 2.0f * kMoundRadius});
   return m.Finish();
 }
 
 // Laid out in the rotor's own frame: the rotor turns about its up axis, so the blades lie in its
-// xz plane, 120 degrees apart, with dark tips that show the turning from afar.
+// xz plane, 120 degrees apart, with red tips that show the turning from afar.
 host::MeshPtr RotorMesh() {
   MeshAssembly m("TurbineRotor");
-  m.Add(prim::UnitSphere(), math::kZero, math::kIdentity, {1.1f, 1.3f, 1.1f});
+  m.Add(prim::UnitSphere(), math::kZero, math::kIdentity, {0.85f, 1.0f, 0.85f});
   for (float degrees : {0.0f, 120.0f, 240.0f}) {
     const host::Quat turn = math::Euler(0.0f, degrees, 0.0f);
-    m.Add(prim::UnitBox(), turn * Vec3(0, 0, 0.5f + 0.45f * kBladeLength), turn, {0.55f, 0.14f, 0.9f * kBladeLength});
+    m.Add(prim::UnitBox(), turn * Vec3(0, 0, 0.4f + 0.45f * kBladeLength), turn, {0.45f, 0.12f, 0.9f * kBladeLength});
   }
   m.NextSubmesh();
   for (float degrees : {0.0f, 120.0f, 240.0f}) {
     const host::Quat turn = math::Euler(0.0f, degrees, 0.0f);
-    m.Add(prim::UnitBox(), turn * Vec3(0, 0, 0.5f + 0.95f * kBladeLength), turn, {0.45f, 0.13f, 0.1f * kBladeLength});
+    m.Add(prim::UnitBox(), turn * Vec3(0, 0, 0.4f + 0.95f * kBladeLength), turn, {0.38f, 0.11f, 0.1f * kBladeLength});
   }
   return m.Finish();
 }
@@ -88,20 +110,24 @@ host::MeshPtr RotorMesh() {
 host::SceneObject& BuildWindTurbine(host::Scene& scene, host::Transform& parent, const PropSpot& spot, int layer) {
   host::Material& white = SharedMaterial(scene, "TurbineWhite", {0.92f, 0.92f, 0.90f, 1}, 0.35f);
   host::Material& tips = SharedMaterial(scene, "TurbineTips", {0.78f, 0.20f, 0.12f, 1}, 0.3f);
+  host::Material& grass = SharedMaterial(scene, "TurbineMound", {0.45f, 0.53f, 0.26f, 1}, 0.05f);
+  grass.texture = host::ProceduralTexture::Noise;
   host::SceneObject& turbine = Pivot(scene, parent, "WindTurbine");
   turbine.transform().SetPositionAndRotation(spot.position, spot.facing);
-  host::SceneObject& tower = MeshObject(scene, turbine.transform(), "Tower", TowerMesh(), white);
+  host::Transform& root = turbine.transform();
+  host::SceneObject& mound = MeshObject(scene, root, "Mound", MoundMesh(), grass, {0, kMoundTop - kMoundHeight, 0});
+  host::SceneObject& tower = MeshObject(scene, root, "Tower", TowerMesh(), white, {0, kMoundTop, 0});
   // The rotor's up axis is the turbine's forward axis: its turning is a spin about the shaft.
-  host::SceneObject& rotor = Pivot(scene, turbine.transform(), "Rotor", {0, kTowerHeight + 0.55f, 2.3f},
+  host::SceneObject& rotor = Pivot(scene, root, "Rotor", {0, kMoundTop + kTowerHeight + kNacelleLift, kShaftAhead},
                                    math::Euler(90.0f, 0.0f, 0.0f));
   Draw(rotor, RotorMesh(), {&white, &tips});
   rotor.AddComponent<presentation::RotateScript>().speed = kRotorDegreesPerSecond;
-  for (host::SceneObject* part : {&turbine, &tower, &rotor}) part->SetLayer(layer);
+  for (host::SceneObject* part : {&turbine, &mound, &tower, &rotor}) part->SetLayer(layer);
   return turbine;
 }
 
-// A hairpin board: orange, both faces alike, with two dark chevrons through it pointing the way
-// round the bend, centred on the post's top.
+// A hairpin board: orange, both faces alike, with two dark chevrons through it, centred on the
+// post's top.
 host::MeshPtr ChevronBoardMesh() {
   MeshAssembly m("ChevronBoard");
   m.Add(prim::UnitBox(), math::kZero, math::kIdentity, {2.2f, 0.8f, 0.08f});
@@ -161,25 +187,24 @@ void AddGateBursts(host::Scene& scene) {
 
 PropSpot TurbineSpot(const TrackLayout& layout) {
   const RouteStation& pole = layout.startGrid.front();
+  const Vec3 camera = pole.position - pole.forward * kChaseCameraBack;
   PropSpot best, clearest;
   bool found = false;
-  float bestHeight = 0.0f, bestClearance = -1.0f;
+  float bestClearance = -1.0f;
   for (float ahead : kTurbineAhead) {
     const CentrelineSample s = layout.centreline.At(pole.distance + ahead);
     for (float aside : kTurbineAside) {
       for (float side : {-1.0f, 1.0f}) {
         const Vec3 at = OnGround(layout, s.position + s.right * (side * aside));
-        const Vec3 fromPole = at - pole.position;
-        const PropSpot spot{at, LevelFacing(-fromPole)};
+        const PropSpot spot{at, LevelFacing(camera - at)};
         const float clearance = layout.RoadDistanceAt(at.x, at.z);
         if (clearance > bestClearance) {
           clearest = spot;
           bestClearance = clearance;
         }
-        const bool near = math::Magnitude({fromPole.x, 0.0f, fromPole.z}) <= kTurbineReach;
-        if (!OnMap(layout, at) || clearance < kTurbineClearance || !near || (found && at.y <= bestHeight)) continue;
+        // Of the spots in view, the highest ground: a rise the turbine stands out on.
+        if (!TurbineMayStand(layout, pole, camera, at) || (found && at.y <= best.position.y)) continue;
         best = spot;
-        bestHeight = at.y;
         found = true;
       }
     }

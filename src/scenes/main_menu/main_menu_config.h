@@ -11,8 +11,6 @@
 
 #include "host/math/math.h"
 #include "host/ui/color.h"
-// ParseHexColor used to live here; the vehicle data reader still finds it through this header.
-#include "scenes/config/hex_color.h"
 
 namespace scenes {
 

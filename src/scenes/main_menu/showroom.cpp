@@ -11,16 +11,12 @@
 #include "host/render/mesh_renderer.h"
 #include "host/render/render_settings.h"
 #include "menu/swiper.h"
-#include "presentation/mouse_pan.h"
 #include "scenes/models/quad_bike_model.h"
 
 namespace scenes {
 namespace {
 
 glm::vec3 Rgb(const host::Color& c) { return {c.r, c.g, c.b}; }
-
-// How far the pointer swings the view round the bike, at a screen edge: a gentle sway.
-constexpr float kPanDegrees = 2.0f;
 
 host::SceneObject& Solid(host::Scene& scene, host::SceneObject* parent, std::string name, host::MeshPtr mesh,
                          host::Material& material, host::Vec3 position, host::Vec3 scale = {1, 1, 1}) {
@@ -122,12 +118,7 @@ void BuildCameraRig(host::Scene& scene, const ShowroomConfig& c, Showroom& out) 
   // The rig orbits level with the target, so facing it never pitches the rig; the camera sits
   // above it and does the looking down and the turning aside itself, without any roll.
   const host::Vec3 target = out.centre->transform().position();
-  // The pointer pan turns the whole rig about the orbit centre, so the camera keeps facing the
-  // bike; the swiper orbits and faces the target in world terms underneath it.
-  host::SceneObject& pan = scene.CreateObject("CameraPan");
-  pan.transform().SetPosition(target);
-  pan.AddComponent<presentation::MousePan>().amount = kPanDegrees;
-  host::SceneObject& rig = scene.CreateObject("CameraRig", &pan.transform());
+  host::SceneObject& rig = scene.CreateObject("CameraRig");
   rig.transform().SetPosition({c.cameraPosition.x, target.y, c.cameraPosition.z});
   rig.transform().LookAt(target);
   out.turntable = &rig.AddComponent<menu::swiper>();

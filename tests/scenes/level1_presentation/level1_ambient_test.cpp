@@ -75,14 +75,14 @@ TEST_F(Level1AmbientTest, TheSunKeepsItsPlaceBackAlongItsLightFromTheMovingCamer
   EXPECT_LT(math::Angle(sun.transform().rotation(), turn), 1e-3f) << "its light keeps its direction";
 }
 
-TEST_F(Level1AmbientTest, TheTurbineStandsHighAndClearBesideTheStartStraightAndIsSeenFromTheGrid) {
+TEST_F(Level1AmbientTest, TheTurbineStandsClearBesideTheStartStraightAndIsSeenFromTheGrid) {
   Build();
   const scenes::PropSpot spot = scenes::TurbineSpot(layout());
   host::SceneObject& turbine = Find("Env/WindTurbine");
   EXPECT_LT(math::Distance(turbine.transform().position(), spot.position), 1e-3f);
   EXPECT_NEAR(spot.position.y, layout().terrain.HeightAt(spot.position.x, spot.position.z), 1e-3f);
   EXPECT_GE(layout().RoadDistanceAt(spot.position.x, spot.position.z), 24.0f);
-  for (const char* part : {"Env/WindTurbine", "Env/WindTurbine/Tower", "Env/WindTurbine/Rotor"}) {
+  for (const char* part : {"Env/WindTurbine", "Env/WindTurbine/Mound", "Env/WindTurbine/Tower", "Env/WindTurbine/Rotor"}) {
     EXPECT_EQ(Find(part).layer(), 10) << part << " is a prop, culled with the rest";
   }
 

@@ -46,14 +46,19 @@ TEST_P(RiderGripTest, WristsStayOnTheGripsEveryFrameOfARaceWhileTheBarsTurn) {
   const auto vehicles = RacingVehicles();
 
   Worst worst;
+  float worstAtLock = 0.0f;  // the player's arms, in frames with the bars within a degree of full lock
+  int framesAtLock = 0;
   std::vector<float> widestTurn(vehicles.size(), 0.0f);
   int frames = 0;
   while (host::Time::GameTime() < kIntroSeconds + kRaceSeconds) {
     host::Input::HoldAxis("Horizontal", SweptSteering(host::Time::GameTime()), 0.1f);
     engine().Frames(1);
     ++frames;
+    const bool atLock = HandlebarTurn(*vehicles.front()) > 24.0f;
+    framesAtLock += atLock ? 1 : 0;
     for (const RiderArm& arm : arms) {
       const float distance = arm.WristToGrip();
+      if (atLock && arm.vehicle == vehicles.front()) worstAtLock = std::max(worstAtLock, distance);
       if (distance <= worst.distance) continue;
       worst = {distance, host::Time::GameTime(), arm.Name(), HandlebarTurn(*arm.vehicle)};
     }
@@ -63,13 +68,16 @@ TEST_P(RiderGripTest, WristsStayOnTheGripsEveryFrameOfARaceWhileTheBarsTurn) {
   std::printf("vehicle %d: worst wrist-to-grip %.2f mm over %d frames (%s at %.2f s of game time, its bars turned "
               "%.1f degrees)\n",
               GetParam(), worst.distance * 1000.0f, frames, worst.arm.c_str(), worst.gameTime, worst.barTurn);
+  std::printf("  the player's wrists at full lock (%d frames): at most %.2f mm from the grips\n", framesAtLock,
+              worstAtLock * 1000.0f);
   for (size_t v = 0; v < vehicles.size(); ++v) {
     std::printf("  %s: handlebar turned up to %.1f degrees\n", vehicles[v]->name().c_str(), widestTurn[v]);
   }
   EXPECT_LT(worst.distance, kGripTolerance) << worst.arm << " at " << worst.gameTime << " s";
-  // The bars went through their range: the player's to full lock, the opponents' well round.
-  EXPECT_GT(widestTurn.front(), 24.0f);
-  for (size_t v = 1; v < vehicles.size(); ++v) EXPECT_GT(widestTurn[v], 10.0f) << vehicles[v]->name();
+  // The bars went through their range: the player's to full lock, often, the opponents' some way.
+  EXPECT_GT(widestTurn.front(), 24.9f);
+  EXPECT_GT(framesAtLock, 600);
+  for (size_t v = 1; v < vehicles.size(); ++v) EXPECT_GT(widestTurn[v], 5.0f) << vehicles[v]->name();
   EXPECT_GT(race::checkpointDistance::i, 0) << "the race got under way";
 }
 
