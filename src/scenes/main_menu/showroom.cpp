@@ -11,12 +11,17 @@
 #include "host/render/mesh_renderer.h"
 #include "host/render/render_settings.h"
 #include "menu/swiper.h"
+#include "presentation/mouse_pan.h"
+#include "scenes/main_menu/pan_after_orbit.h"
 #include "scenes/models/quad_bike_model.h"
 
 namespace scenes {
 namespace {
 
 glm::vec3 Rgb(const host::Color& c) { return {c.r, c.g, c.b}; }
+
+// How far the pointer sways the view at a screen edge, degrees: a gentle look around.
+constexpr float kPanDegrees = 2.0f;
 
 host::SceneObject& Solid(host::Scene& scene, host::SceneObject* parent, std::string name, host::MeshPtr mesh,
                          host::Material& material, host::Vec3 position, host::Vec3 scale = {1, 1, 1}) {
@@ -134,6 +139,9 @@ void BuildCameraRig(host::Scene& scene, const ShowroomConfig& c, Showroom& out) 
   view.transform().SetLocalPosition({0, rise, 0});
   // Turned off the orbit centre so the bike stands in the open right half, clear of the cards.
   view.transform().SetLocalEulerAngles({pitch, c.frameYaw, 0});
+  host::SceneObject& pointerPan = scene.CreateObject("PointerPan");
+  pointerPan.AddComponent<presentation::MousePan>().amount = kPanDegrees;
+  view.AddComponent<PanAfterOrbit>().pointerPan = &pointerPan;
   auto& camera = view.AddComponent<host::Camera>();
   camera.fieldOfView = c.fieldOfView;
   camera.nearClipPlane = 0.1f;

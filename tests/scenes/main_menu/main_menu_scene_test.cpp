@@ -336,3 +336,29 @@ TEST_F(MenuSceneTest, ThePaintShopPaintsTheShowroomBikes) {
 }
 
 }  // namespace
+
+namespace {
+
+// The pointer sways the showroom view; after the turntable has orbited, centring the pointer
+// brings the camera back to exactly its resting angle on the rig.
+TEST_F(MenuSceneTest, ThePointerSwaysTheShowroomViewWithoutDriftingItOffItsRig) {
+  Open();
+  host::SceneObject* camera = engine.scene().FindByPath("CameraRig/MainCamera");
+  ASSERT_NE(camera, nullptr);
+  const auto centre = host::Vec2(host::Input::screenWidth() / 2, host::Input::screenHeight() / 2);
+  host::Input::MoveMouse(centre);
+  Frames(2);
+  const host::Quat rest = camera->transform().localRotation();
+
+  host::Input::MoveMouse({static_cast<float>(host::Input::screenWidth()), static_cast<float>(host::Input::screenHeight())});
+  Frames(120);  // the turntable keeps spinning meanwhile
+  const float swayed = host::math::Angle(rest, camera->transform().localRotation());
+  EXPECT_GT(swayed, 1.0f);
+  EXPECT_LT(swayed, 3.0f);  // two degrees each way at the corner
+
+  host::Input::MoveMouse(centre);
+  Frames(2);
+  EXPECT_LT(host::math::Angle(rest, camera->transform().localRotation()), 1e-3f);
+}
+
+}  // namespace

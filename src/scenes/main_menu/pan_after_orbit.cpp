@@ -1,0 +1,20 @@
+#include "scenes/main_menu/pan_after_orbit.h"
+
+#include "host/core/transform.h"
+
+namespace scenes {
+
+void PanAfterOrbit::Start() { restLocalRotation_ = transform().localRotation(); }
+
+void PanAfterOrbit::LateUpdate() {
+  const host::SceneObject* pan = pointerPan.Get();
+  if (!pan) return;
+  transform().SetLocalRotation(restLocalRotation_ * pan->transform().rotation());
+}
+
+void PanAfterOrbit::Describe(host::FieldSink& out) const {
+  out.Field("pointerPan", pointerPan);
+  out.Field("restLocalRotation", restLocalRotation_);
+}
+
+}  // namespace scenes
