@@ -8,9 +8,15 @@
 
 namespace host {
 
-void Transform::SetLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); }
+void Transform::SetLocalRotation(const Quat& q) {
+  localRotation_ = glm::normalize(q);
+  Touch();
+}
 Vec3 Transform::localEulerAngles() const { return math::EulerAngles(localRotation_); }
-void Transform::SetLocalEulerAngles(const Vec3& degrees) { localRotation_ = math::Euler(degrees); }
+void Transform::SetLocalEulerAngles(const Vec3& degrees) {
+  localRotation_ = math::Euler(degrees);
+  Touch();
+}
 
 Vec3 Transform::position() const {
   return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
@@ -27,6 +33,7 @@ Quat Transform::RotationUnder(const Quat& parentRotation) const {
 void Transform::SetRotationUnder(const Quat& parentRotation, const Quat& q) {
   const Quat world = glm::normalize(q);
   localRotation_ = parent_ ? glm::normalize(glm::inverse(parentRotation) * world) : world;
+  Touch();
 }
 
 Quat Transform::parentRotation() const { return parent_ ? parent_->rotation() : Quat(1, 0, 0, 0); }
@@ -37,11 +44,13 @@ Vec3 Transform::lossyScale() const {
 
 void Transform::SetPosition(const Vec3& p) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+  Touch();
 }
 
 void Transform::SetRotation(const Quat& q) {
   const Quat world = glm::normalize(q);
   localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * world) : world;
+  Touch();
 }
 
 Vec3 Transform::eulerAngles() const { return math::EulerAngles(rotation()); }
@@ -84,6 +93,7 @@ void Transform::Rotate(const Vec3& eulerDegrees, Space relativeTo) {
   const Quat delta = math::Euler(eulerDegrees);
   if (relativeTo == Space::Self) {
     localRotation_ = glm::normalize(localRotation_ * delta);
+    Touch();
   } else {
     SetRotation(delta * rotation());
   }
@@ -93,6 +103,7 @@ void Transform::Rotate(const Vec3& axis, float degrees, Space relativeTo) {
   const Quat delta = math::AngleAxis(degrees, axis);
   if (relativeTo == Space::Self) {
     localRotation_ = glm::normalize(localRotation_ * delta);
+    Touch();
   } else {
     SetRotation(delta * rotation());
   }
@@ -116,6 +127,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorldPose) {
   DetachFromParent();
   parent_ = newParent;
   ++hierarchyRevision_;
+  Touch();
   if (parent_) parent_->children_.push_back(this);
   if (keepWorldPose) {
     SetPosition(worldPosition);
@@ -130,6 +142,7 @@ void Transform::DetachFromParent() {
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parent_ = nullptr;
   ++hierarchyRevision_;
+  Touch();
 }
 
 Transform* Transform::Find(std::string_view name) const {
@@ -148,6 +161,12 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
     if (t == &ancestor) return true;
   }
   return false;
+}
+
+unsigned long long Transform::chainRevision() const {
+  unsigned long long newest = revision_;
+  for (const Transform* t = parent_; t; t = t->parent_) newest = std::max(newest, t->revision_);
+  return newest;
 }
 
 Transform* Transform::root() {

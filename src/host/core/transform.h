@@ -14,7 +14,7 @@ enum class Space { Self, World };
 
 class Transform {
  public:
-  explicit Transform(SceneObject& owner) : owner_(&owner) {}
+  explicit Transform(SceneObject& owner) : owner_(&owner), revision_(++poseClock_) {}
   Transform(const Transform&) = delete;
   Transform& operator=(const Transform&) = delete;
 
@@ -24,9 +24,9 @@ class Transform {
   const Vec3& localPosition() const { return localPosition_; }
   const Quat& localRotation() const { return localRotation_; }
   const Vec3& localScale() const { return localScale_; }
-  void SetLocalPosition(const Vec3& p) { localPosition_ = p; }
+  void SetLocalPosition(const Vec3& p) { localPosition_ = p; Touch(); }
   void SetLocalRotation(const Quat& q);
-  void SetLocalScale(const Vec3& s) { localScale_ = s; }
+  void SetLocalScale(const Vec3& s) { localScale_ = s; Touch(); }
   Vec3 localEulerAngles() const;
   void SetLocalEulerAngles(const Vec3& degrees);
 
@@ -72,7 +72,16 @@ class Transform {
   bool IsChildOf(const Transform& ancestor) const;
   Transform* root();
 
+  // Stamp of the last change to this transform's local pose or parent link, drawn from one
+  // clock that only counts up; a transform and its ancestors all keeping their stamps means its
+  // world pose is unchanged.
+  unsigned long long revision() const { return revision_; }
+  // The newest stamp along the chain from this transform up to the root.
+  unsigned long long chainRevision() const;
+
  private:
+  void Touch() { revision_ = ++poseClock_; }
+
   friend class SceneObject;
   friend class Scene;
   void DetachFromParent();
@@ -80,6 +89,7 @@ class Transform {
   // Bumped whenever any parent link or active flag changes; starts at 1 so that a fresh
   // object's cached activeInHierarchy (revision 0) is computed on first use.
   static inline unsigned long long hierarchyRevision_ = 1;
+  static inline unsigned long long poseClock_ = 0;
 
   SceneObject* owner_;
   Transform* parent_ = nullptr;
@@ -87,6 +97,7 @@ class Transform {
   Vec3 localPosition_{0, 0, 0};
   Quat localRotation_{1, 0, 0, 0};
   Vec3 localScale_{1, 1, 1};
+  unsigned long long revision_;
 };
 
 }  // namespace host

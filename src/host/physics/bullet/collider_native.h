@@ -40,6 +40,21 @@ struct ColliderNative {
   // Last world pose given to `object`.
   Vec3 placedPosition{0, 0, 0};
   Quat placedRotation{1, 0, 0, 0};
+
+  // What the pose half of the last sync was computed from and what it gave. While every input
+  // is the same the results are too, and the object already sits where they put it.
+  struct PoseInputs {
+    unsigned long long chainRevision = 0;  // 0: nothing computed yet
+    const Transform* bodyFrame = nullptr;  // compound body's transform, null when not a part
+    bool usesObjectScale = false;
+    Vec3 center{0, 0, 0};
+    Quat rotation{1, 0, 0, 0};
+    bool operator==(const PoseInputs&) const = default;
+  };
+  PoseInputs poseInputs;
+  Vec3 poseScale{1, 1, 1};
+  Vec3 poseLocalPosition{0, 0, 0};
+  Quat poseLocalRotation{1, 0, 0, 0};
 };
 
 }  // namespace host::bullet

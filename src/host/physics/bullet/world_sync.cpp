@@ -76,21 +76,43 @@ void PhysicsWorld::Impl::SyncCollider(Collider& collider) {
   build.trigger = collider.isTrigger;
   build.layer = object.layer();
   build.key = collider.shapeKey();
-  build.scale = collider.usesObjectScale() ? AbsScale(collider.transform().lossyScale()) : math::kOne;
-  if (body && !collider.isTrigger && collider.canMoveWithBody()) {
+  const bool part = body && !collider.isTrigger && collider.canMoveWithBody();
+  if (part) {
     build.compoundBody = body;
-    // The shape's centre carried up the hierarchy into the body object's (unscaled) frame.
-    const Pose inBody = PoseInAncestor(collider.transform(), body->gameObject(), {collider.shapeCenter(), math::kIdentity});
-    build.localPosition = body->transform().lossyScale() * inBody.position;
-    build.localRotation = inBody.rotation * collider.shapeRotation();
   } else if (body && collider.isTrigger) {
     build.followedBody = body;
   }
-  if (!n.built || !(build == n.build)) {
-    Detach(collider);
-    Build(collider, build);
+
+  bullet::ColliderNative::PoseInputs inputs;
+  inputs.chainRevision = collider.transform().chainRevision();
+  inputs.bodyFrame = part ? &body->transform() : nullptr;
+  inputs.usesObjectScale = collider.usesObjectScale();
+  inputs.center = collider.shapeCenter();
+  inputs.rotation = collider.shapeRotation();
+  const bool poseUnchanged = n.poseInputs.chainRevision != 0 && inputs == n.poseInputs;
+  if (!poseUnchanged) {
+    n.poseScale = inputs.usesObjectScale ? AbsScale(collider.transform().lossyScale()) : math::kOne;
+    n.poseLocalPosition = math::kZero;
+    n.poseLocalRotation = math::kIdentity;
+    if (part) {
+      // The shape's centre carried up the hierarchy into the body object's (unscaled) frame.
+      const Pose inBody = PoseInAncestor(collider.transform(), body->gameObject(), {inputs.center, math::kIdentity});
+      n.poseLocalPosition = body->transform().lossyScale() * inBody.position;
+      n.poseLocalRotation = inBody.rotation * inputs.rotation;
+    }
+    n.poseInputs = inputs;
   }
-  if (n.object) Place(collider);
+  build.scale = n.poseScale;
+  build.localPosition = n.poseLocalPosition;
+  build.localRotation = n.poseLocalRotation;
+
+  const bool rebuild = !n.built || !(build == n.build);
+  if (rebuild) {
+    Detach(collider);
+    Build(collider, build);  // places the new object
+  }
+  // An object that was neither rebuilt nor moved already sits where Place would put it.
+  if (n.object && !rebuild && !poseUnchanged) Place(collider);
 }
 
 void PhysicsWorld::Impl::Build(Collider& collider, const bullet::ColliderBuild& build) {
