@@ -13,9 +13,7 @@
 
 namespace menu {
 
-inline void SetShown(const host::Ref<host::SceneObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
+using host::SetShown;  // objects; the overload below takes buttons
 
 inline void SetShown(const host::Ref<host::Button>& button, bool shown) {
   if (button) button->gameObject().SetActive(shown);

@@ -9,10 +9,6 @@
 namespace race {
 namespace {
 
-void SetShown(const host::Ref<host::SceneObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
 // Enables the component on the object itself; on a hidden vehicle it runs once that is shown.
 template <class T>
 void EnableOn(const host::Ref<host::SceneObject>& object) {

@@ -14,10 +14,6 @@
 namespace race {
 namespace {
 
-void SetShown(const host::Ref<host::SceneObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
 bool IsShown(const host::Ref<host::SceneObject>& object) { return object && object->activeInHierarchy(); }
 
 // The scene's own main camera: the enabled one tagged "MainCamera", else the first enabled one.

@@ -4,13 +4,6 @@
 #include "race/game_manager.h"
 
 namespace race {
-namespace {
-
-void SetShown(const host::Ref<host::SceneObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-}  // namespace
 
 void PauseMenu::Start() {
   audioSource = gameObject().GetComponent<host::AudioSource>();

@@ -162,10 +162,6 @@ int checkpointDistance::OpponentScore(int opponent) {
   }
 }
 
-void checkpointDistance::SetShown(const host::Ref<host::SceneObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
 void checkpointDistance::SetLabelShown(const host::Ref<host::Text>& label, bool shown) {
   if (label) label->gameObject().SetActive(shown);
 }

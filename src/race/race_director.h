@@ -127,7 +127,6 @@ class checkpointDistance final : public host::Component {
 
   static std::string PlayerName();  ///< the stored "Name", "Player" until one is saved
   static int OpponentScore(int opponent);
-  static void SetShown(const host::Ref<host::SceneObject>& object, bool shown);
   static void SetLabelShown(const host::Ref<host::Text>& label, bool shown);  ///< the label's object
   static void SetLabel(const host::Ref<host::Text>& label, const std::string& text);
 };

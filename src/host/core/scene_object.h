@@ -129,4 +129,10 @@ class SceneObject : public Object {
   std::vector<std::unique_ptr<Component>> components_;
 };
 
+// Shows or hides a referenced object; a reference left unset, or whose object is gone, is
+// skipped. Game code holds its panels and labels this way, so it is shared here.
+inline void SetShown(const Ref<SceneObject>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
 }  // namespace host
