@@ -1,44 +1,24 @@
 #include "gl_fixture.h"
 
-#include <SDL2/SDL.h>
-
 #include "host/core/scene.h"
 #include "host/render/quality_settings.h"
 
 namespace render_test {
 
-std::unique_ptr<host::GlContext> GlTest::context_;
-std::unique_ptr<host::GlRenderer> GlTest::renderer_;
-std::string GlTest::error_;
-
-void GlTest::SetUpTestSuite() {
-  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_DEFAULT);
-  host::GlContextOptions options;
-  options.width = kWidth;
-  options.height = kHeight;
-  options.visible = false;
-  options.resizable = false;
-  context_ = host::GlContext::Create(options, error_);
-  if (context_) {
-    renderer_ = host::GlRenderer::Create(error_);
-    if (!renderer_) context_.reset();
-  }
-}
-
-void GlTest::TearDownTestSuite() {
-  renderer_.reset();
-  context_.reset();
-}
+void GlTest::SetUpTestSuite() { testing_support::SharedGl::Open(kWidth, kHeight); }
+void GlTest::TearDownTestSuite() { testing_support::SharedGl::Close(); }
 
 void GlTest::SetUp() {
-  if (!renderer_) GTEST_SKIP() << "no OpenGL context here: " << error_;
+  if (!testing_support::SharedGl::renderer()) {
+    GTEST_SKIP() << "no OpenGL context here: " << testing_support::SharedGl::error();
+  }
   host::QualitySettings::Reset();
 }
 
 host::RgbaImage GlTest::RenderFrame(const host::UiDrawList& ui, int width, int height) {
-  renderer_->RenderFrame(engine_.scene(), ui, width, height);
+  renderer().RenderFrame(engine_.scene(), ui, width, height);
   host::RgbaImage image;
-  renderer_->ReadPixels(image);
+  renderer().ReadPixels(image);
   return image;
 }
 

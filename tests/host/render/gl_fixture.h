@@ -10,6 +10,7 @@
 #include "host/platform/gl_context.h"
 #include "host/render/gl/gl_renderer.h"
 #include "host/render/rgba_image.h"
+#include "support/shared_gl.h"
 #include "support/test_engine.h"
 
 namespace render_test {
@@ -25,14 +26,9 @@ class GlTest : public ::testing::Test {
 
   static constexpr int kWidth = 320;
   static constexpr int kHeight = 180;
-  static host::GlRenderer& renderer() { return *renderer_; }
+  static host::GlRenderer& renderer() { return *testing_support::SharedGl::renderer(); }
 
   testing_support::TestEngine engine_;
-
- private:
-  static std::unique_ptr<host::GlContext> context_;
-  static std::unique_ptr<host::GlRenderer> renderer_;
-  static std::string error_;
 };
 
 // Mean colour of a rectangle of an image, 0..255 per channel.

@@ -17,6 +17,7 @@
 #include "host/render/quality_settings.h"
 #include "host/render/rgba_image.h"
 #include "host/render/mesh_renderer.h"
+#include "support/shared_gl.h"
 #include "support/temp_folder.h"
 #include "track_and_vehicles_fixture.h"
 
@@ -29,31 +30,21 @@ constexpr int kHeight = 720;
 
 class Level1LookTest : public level1_test::TrackAndVehicles {
  protected:
-  static void SetUpTestSuite() {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_DEFAULT);
-    host::GlContextOptions options;
-    options.width = kWidth;
-    options.height = kHeight;
-    options.visible = false;
-    options.resizable = false;
-    context_ = host::GlContext::Create(options, error_);
-    if (context_) renderer_ = host::GlRenderer::Create(error_);
-  }
-  static void TearDownTestSuite() {
-    renderer_.reset();
-    context_.reset();
-  }
+  static void SetUpTestSuite() { testing_support::SharedGl::Open(kWidth, kHeight); }
+  static void TearDownTestSuite() { testing_support::SharedGl::Close(); }
+  static host::GlRenderer* renderer() { return testing_support::SharedGl::renderer(); }
+
   void SetUp() override {
-    if (!renderer_) GTEST_SKIP() << "no OpenGL context here: " << error_;
+    if (!renderer()) GTEST_SKIP() << "no OpenGL context here: " << testing_support::SharedGl::error();
     host::QualitySettings::Reset();
     TrackAndVehicles::SetUp();
     engine_.Seconds(0.5f);  // the bikes settle on their springs, the arms on the grips
   }
 
   host::RgbaImage Render(const char* name) {
-    renderer_->RenderFrame(*scene_, {}, kWidth, kHeight);
+    renderer()->RenderFrame(*scene_, {}, kWidth, kHeight);
     host::RgbaImage image;
-    renderer_->ReadPixels(image);
+    renderer()->ReadPixels(image);
     const char* keep = std::getenv("DUSTLINE_SHOTS");
     host::WritePng((keep ? std::filesystem::path(keep) : shots_.path()) / name, image);
     return image;
@@ -77,14 +68,8 @@ class Level1LookTest : public level1_test::TrackAndVehicles {
   host::Camera& MainCamera() { return *Find("Main Camera").GetComponent<host::Camera>(); }
 
   testing_support::TempFolder shots_{"level1-look"};
-  static std::unique_ptr<host::GlContext> context_;
-  static std::unique_ptr<host::GlRenderer> renderer_;
-  static std::string error_;
 };
 
-std::unique_ptr<host::GlContext> Level1LookTest::context_;
-std::unique_ptr<host::GlRenderer> Level1LookTest::renderer_;
-std::string Level1LookTest::error_;
 
 TEST_F(Level1LookTest, FromBehindTheGridTheBikesStandOutOnTheDirtRoad) {
   const host::RgbaImage image = Render("level1_grid.png");

@@ -21,6 +21,7 @@
 #include "level1_presentation_fixture.h"
 #include "scenes/level1/level1_parts.h"
 #include "scenes/level1/level1_scene.h"
+#include "support/shared_gl.h"
 #include "support/temp_folder.h"
 
 namespace level1_presentation_test {
@@ -33,22 +34,12 @@ constexpr int kHeight = 720;
 
 class RiderFullLockShot : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_DEFAULT);
-    host::GlContextOptions options;
-    options.width = kWidth;
-    options.height = kHeight;
-    options.visible = false;
-    options.resizable = false;
-    context_ = host::GlContext::Create(options, error_);
-    if (context_) renderer_ = host::GlRenderer::Create(error_);
-  }
-  static void TearDownTestSuite() {
-    renderer_.reset();
-    context_.reset();
-  }
+  static void SetUpTestSuite() { testing_support::SharedGl::Open(kWidth, kHeight); }
+  static void TearDownTestSuite() { testing_support::SharedGl::Close(); }
+  static host::GlRenderer* renderer() { return testing_support::SharedGl::renderer(); }
+
   void SetUp() override {
-    if (!renderer_) GTEST_SKIP() << "no OpenGL context here: " << error_;
+    if (!renderer()) GTEST_SKIP() << "no OpenGL context here: " << testing_support::SharedGl::error();
     host::QualitySettings::Reset();
     // The track and the bikes alone: no intro cameras over the view, the bikes stand still.
     scene_ = &engine_.Load("Level1 grid", [this](host::Scene& scene) {
@@ -59,9 +50,9 @@ class RiderFullLockShot : public ::testing::Test {
   }
 
   host::RgbaImage Render(const char* name) {
-    renderer_->RenderFrame(*scene_, {}, kWidth, kHeight);
+    renderer()->RenderFrame(*scene_, {}, kWidth, kHeight);
     host::RgbaImage image;
-    renderer_->ReadPixels(image);
+    renderer()->ReadPixels(image);
     const char* keep = std::getenv("DUSTLINE_SHOTS");
     EXPECT_TRUE(host::WritePng((keep ? std::filesystem::path(keep) : shots_.path()) / name, image));
     return image;
@@ -71,9 +62,6 @@ class RiderFullLockShot : public ::testing::Test {
   host::Scene* scene_ = nullptr;
   scenes::Level1Refs refs_;
   testing_support::TempFolder shots_{"rider-full-lock"};
-  static inline std::unique_ptr<host::GlContext> context_;
-  static inline std::unique_ptr<host::GlRenderer> renderer_;
-  static inline std::string error_;
 };
 
 // Share of the pixels in the picture's middle third that are close to `colour`.
