@@ -47,13 +47,6 @@ float IKControl::ShoulderBend(float upper, float fore, float distance) {
 
 namespace {
 
-// Transform::LookAt for a transform whose world position and parent rotation are known.
-void LookAtFrom(host::Transform& t, const host::Quat& frame, const host::Vec3& position, const host::Vec3& worldPoint) {
-  const host::Vec3 direction = worldPoint - position;
-  if (host::math::SqrMagnitude(direction) < 1e-12f) return;
-  t.SetRotationUnder(frame, host::math::LookRotation(direction, host::math::kUp));
-}
-
 // Transform::RotateAround for a transform whose world position, rotation and parent rotation
 // are known.
 void RotateAroundFrom(host::Transform& t, const host::Quat& frame, const host::Vec3& position,
@@ -63,26 +56,36 @@ void RotateAroundFrom(host::Transform& t, const host::Quat& frame, const host::V
   t.SetRotationUnder(frame, delta * rotation);
 }
 
+// The orientation a pivot at `from` takes when it looks at `point`; a point on the pivot leaves
+// it as it was.
+host::Quat LookFrom(const host::Vec3& from, const host::Vec3& point, const host::Quat& unchanged) {
+  const host::Vec3 direction = point - from;
+  if (host::math::SqrMagnitude(direction) < 1e-12f) return unchanged;
+  return host::math::LookRotation(direction, host::math::kUp);
+}
+
 }  // namespace
 
-void IKControl::Aim(host::Transform& bone, const host::Quat& boneFrame, const host::Vec3& jointEnd,
-                    const host::Vec3& goal) const {
-  host::Transform& pivot = *armIK.Get();
-  host::Transform& carrier = *armRotation.Get();
-  const host::Quat boneRotation = bone.RotationUnder(boneFrame);
-  // The pivot hangs under the upper arm; neither it nor the carrier moves the bone's parent.
-  const host::Quat pivotFrame = pivot.parent() == &bone ? boneRotation : pivot.parentRotation();
+// The pivot steps in closed form: the carrier takes the bone's orientation while the pivot looks
+// at the joint's far end, and keeps it relative to the pivot while the pivot turns to look at the
+// goal. Only the final pose of the pivots is written (see LeavePivots): nothing reads them in
+// between, and every transform write would make the arm's world poses stale again.
+IKControl::Aimed IKControl::Aim(host::Transform& bone, const host::Quat& boneFrame, const host::Vec3& jointEnd,
+                                const host::Vec3& goal) const {
   const host::Vec3 joint = bone.position();
-  pivot.SetPosition(joint);
-  const host::Vec3 pivotPosition = pivot.position();
-  LookAtFrom(pivot, pivotFrame, pivotPosition, jointEnd);
-  carrier.SetPosition(joint);
-  const bool carrierOnPivot = carrier.parent() == &pivot;
-  carrier.SetRotationUnder(carrierOnPivot ? pivot.RotationUnder(pivotFrame) : carrier.parentRotation(), boneRotation);
-  // The carrier turns with its parent from "looking at the joint" to "looking at the goal".
-  LookAtFrom(pivot, pivotFrame, pivotPosition, goal);
-  const host::Quat carrierFrame = carrierOnPivot ? pivot.RotationUnder(pivotFrame) : carrier.parentRotation();
-  bone.SetRotationUnder(boneFrame, carrier.RotationUnder(carrierFrame));
+  const host::Quat lookingAtEnd = LookFrom(joint, jointEnd, armIK->rotation());
+  const host::Quat lookingAtGoal = LookFrom(joint, goal, lookingAtEnd);
+  const host::Quat carried = glm::normalize(glm::inverse(lookingAtEnd) * bone.RotationUnder(boneFrame));
+  const host::Quat turned = glm::normalize(lookingAtGoal * carried);
+  bone.SetRotationUnder(boneFrame, turned);
+  return {joint, lookingAtGoal, turned};
+}
+
+void IKControl::LeavePivots(const Aimed& last) const {
+  armIK->SetPosition(last.joint);
+  armIK->SetRotation(last.pivot);
+  armRotation->SetPosition(last.joint);
+  armRotation->SetRotation(last.bone);
 }
 
 void IKControl::Bend(host::Transform& upperArm, const host::Quat& upperFrame, const host::Vec3& goal) const {
@@ -108,7 +111,7 @@ void IKControl::LateUpdate() {
 
   Aim(upperArm, upperFrame, fore.position(), goal);
   Bend(upperArm, upperFrame, goal);
-  Aim(fore, fore.parentRotation(), hand->position(), goal);
+  LeavePivots(Aim(fore, fore.parentRotation(), hand->position(), goal));
   const host::Vec3 shoulder = upperArm.position();
   RotateAroundFrom(upperArm, upperFrame, shoulder, upperArm.RotationUnder(upperFrame), shoulder, goal - shoulder,
                    elbowAngle);

@@ -43,9 +43,17 @@ class IKControl final : public host::Component {
  private:
   void CreatePivots();
   void MeasureLengths();
+  // Where an aim leaves the pivots (world values): both at the joint, the pivot looking at the
+  // goal, the carrier with the bone's new orientation.
+  struct Aimed {
+    host::Vec3 joint;
+    host::Quat pivot;
+    host::Quat bone;
+  };
   // Turns `bone` so that the direction from it to `jointEnd` points at `goal`, keeping its twist.
   // `boneFrame` is the world rotation of the bone's parent, which the solve never moves.
-  void Aim(host::Transform& bone, const host::Quat& boneFrame, const host::Vec3& jointEnd, const host::Vec3& goal) const;
+  Aimed Aim(host::Transform& bone, const host::Quat& boneFrame, const host::Vec3& jointEnd, const host::Vec3& goal) const;
+  void LeavePivots(const Aimed& last) const;
   void Bend(host::Transform& upperArm, const host::Quat& upperFrame, const host::Vec3& goal) const;
 };
 

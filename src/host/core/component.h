@@ -3,9 +3,11 @@
 // (see Scene::RunFrame for the order); only enabled components on active objects receive
 // Start, FixedUpdate, Update and LateUpdate.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "host/core/field_sink.h"
 #include "host/core/object.h"
@@ -17,6 +19,15 @@ class Collision;
 class SceneObject;
 class Scene;
 class Transform;
+
+// The per-frame hooks a component class overrides. The scene walks only the components with
+// something to do in a phase: most of a level (UI, props, markers) has no per-frame work.
+enum FramePhase : uint8_t {
+  kFixedUpdatePhase = 1,
+  kUpdatePhase = 2,
+  kLateUpdatePhase = 4,
+  kEveryFramePhase = kFixedUpdatePhase | kUpdatePhase | kLateUpdatePhase,
+};
 
 class Component : public Object {
  public:
@@ -59,6 +70,7 @@ class Component : public Object {
   void SyncLifecycle();  // brings Awake/OnEnable/OnDisable in line with the active state
 
   SceneObject* owner_ = nullptr;
+  uint8_t framePhases_ = kEveryFramePhase;
   bool enabled_ = true;
   bool awoken_ = false;
   bool notifiedEnabled_ = false;
@@ -66,6 +78,18 @@ class Component : public Object {
   bool startQueued_ = false;
   bool destroyPending_ = false;
 };
+
+// A hook that T (or a base between it and Component) declares has a member pointer of that
+// class's type; one only inherited from Component has Component's.
+template <class T>
+constexpr uint8_t FramePhasesOf() {
+  using Hook = void (Component::*)();
+  uint8_t phases = 0;
+  if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), Hook>) phases |= kFixedUpdatePhase;
+  if constexpr (!std::is_same_v<decltype(&T::Update), Hook>) phases |= kUpdatePhase;
+  if constexpr (!std::is_same_v<decltype(&T::LateUpdate), Hook>) phases |= kLateUpdatePhase;
+  return phases;
+}
 
 }  // namespace host
 

@@ -79,7 +79,20 @@ SceneObject* Scene::FindByName(std::string_view name) const {
   return nullptr;
 }
 
-void Scene::Register(Component& component) { components_.push_back(&component); }
+void Scene::Register(Component& component) {
+  components_.push_back(&component);
+  if (component.framePhases_ & kFixedUpdatePhase) fixedUpdaters_.push_back(&component);
+  if (component.framePhases_ & kUpdatePhase) updaters_.push_back(&component);
+  if (component.framePhases_ & kLateUpdatePhase) lateUpdaters_.push_back(&component);
+}
+
+void Scene::Unregister(Component& component) {
+  std::erase(components_, &component);
+  if (component.framePhases_ & kFixedUpdatePhase) std::erase(fixedUpdaters_, &component);
+  if (component.framePhases_ & kUpdatePhase) std::erase(updaters_, &component);
+  if (component.framePhases_ & kLateUpdatePhase) std::erase(lateUpdaters_, &component);
+  std::erase(startQueue_, &component);
+}
 
 void Scene::QueueStart(Component& component) {
   if (component.startQueued_) return;
@@ -97,9 +110,9 @@ void Scene::Activate() {
 void Scene::RunFrame() {
   RunStarts();
   RunFixedSteps();
-  ForEachRunning([](Component& c) { c.Update(); });
+  ForEachRunning(updaters_, [](Component& c) { c.Update(); });
   RunDueCalls();
-  ForEachRunning([](Component& c) { c.LateUpdate(); });
+  ForEachRunning(lateUpdaters_, [](Component& c) { c.LateUpdate(); });
 }
 
 void Scene::RunStarts() {
@@ -115,11 +128,11 @@ void Scene::RunStarts() {
 }
 
 template <class Hook>
-void Scene::ForEachRunning(Hook hook) {
+void Scene::ForEachRunning(const std::vector<Component*>& list, Hook hook) {
   // Components added during the pass wait for their Start in the next frame.
-  const size_t count = components_.size();
+  const size_t count = list.size();
   for (size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
+    Component* c = list[i];
     if (c->started_ && c->isActiveAndEnabled()) hook(*c);
   }
 }
@@ -137,7 +150,7 @@ void Scene::RunFixedSteps() {
     }
     fixedTime_ += step;
     Time::BeginFixedStep(fixedTime_);
-    ForEachRunning([](Component& c) { c.FixedUpdate(); });
+    ForEachRunning(fixedUpdaters_, [](Component& c) { c.FixedUpdate(); });
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->FixedStep(step);
     Time::EndFixedStep();
     ++steps;
@@ -206,8 +219,7 @@ void Scene::DestroyComponentNow(Component& component) {
   }
   if (component.awoken_) component.OnDestroy();
   component.destroyPending_ = true;
-  std::erase(components_, &component);
-  std::erase(startQueue_, &component);
+  Unregister(component);
   auto& owned = component.owner_->components_;
   std::erase_if(owned, [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
 }
@@ -226,8 +238,7 @@ void Scene::DestroyNow(SceneObject& object) {
   for (auto& c : object.components_) {
     if (c->awoken_) c->OnDestroy();
     c->destroyPending_ = true;
-    std::erase(components_, c.get());
-    std::erase(startQueue_, c.get());
+    Unregister(*c);
   }
   object.transform().DetachFromParent();
   std::erase_if(objectsToDestroy_, [&](SceneObject* o) { return o == &object; });

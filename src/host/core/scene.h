@@ -90,12 +90,13 @@ class Scene {
   friend class SceneObject;
   friend class Component;
   void Register(Component& component);
+  void Unregister(Component& component);
   void QueueStart(Component& component);
   void RunStarts();
   void RunFixedSteps();
   void RunDueCalls();
   template <class Hook>
-  void ForEachRunning(Hook hook);
+  static void ForEachRunning(const std::vector<Component*>& list, Hook hook);
   void DestroyNow(SceneObject& object);
   void DestroyComponentNow(Component& component);
 
@@ -103,6 +104,10 @@ class Scene {
   bool live_ = false;
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<Component*> components_;   // every component, in creation order
+  // The components with a hook in each phase, in creation order.
+  std::vector<Component*> fixedUpdaters_;
+  std::vector<Component*> updaters_;
+  std::vector<Component*> lateUpdaters_;
   std::vector<Component*> startQueue_;
   std::vector<SceneObject*> objectsToDestroy_;
   std::vector<Component*> componentsToDestroy_;

@@ -46,6 +46,7 @@ class SceneObject : public Object {
   T& AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    component->framePhases_ = FramePhasesOf<T>();
     T& ref = *component;
     Attach(std::move(component));
     return ref;

@@ -18,13 +18,70 @@ void Transform::SetLocalEulerAngles(const Vec3& degrees) {
   Touch();
 }
 
-Vec3 Transform::position() const {
-  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+namespace {
+
+// Rotation then scale, as a matrix: the columns are the scaled local axes.
+glm::mat3 ToParent(const Quat& rotation, const Vec3& scale) {
+  glm::mat3 m = glm::mat3_cast(rotation);
+  m[0] *= scale.x;
+  m[1] *= scale.y;
+  m[2] *= scale.z;
+  return m;
 }
 
-Quat Transform::rotation() const {
-  return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+// The inverse of ToParent; an axis scaled to zero has no inverse and maps to 0.
+glm::mat3 FromParent(const Quat& rotation, const Vec3& scale) {
+  glm::mat3 m = glm::transpose(glm::mat3_cast(rotation));
+  const Vec3 inverse{scale.x != 0.0f ? 1.0f / scale.x : 0.0f, scale.y != 0.0f ? 1.0f / scale.y : 0.0f,
+                     scale.z != 0.0f ? 1.0f / scale.z : 0.0f};
+  for (int column = 0; column < 3; ++column) m[column] *= inverse;
+  return m;
 }
+
+}  // namespace
+
+void Transform::Touch() {
+  revision_ = ++poseClock_;
+  MarkStale();
+}
+
+void Transform::MarkStale() {
+  if (stale_) return;
+  stale_ = true;
+  for (Transform* child : children_) child->MarkStale();
+}
+
+void Transform::Refresh() const {
+  const glm::mat3 toParent = ToParent(localRotation_, localScale_);
+  if (parent_) {
+    const Transform& p = parent_->Fresh();
+    worldPosition_ = p.worldPosition_ + p.toWorld_ * localPosition_;
+    worldRotation_ = glm::normalize(p.worldRotation_ * localRotation_);
+    worldScale_ = p.worldScale_ * localScale_;
+    toWorld_ = p.toWorld_ * toParent;
+  } else {
+    worldPosition_ = localPosition_;
+    worldRotation_ = localRotation_;
+    worldScale_ = localScale_;
+    toWorld_ = toParent;
+  }
+  stale_ = false;
+  fromWorldStale_ = true;
+}
+
+const glm::mat3& Transform::FromWorld() const {
+  Fresh();
+  if (fromWorldStale_) {
+    const glm::mat3 fromParent = FromParent(localRotation_, localScale_);
+    fromWorld_ = parent_ ? fromParent * parent_->FromWorld() : fromParent;
+    fromWorldStale_ = false;
+  }
+  return fromWorld_;
+}
+
+Vec3 Transform::position() const { return Fresh().worldPosition_; }
+
+Quat Transform::rotation() const { return Fresh().worldRotation_; }
 
 Quat Transform::RotationUnder(const Quat& parentRotation) const {
   return parent_ ? glm::normalize(parentRotation * localRotation_) : localRotation_;
@@ -38,9 +95,7 @@ void Transform::SetRotationUnder(const Quat& parentRotation, const Quat& q) {
 
 Quat Transform::parentRotation() const { return parent_ ? parent_->rotation() : Quat(1, 0, 0, 0); }
 
-Vec3 Transform::lossyScale() const {
-  return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
-}
+Vec3 Transform::lossyScale() const { return Fresh().worldScale_; }
 
 void Transform::SetPosition(const Vec3& p) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
@@ -66,16 +121,13 @@ Vec3 Transform::right() const { return rotation() * math::kRight; }
 Vec3 Transform::up() const { return rotation() * math::kUp; }
 
 Vec3 Transform::TransformPoint(const Vec3& local) const {
-  const Vec3 inParent = localPosition_ + localRotation_ * (localScale_ * local);
-  return parent_ ? parent_->TransformPoint(inParent) : inParent;
+  const Transform& t = Fresh();
+  return t.worldPosition_ + t.toWorld_ * local;
 }
 
 Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
-  const Vec3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
-  const Vec3 unrotated = glm::inverse(localRotation_) * (inParent - localPosition_);
-  auto safeDivide = [](float v, float s) { return s != 0.0f ? v / s : 0.0f; };
-  return {safeDivide(unrotated.x, localScale_.x), safeDivide(unrotated.y, localScale_.y),
-          safeDivide(unrotated.z, localScale_.z)};
+  const glm::mat3& fromWorld = FromWorld();
+  return fromWorld * (world - worldPosition_);
 }
 
 Vec3 Transform::TransformDirection(const Vec3& local) const { return rotation() * local; }
@@ -166,6 +218,12 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 unsigned long long Transform::chainRevision() const {
   unsigned long long newest = revision_;
   for (const Transform* t = parent_; t; t = t->parent_) newest = std::max(newest, t->revision_);
+  return newest;
+}
+
+unsigned long long Transform::RevisionBelow(const Transform& ancestor) const {
+  unsigned long long newest = 0;
+  for (const Transform* t = this; t && t != &ancestor; t = t->parent_) newest = std::max(newest, t->revision_);
   return newest;
 }
 

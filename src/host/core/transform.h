@@ -1,8 +1,15 @@
 #pragma once
 // Position, rotation and scale of a scene object, relative to its parent, with ordered children.
+//
+// World poses are cached: a change to a transform marks it and its whole subtree stale, and the
+// next world query recomputes the chain from the nearest fresh ancestor down. Vehicles, riders
+// and cameras ask for the same world poses many times per frame, so this turns chain walks into
+// reads.
 
 #include <string_view>
 #include <vector>
+
+#include <glm/mat3x3.hpp>
 
 #include "host/math/math.h"
 
@@ -78,9 +85,24 @@ class Transform {
   unsigned long long revision() const { return revision_; }
   // The newest stamp along the chain from this transform up to the root.
   unsigned long long chainRevision() const;
+  // The newest stamp from this transform up to, not including, `ancestor` (the whole chain when
+  // `ancestor` is not above it): unchanged means the pose relative to `ancestor` is unchanged.
+  unsigned long long RevisionBelow(const Transform& ancestor) const;
+  // Counts every change of a parent link or an active flag anywhere.
+  static unsigned long long hierarchyRevision() { return hierarchyRevision_; }
 
  private:
-  void Touch() { revision_ = ++poseClock_; }
+  void Touch();
+  void MarkStale();
+  // The cached world pose, brought up to date first.
+  const Transform& Fresh() const {
+    if (stale_) Refresh();
+    return *this;
+  }
+  void Refresh() const;
+  // fromWorld_ is only needed to place things in a transform's local space, so it is worked out
+  // on the first such request after a refresh.
+  const glm::mat3& FromWorld() const;
 
   friend class SceneObject;
   friend class Scene;
@@ -98,6 +120,16 @@ class Transform {
   Quat localRotation_{1, 0, 0, 0};
   Vec3 localScale_{1, 1, 1};
   unsigned long long revision_;
+
+  // World pose cache. Invariant: a stale transform has only stale descendants, so marking stops
+  // at the first transform that is already stale.
+  mutable bool stale_ = true;
+  mutable Vec3 worldPosition_{0, 0, 0};
+  mutable Quat worldRotation_{1, 0, 0, 0};
+  mutable Vec3 worldScale_{1, 1, 1};
+  mutable glm::mat3 toWorld_{1.0f};    // local -> world, rotation and scale of the whole chain
+  mutable bool fromWorldStale_ = true;
+  mutable glm::mat3 fromWorld_{1.0f};  // world -> local; an axis scaled to zero maps to 0
 };
 
 }  // namespace host

@@ -29,6 +29,13 @@ struct WheelState {
   Vec3 mountPosition{0, 0, 0};
   Quat mountRotation{1, 0, 0, 0};
   Rigidbody* body = nullptr;   ///< the body whose action steps this wheel
+  // The physics world's caches: the body looked up for the wheel (as of a lookup epoch), and the
+  // transform revision and body the mount pose was last worked out for.
+  Rigidbody* lookedUpBody = nullptr;
+  uint64_t lookupEpoch = 0;
+  unsigned long long mountRevision = 0;
+  const Rigidbody* mountBody = nullptr;
+  Vec3 mountCenter{0, 0, 0};
   bool registered = false;
 };
 

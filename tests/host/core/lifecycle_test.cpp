@@ -160,5 +160,31 @@ TEST_F(LifecycleTest, ComponentsAddedDuringUpdateStartNextFrame) {
   EXPECT_EQ(journal[3], "s.Update");
 }
 
+// The scene walks only components that declare a per-frame hook; one declared by a base class
+// between the component and Component counts.
+TEST_F(LifecycleTest, HooksInheritedFromABaseBehaviourStillRun) {
+  struct Counting : Component {
+    DL_COMPONENT(Counting)
+   public:
+    int updates = 0;
+    int lateUpdates = 0;
+    void Update() override { ++updates; }
+    void LateUpdate() override { ++lateUpdates; }
+  };
+  struct Derived final : Counting {
+    DL_COMPONENT(Derived)
+  };
+  struct Idle final : Component {
+    DL_COMPONENT(Idle)
+  };
+  Scene& scene = host.Load("L");
+  SceneObject& object = scene.CreateObject("Object");
+  object.AddComponent<Idle>();
+  Derived& derived = object.AddComponent<Derived>();
+  host.Frames(3);
+  EXPECT_EQ(derived.updates, 3);
+  EXPECT_EQ(derived.lateUpdates, 3);
+}
+
 }  // namespace
 }  // namespace host

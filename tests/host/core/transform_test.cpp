@@ -63,6 +63,39 @@ TEST_F(TransformTest, ChildWorldPoseComposesWithTheParent) {
   ExpectVec(child.forward(), math::kRight);
 }
 
+// World poses are cached; every kind of change above a transform must reach it.
+TEST_F(TransformTest, AGrandchildFollowsEveryChangeAboveIt) {
+  Transform& root = scene.CreateObject("Root").transform();
+  Transform& mid = scene.CreateObject("Mid", &root).transform();
+  Transform& leaf = scene.CreateObject("Leaf", &mid).transform();
+  mid.SetLocalPosition({0, 0, 1});
+  leaf.SetLocalPosition({0, 0, 1});
+  ExpectVec(leaf.position(), {0, 0, 2});  // read once, so it is cached
+
+  root.SetPosition({10, 0, 0});
+  ExpectVec(leaf.position(), {10, 0, 2});
+  root.SetRotation(math::Euler(0, 90, 0));
+  ExpectVec(leaf.position(), {12, 0, 0});
+  ExpectVec(leaf.forward(), math::kRight);
+  root.SetLocalScale({3, 3, 3});
+  ExpectVec(leaf.position(), {16, 0, 0});
+  ExpectVec(leaf.lossyScale(), {3, 3, 3});
+  ExpectVec(leaf.InverseTransformPoint({16, 0, 0}), {0, 0, 0});
+
+  Transform& other = scene.CreateObject("Other").transform();
+  other.SetPosition({0, 5, 0});
+  mid.SetParent(&other, false);  // keeps its local pose under the new parent
+  ExpectVec(leaf.position(), {0, 5, 2});
+}
+
+TEST_F(TransformTest, AnAxisScaledToZeroMapsToZeroOnTheWayBack) {
+  Transform& flat = scene.CreateObject("Flat").transform();
+  flat.SetPosition({1, 2, 3});
+  flat.SetLocalScale({2, 0, 1});
+  ExpectVec(flat.TransformPoint({1, 7, 1}), {3, 2, 4});
+  ExpectVec(flat.InverseTransformPoint({3, 9, 4}), {1, 0, 1});
+}
+
 TEST_F(TransformTest, ChildrenKeepAttachOrderAndPathsFindThem) {
   SceneObject& root = scene.CreateObject("Canvas");
   SceneObject& a = scene.CreateObject("Pause", &root.transform());

@@ -44,7 +44,7 @@ struct ColliderNative {
   // What the pose half of the last sync was computed from and what it gave. While every input
   // is the same the results are too, and the object already sits where they put it.
   struct PoseInputs {
-    unsigned long long chainRevision = 0;  // 0: nothing computed yet
+    unsigned long long chainRevision = 0;  // 0: nothing computed yet; below the body for a part
     const Transform* bodyFrame = nullptr;  // compound body's transform, null when not a part
     bool usesObjectScale = false;
     Vec3 center{0, 0, 0};
@@ -52,6 +52,8 @@ struct ColliderNative {
     bool operator==(const PoseInputs&) const = default;
   };
   PoseInputs poseInputs;
+  Rigidbody* body = nullptr;  // the body it belongs to, as of lookup epoch `bodyEpoch`
+  uint64_t bodyEpoch = 0;
   Vec3 poseScale{1, 1, 1};
   Vec3 poseLocalPosition{0, 0, 0};
   Quat poseLocalRotation{1, 0, 0, 0};

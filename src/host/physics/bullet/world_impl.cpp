@@ -36,6 +36,14 @@ Rigidbody* PhysicsWorld::Impl::BodyFor(const SceneObject& object) const {
   return nullptr;
 }
 
+Rigidbody* PhysicsWorld::Impl::CachedBodyFor(const SceneObject& object, Rigidbody*& body, uint64_t& epoch) const {
+  if (epoch != lookupEpoch) {
+    body = BodyFor(object);
+    epoch = lookupEpoch;
+  }
+  return body;
+}
+
 void PhysicsWorld::Impl::AddToWorld(Rigidbody& body) {
   bullet::BodyNative& n = body.native();
   if (n.inWorld) return;
@@ -59,6 +67,7 @@ void PhysicsWorld::Impl::Add(Rigidbody& body) {
   bullet::BodyNative& n = body.native();
   if (n.registered) return;
   n.registered = true;
+  ++lookupEpoch;
   n.shapeDirty = true;
   n.poseWritten = false;
   n.applied = {};
@@ -78,6 +87,7 @@ void PhysicsWorld::Impl::Remove(Rigidbody& body) {
     if (w->state().body == &body) Detach(*w);
   }
   n.registered = false;
+  ++lookupEpoch;
   n.poseWritten = false;
   std::erase(bodies, &body);
 }

@@ -43,6 +43,10 @@ struct PhysicsWorld::Impl {
   Vec3 gravity;
   uint64_t steps = 0;
   uint64_t layerRevision = 0;
+  // Which body a collider or wheel belongs to only changes with the hierarchy or the set of
+  // registered bodies; the epoch counts those changes, so lookups can be cached.
+  uint64_t lookupEpoch = 1;
+  unsigned long long lookupHierarchy = 0;
   std::vector<Rigidbody*> bodies;      // registered, in registration order
   std::vector<Collider*> colliders;
   std::vector<WheelCollider*> wheels;
@@ -67,6 +71,8 @@ struct PhysicsWorld::Impl {
   void AddToWorld(Rigidbody& body);
   void RemoveFromWorld(Rigidbody& body);
   Rigidbody* BodyFor(const SceneObject& object) const;  // nearest registered body at or above
+  // BodyFor, remembered until the lookup epoch moves on.
+  Rigidbody* CachedBodyFor(const SceneObject& object, Rigidbody*& body, uint64_t& epoch) const;
 
   // --- scene -> Bullet -> scene (world_sync.cpp) ---
   void Sync();

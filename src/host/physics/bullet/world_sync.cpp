@@ -53,6 +53,10 @@ Vec3 AutomaticCenterOfMass(const std::vector<Collider*>& parts) {
 
 void PhysicsWorld::Impl::Sync() {
   if (layerRevision != Physics::layerMatrixRevision()) Refilter();
+  if (lookupHierarchy != Transform::hierarchyRevision()) {
+    lookupHierarchy = Transform::hierarchyRevision();
+    ++lookupEpoch;
+  }
   for (Collider* c : colliders) SyncCollider(*c);
   for (WheelCollider* w : wheels) SyncWheel(*w);
   for (Rigidbody* b : bodies) SyncBody(*b);
@@ -70,7 +74,7 @@ void PhysicsWorld::Impl::Refilter() {
 void PhysicsWorld::Impl::SyncCollider(Collider& collider) {
   bullet::ColliderNative& n = collider.native();
   const SceneObject& object = collider.gameObject();
-  Rigidbody* body = BodyFor(object);
+  Rigidbody* body = CachedBodyFor(object, n.body, n.bodyEpoch);
 
   bullet::ColliderBuild build;
   build.trigger = collider.isTrigger;
@@ -84,7 +88,9 @@ void PhysicsWorld::Impl::SyncCollider(Collider& collider) {
   }
 
   bullet::ColliderNative::PoseInputs inputs;
-  inputs.chainRevision = collider.transform().chainRevision();
+  // A part moves with its body, so only the transforms between it and the body matter.
+  inputs.chainRevision = part ? std::max<unsigned long long>(1, collider.transform().RevisionBelow(body->transform()))
+                              : collider.transform().chainRevision();
   inputs.bodyFrame = part ? &body->transform() : nullptr;
   inputs.usesObjectScale = collider.usesObjectScale();
   inputs.center = collider.shapeCenter();
@@ -165,7 +171,7 @@ void PhysicsWorld::Impl::Place(Collider& collider) {
 
 void PhysicsWorld::Impl::SyncWheel(WheelCollider& wheel) {
   WheelState& s = wheel.state();
-  Rigidbody* body = BodyFor(wheel.gameObject());
+  Rigidbody* body = CachedBodyFor(wheel.gameObject(), s.lookedUpBody, s.lookupEpoch);
   if (body != s.body) {
     Detach(wheel);
     if (body) {
@@ -179,6 +185,11 @@ void PhysicsWorld::Impl::SyncWheel(WheelCollider& wheel) {
     }
   }
   if (!body) return;
+  const unsigned long long mountRevision = wheel.transform().RevisionBelow(body->transform());
+  if (s.mountRevision == mountRevision && s.mountBody == body && s.mountCenter == wheel.center) return;
+  s.mountRevision = mountRevision;
+  s.mountBody = body;
+  s.mountCenter = wheel.center;
   const Pose mount = PoseInAncestor(wheel.transform(), body->gameObject(), {wheel.center, math::kIdentity});
   s.mountPosition = mount.position;
   s.mountRotation = mount.rotation;
