@@ -47,54 +47,83 @@ float IKControl::ShoulderBend(float upper, float fore, float distance) {
 
 namespace {
 
-// Transform::RotateAround for a transform whose world position, rotation and parent rotation
-// are known.
-void RotateAroundFrom(host::Transform& t, const host::Quat& frame, const host::Vec3& position,
-                      const host::Quat& rotation, const host::Vec3& point, const host::Vec3& axis, float degrees) {
-  const host::Quat delta = host::math::AngleAxis(degrees, axis);
-  t.SetPosition(point + delta * (position - point));
-  t.SetRotationUnder(frame, delta * rotation);
-}
+using host::Quat;
+using host::Vec3;
 
 // The orientation a pivot at `from` takes when it looks at `point`; a point on the pivot leaves
 // it as it was.
-host::Quat LookFrom(const host::Vec3& from, const host::Vec3& point, const host::Quat& unchanged) {
-  const host::Vec3 direction = point - from;
+Quat LookFrom(const Vec3& from, const Vec3& point, const Quat& unchanged) {
+  const Vec3 direction = point - from;
   if (host::math::SqrMagnitude(direction) < 1e-12f) return unchanged;
   return host::math::LookRotation(direction, host::math::kUp);
 }
 
+// A world turn about a point, applied to whatever it carries.
+struct Turn {
+  Vec3 centre;
+  Quat rotation;
+  Vec3 Move(const Vec3& p) const { return centre + rotation * (p - centre); }
+  Quat Carry(const Quat& q) const { return glm::normalize(rotation * q); }
+};
+
 }  // namespace
 
-// The pivot steps in closed form: the carrier takes the bone's orientation while the pivot looks
-// at the joint's far end, and keeps it relative to the pivot while the pivot turns to look at the
-// goal. Only the final pose of the pivots is written (see LeavePivots): nothing reads them in
-// between, and every transform write would make the arm's world poses stale again.
-IKControl::Aimed IKControl::Aim(host::Transform& bone, const host::Quat& boneFrame, const host::Vec3& jointEnd,
-                                const host::Vec3& goal) const {
-  const host::Vec3 joint = bone.position();
-  const host::Quat lookingAtEnd = LookFrom(joint, jointEnd, armIK->rotation());
-  const host::Quat lookingAtGoal = LookFrom(joint, goal, lookingAtEnd);
-  const host::Quat carried = glm::normalize(glm::inverse(lookingAtEnd) * bone.RotationUnder(boneFrame));
-  const host::Quat turned = glm::normalize(lookingAtGoal * carried);
-  bone.SetRotationUnder(boneFrame, turned);
-  return {joint, lookingAtGoal, turned};
-}
+// The steps of the solve are worked out on world values and written to the bones once at the
+// end: turning a bone carries its descendants rigidly, so each step's turn is applied to the
+// elbow, the wrist, the forearm and the pivots as plain vectors and rotations.
+IKControl::ArmPose IKControl::Solve(const ArmPose& incoming, const Vec3& goal) const {
+  ArmPose arm = incoming;
+  const Vec3 shoulder = arm.shoulder;
+  // Turning the upper arm carries the forearm and hand, and the pivots that hang from it; a step
+  // that places the pivots itself afterwards need not carry them.
+  auto turnUpperArm = [&](const Turn& turn, bool carryPivots) {
+    arm.elbow = turn.Move(arm.elbow);
+    arm.wrist = turn.Move(arm.wrist);
+    arm.upper = turn.Carry(arm.upper);
+    arm.fore = turn.Carry(arm.fore);
+    if (!carryPivots) return;
+    arm.pivotPosition = turn.Move(arm.pivotPosition);
+    arm.pivot = turn.Carry(arm.pivot);
+    arm.carrierPosition = turn.Move(arm.carrierPosition);
+    arm.carrier = turn.Carry(arm.carrier);
+  };
 
-void IKControl::LeavePivots(const Aimed& last) const {
-  armIK->SetPosition(last.joint);
-  armIK->SetRotation(last.pivot);
-  armRotation->SetPosition(last.joint);
-  armRotation->SetRotation(last.bone);
-}
-
-void IKControl::Bend(host::Transform& upperArm, const host::Quat& upperFrame, const host::Vec3& goal) const {
-  const host::Vec3 shoulder = upperArm.position();
-  const float distance = std::min(host::math::Distance(shoulder, goal), armLength - kReachMargin);
-  const float bend = ShoulderBend(upperArmLength, forearmLength, distance);
-  const host::Quat rotation = upperArm.RotationUnder(upperFrame);
-  RotateAroundFrom(upperArm, upperFrame, shoulder, rotation, shoulder, rotation * host::math::kForward,
-                   -bend * kRadiansToDegrees);
+  // Aim the upper arm: the pivot at the shoulder looks at the elbow, the carrier takes the upper
+  // arm's orientation, the pivot turns to look at the goal and the upper arm takes the carrier's.
+  {
+    const Quat atElbow = LookFrom(shoulder, arm.elbow, arm.pivot);
+    const Quat atGoal = LookFrom(shoulder, goal, atElbow);
+    const Quat aimed = glm::normalize(atGoal * glm::normalize(glm::inverse(atElbow) * arm.upper));
+    turnUpperArm({shoulder, aimed * glm::inverse(arm.upper)}, false);
+    arm.upper = aimed;
+    arm.pivotPosition = arm.carrierPosition = shoulder;
+    arm.pivot = atGoal;
+    arm.carrier = aimed;
+  }
+  // Bend at the shoulder about the upper arm's own forward axis.
+  {
+    const float distance = std::min(host::math::Distance(shoulder, goal), armLength - kReachMargin);
+    const float bend = ShoulderBend(upperArmLength, forearmLength, distance);
+    // The pivots are placed again by the forearm's aim, which only reads the pivot's
+    // orientation (when the wrist sits on the elbow).
+    const Turn turn{shoulder, host::math::AngleAxis(-bend * kRadiansToDegrees, arm.upper * host::math::kForward)};
+    turnUpperArm(turn, false);
+    arm.pivot = turn.Carry(arm.pivot);
+  }
+  // Aim the forearm the same way, from the elbow at the wrist.
+  {
+    const Quat atWrist = LookFrom(arm.elbow, arm.wrist, arm.pivot);
+    const Quat atGoal = LookFrom(arm.elbow, goal, atWrist);
+    const Quat aimed = glm::normalize(atGoal * glm::normalize(glm::inverse(atWrist) * arm.fore));
+    arm.wrist = Turn{arm.elbow, aimed * glm::inverse(arm.fore)}.Move(arm.wrist);
+    arm.fore = aimed;
+    arm.pivotPosition = arm.carrierPosition = arm.elbow;
+    arm.pivot = atGoal;
+    arm.carrier = aimed;
+  }
+  // Swing the elbow about the shoulder-goal line.
+  turnUpperArm({shoulder, host::math::AngleAxis(elbowAngle, goal - shoulder)}, true);
+  return arm;
 }
 
 void IKControl::LateUpdate() {
@@ -102,24 +131,31 @@ void IKControl::LateUpdate() {
   if (!forearm || !hand || !target || !armIK || !armRotation) return;
   host::Transform& upperArm = transform();
   host::Transform& fore = *forearm.Get();
-  const host::Vec3 goal = target->position();
-  // The solve turns the upper arm and the forearm only, so the upper arm's parent keeps its
-  // rotation throughout.
-  const host::Quat upperFrame = upperArm.parentRotation();
-  const host::Quat incomingUpper = upperArm.RotationUnder(upperFrame);
-  const host::Quat incomingFore = fore.rotation();
+  const Vec3 goal = target->position();
 
-  Aim(upperArm, upperFrame, fore.position(), goal);
-  Bend(upperArm, upperFrame, goal);
-  LeavePivots(Aim(fore, fore.parentRotation(), hand->position(), goal));
-  const host::Vec3 shoulder = upperArm.position();
-  RotateAroundFrom(upperArm, upperFrame, shoulder, upperArm.RotationUnder(upperFrame), shoulder, goal - shoulder,
-                   elbowAngle);
+  ArmPose incoming;
+  incoming.shoulder = upperArm.position();
+  incoming.elbow = fore.position();
+  incoming.wrist = hand->position();
+  incoming.upper = upperArm.rotation();
+  incoming.fore = fore.rotation();
+  incoming.pivotPosition = armIK->position();
+  incoming.pivot = armIK->rotation();
+  incoming.carrierPosition = armRotation->position();
+  incoming.carrier = armRotation->rotation();
+  const ArmPose solved = Solve(incoming, goal);
 
+  // Blend from the incoming pose; the forearm blends from where the blended upper arm carries it.
   transition = host::math::Clamp01(transition);
-  upperArm.SetRotationUnder(upperFrame, host::math::Slerp(incomingUpper, upperArm.RotationUnder(upperFrame), transition));
-  const host::Quat foreFrame = fore.parentRotation();
-  fore.SetRotationUnder(foreFrame, host::math::Slerp(incomingFore, fore.RotationUnder(foreFrame), transition));
+  const Quat upper = host::math::Slerp(incoming.upper, solved.upper, transition);
+  const Turn blend{incoming.shoulder, upper * glm::inverse(solved.upper)};
+  upperArm.SetRotationUnder(upperArm.parentRotation(), upper);
+  fore.SetRotationUnder(fore.parentRotation(), host::math::Slerp(incoming.fore, blend.Carry(solved.fore), transition));
+  // The pivots end where the steps leave them, carried along by the blend.
+  armIK->SetPosition(blend.Move(solved.pivotPosition));
+  armIK->SetRotation(blend.Carry(solved.pivot));
+  armRotation->SetPosition(blend.Move(solved.carrierPosition));
+  armRotation->SetRotation(blend.Carry(solved.carrier));
 }
 
 void IKControl::Describe(host::FieldSink& out) const {

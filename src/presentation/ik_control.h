@@ -43,18 +43,15 @@ class IKControl final : public host::Component {
  private:
   void CreatePivots();
   void MeasureLengths();
-  // Where an aim leaves the pivots (world values): both at the joint, the pivot looking at the
-  // goal, the carrier with the bone's new orientation.
-  struct Aimed {
-    host::Vec3 joint;
-    host::Quat pivot;
-    host::Quat bone;
+  // The world values the solve works on: joints, bone orientations and the two pivots.
+  struct ArmPose {
+    host::Vec3 shoulder, elbow, wrist;
+    host::Quat upper, fore;
+    host::Vec3 pivotPosition, carrierPosition;
+    host::Quat pivot, carrier;
   };
-  // Turns `bone` so that the direction from it to `jointEnd` points at `goal`, keeping its twist.
-  // `boneFrame` is the world rotation of the bone's parent, which the solve never moves.
-  Aimed Aim(host::Transform& bone, const host::Quat& boneFrame, const host::Vec3& jointEnd, const host::Vec3& goal) const;
-  void LeavePivots(const Aimed& last) const;
-  void Bend(host::Transform& upperArm, const host::Quat& upperFrame, const host::Vec3& goal) const;
+  // The solved pose before blending, from the incoming pose and the wrist's goal.
+  ArmPose Solve(const ArmPose& incoming, const host::Vec3& goal) const;
 };
 
 }  // namespace presentation

@@ -8,8 +8,6 @@
 
 namespace host::math {
 
-float Clamp(float value, float lo, float hi) { return std::min(std::max(value, lo), hi); }
-float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
 float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
 float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
 
@@ -39,24 +37,9 @@ float LerpAngle(float a, float b, float t) {
 
 float Sign(float value) { return value >= 0.0f ? 1.0f : -1.0f; }
 
-float Magnitude(const Vec3& v) { return std::sqrt(SqrMagnitude(v)); }
-float SqrMagnitude(const Vec3& v) { return v.x * v.x + v.y * v.y + v.z * v.z; }
-float Distance(const Vec3& a, const Vec3& b) { return Magnitude(a - b); }
-
-Vec3 Normalized(const Vec3& v) {
-  const float length = Magnitude(v);
-  return length > kEpsilon ? v / length : kZero;
-}
 
 Vec3 Lerp(const Vec3& a, const Vec3& b, float t) { return a + (b - a) * Clamp01(t); }
 
-// Written out rather than through glm::cross so the formula reads as the convention says:
-// right = Cross(up, forward) gives +x for y up and z forward.
-Vec3 Cross(const Vec3& a, const Vec3& b) {
-  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-
-float Dot(const Vec3& a, const Vec3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
 Vec3 Project(const Vec3& v, const Vec3& onNormal) {
   const float sqr = SqrMagnitude(onNormal);

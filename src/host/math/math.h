@@ -7,6 +7,8 @@
 // These rules are exactly what the standard quaternion formulas give once "right" is taken as
 // cross(up, forward), so glm does the arithmetic.
 
+#include <cmath>
+
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -32,8 +34,8 @@ inline const Vec3 kForward{0, 0, 1};
 inline const Quat kIdentity{1, 0, 0, 0};
 
 // --- scalars ---------------------------------------------------------------------------------
-float Clamp(float value, float lo, float hi);
-float Clamp01(float value);
+inline float Clamp(float value, float lo, float hi) { return value < lo ? lo : (value > hi ? hi : value); }
+inline float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
 float Lerp(float a, float b, float t);            // t clamped to 0..1
 float LerpUnclamped(float a, float b, float t);
 float InverseLerp(float a, float b, float value);  // clamped to 0..1; 0 when a == b
@@ -44,13 +46,22 @@ float LerpAngle(float a, float b, float t);      // the short way round, t clamp
 float Sign(float value);                          // 1 for zero and positive, -1 for negative
 
 // --- vectors ---------------------------------------------------------------------------------
-float Magnitude(const Vec3& v);
-float SqrMagnitude(const Vec3& v);
-float Distance(const Vec3& a, const Vec3& b);
-Vec3 Normalized(const Vec3& v);                   // zero for vectors shorter than 1e-5
+// The small ones are defined here: they sit in every inner loop of the physics and the solvers.
+inline float SqrMagnitude(const Vec3& v) { return v.x * v.x + v.y * v.y + v.z * v.z; }
+inline float Magnitude(const Vec3& v) { return std::sqrt(SqrMagnitude(v)); }
+inline float Distance(const Vec3& a, const Vec3& b) { return Magnitude(a - b); }
+// Zero for vectors shorter than 1e-5.
+inline Vec3 Normalized(const Vec3& v) {
+  const float length = Magnitude(v);
+  return length > kEpsilon ? v / length : Vec3(0, 0, 0);
+}
 Vec3 Lerp(const Vec3& a, const Vec3& b, float t); // t clamped to 0..1
-Vec3 Cross(const Vec3& a, const Vec3& b);
-float Dot(const Vec3& a, const Vec3& b);
+// Written out rather than through glm::cross so the formula reads as the convention says:
+// right = Cross(up, forward) gives +x for y up and z forward.
+inline Vec3 Cross(const Vec3& a, const Vec3& b) {
+  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+inline float Dot(const Vec3& a, const Vec3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 Vec3 Project(const Vec3& v, const Vec3& onNormal);
 Vec3 ProjectOnPlane(const Vec3& v, const Vec3& planeNormal);
 float Angle(const Vec3& from, const Vec3& to);    // unsigned degrees; 0 when either is shorter than 1e-5

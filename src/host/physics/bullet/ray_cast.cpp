@@ -1,6 +1,8 @@
 #include "host/physics/bullet/ray_cast.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <BulletCollision/BroadphaseCollision/btBroadphaseInterface.h>
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
@@ -107,7 +109,51 @@ struct BroadphaseRay final : btBroadphaseRayCallback {
   FilteredRayCallback& callback_;
 };
 
+// Whether the segment from -> to passes through the box lo..hi.
+bool SegmentMeetsBox(const btVector3& from, const btVector3& to, const btVector3& lo, const btVector3& hi) {
+  const btVector3 d = to - from;
+  btScalar enter = 0;
+  btScalar exit = 1;
+  for (int axis = 0; axis < 3; ++axis) {
+    if (std::abs(d[axis]) < SIMD_EPSILON) {
+      if (from[axis] < lo[axis] || from[axis] > hi[axis]) return false;
+      continue;
+    }
+    btScalar near = (lo[axis] - from[axis]) / d[axis];
+    btScalar far = (hi[axis] - from[axis]) / d[axis];
+    if (near > far) std::swap(near, far);
+    enter = std::max(enter, near);
+    exit = std::min(exit, far);
+    if (enter > exit) return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+void RegionRays::Gather(btCollisionWorld& world, const btVector3& lo, const btVector3& hi) {
+  struct Collect final : btBroadphaseAabbCallback {
+    explicit Collect(btAlignedObjectArray<Candidate>& out) : out_(out) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+      out_.push_back({const_cast<btBroadphaseProxy*>(proxy), proxy->m_aabbMin, proxy->m_aabbMax});
+      return true;
+    }
+    btAlignedObjectArray<Candidate>& out_;
+  };
+  candidates_.resize(0);
+  Collect collect(candidates_);
+  world.getBroadphase()->aabbTest(lo, hi, collect);
+}
+
+void RegionRays::Cast(const btVector3& from, const btVector3& to, FilteredRayCallback& callback) const {
+  if ((to - from).length2() < SIMD_EPSILON * SIMD_EPSILON) return;
+  for (int i = 0; i < candidates_.size(); ++i) {
+    const Candidate& c = candidates_[i];
+    if (!SegmentMeetsBox(from, to, c.lo, c.hi) || !callback.needsCollision(c.proxy)) continue;
+    CastObject(static_cast<const btCollisionObject*>(c.proxy->m_clientObject), from, to, callback);
+    if (callback.m_closestHitFraction == btScalar(0)) return;
+  }
+}
 
 void CastRay(btCollisionWorld& world, const btVector3& from, const btVector3& to, FilteredRayCallback& callback) {
   if ((to - from).length2() < SIMD_EPSILON * SIMD_EPSILON) return;

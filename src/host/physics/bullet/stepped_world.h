@@ -9,12 +9,19 @@
 // the same step's gravity, so a vehicle standing still reads a velocity of zero (it would read
 // the push-back against the next step's gravity otherwise), and the drive model sees the
 // velocity the body really moves with.
+//
+// The vehicles' wheel actions run side by side on the shared worker pool. Each reads the world
+// as it was when the step began and writes only its own body and wheels; what a wheel does to a
+// body under it is applied afterwards, in a fixed order, so the outcome is the same on any
+// number of cores.
 
 #include <algorithm>
 #include <vector>
 
-#include <BulletDynamics/Dynamics/btActionInterface.h>
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
+
+#include "host/core/worker_pool.h"
+#include "host/physics/bullet/wheel_action.h"
 
 namespace host::bullet {
 
@@ -22,24 +29,26 @@ class SteppedWorld final : public btDiscreteDynamicsWorld {
  public:
   using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
 
-  void AddStartOfStepAction(btActionInterface* action) {
+  void AddStartOfStepAction(WheelAction* action) {
     if (std::find(startActions_.begin(), startActions_.end(), action) == startActions_.end()) {
       startActions_.push_back(action);
     }
   }
-  void RemoveStartOfStepAction(btActionInterface* action) { std::erase(startActions_, action); }
+  void RemoveStartOfStepAction(WheelAction* action) { std::erase(startActions_, action); }
 
   void StepExactly(btScalar seconds) {
     if (!(seconds > 0)) return;
     saveKinematicState(seconds);
     applyGravity();
-    for (btActionInterface* action : startActions_) action->updateAction(this, seconds);
+    for (WheelAction* action : startActions_) action->BeginStep();
+    WorkerPool::Shared().Run(startActions_.size(), [&](size_t i) { startActions_[i]->updateAction(this, seconds); });
+    for (WheelAction* action : startActions_) action->FinishStep();
     internalSingleStepSimulation(seconds);
     clearForces();
   }
 
  private:
-  std::vector<btActionInterface*> startActions_;
+  std::vector<WheelAction*> startActions_;
 };
 
 }  // namespace host::bullet

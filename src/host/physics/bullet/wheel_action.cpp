@@ -51,25 +51,54 @@ btRigidBody* MovingBody(const btCollisionObject* object) {
   return body && body->getInvMass() > 0.0f ? body : nullptr;
 }
 
-// Casts the suspension ray and fills in the contact; from one radius above the mount, so a wheel
-// pressed past full compression still finds the ground it sits in.
-void Cast(const WheelCollider& wheel, const btTransform& objectFrame, btCollisionWorld& world, const Rigidbody& self,
-          Probe& probe) {
+// How fast the ground moves under a wheel. Another vehicle's own action may be changing its
+// velocity at this moment, so a vehicle is read as it was when the step began; any other body
+// keeps its velocity until the pushes at the end of the step.
+btVector3 GroundVelocity(const btCollisionObject* object, btRigidBody& ground, const btVector3& point) {
+  const CollisionOwner* owner = OwnerOf(object);
+  if (owner && owner->body) {
+    if (const WheelAction* action = owner->body->native().wheels.get()) return action->VelocityAtStart(point);
+  }
+  return ground.getVelocityInLocalPoint(point - ground.getCenterOfMassPosition());
+}
+
+// The suspension ray of a wheel: from one radius above the mount, so a wheel pressed past full
+// compression still finds the ground it sits in, to one radius below full extension.
+struct SuspensionRay {
+  btVector3 from, to;
+  Quat rotation;  // the mount's world rotation
+  Vec3 up;
+  float radius = 0.0f;
+  float travel = 0.0f;
+};
+
+SuspensionRay RayOf(const WheelCollider& wheel, const btTransform& objectFrame) {
   const WheelState& s = wheel.state();
   const btTransform mount = objectFrame * btTransform(ToBt(s.mountRotation), ToBt(s.mountPosition));
-  const Quat rotation = ToQuat(mount.getRotation());
+  SuspensionRay ray;
+  ray.rotation = ToQuat(mount.getRotation());
+  ray.up = ray.rotation * math::kUp;
+  ray.radius = std::max(wheel.radius, 1e-3f);
+  ray.travel = std::max(wheel.suspensionDistance, 0.0f);
   const Vec3 top = ToVec3(mount.getOrigin());
-  const Vec3 up = rotation * math::kUp;
-  const float r = std::max(wheel.radius, 1e-3f);
-  const float travel = std::max(wheel.suspensionDistance, 0.0f);
-  const float length = travel + 2.0f * r;
-  const btVector3 from = ToBt(top + up * r);
-  const btVector3 to = ToBt(top - up * (travel + r));
+  ray.from = ToBt(top + ray.up * ray.radius);
+  ray.to = ToBt(top - ray.up * (ray.travel + ray.radius));
+  return ray;
+}
 
-  FilteredRayCallback ray(from, to);
+// Casts the suspension ray and fills in the contact.
+void Cast(const WheelCollider& wheel, const SuspensionRay& cast, const RegionRays& region, const Rigidbody& self,
+          Probe& probe) {
+  const float r = cast.radius;
+  const float travel = cast.travel;
+  const float length = travel + 2.0f * r;
+  const Vec3& up = cast.up;
+  const Quat& rotation = cast.rotation;
+
+  FilteredRayCallback ray(cast.from, cast.to);
   ray.excludedBody = &self;
   ray.castingLayer = wheel.gameObject().layer();
-  CastRay(world, from, to, ray);
+  region.Cast(cast.from, cast.to, ray);
 
   wheels::TyreWheel& tyre = probe.tyre;
   probe.extension = travel;
@@ -90,9 +119,9 @@ void Cast(const WheelCollider& wheel, const btTransform& objectFrame, btCollisio
   c.forcePoint = c.point + up * wheel.forceAppPointDistance;
   probe.ground = ray.hitCollider();
   probe.groundBody = MovingBody(ray.m_collisionObject);
-  c.groundVelocity = probe.groundBody ? ToVec3(probe.groundBody->getVelocityInLocalPoint(
-                                            ray.m_hitPointWorld - probe.groundBody->getCenterOfMassPosition()))
-                                      : math::kZero;
+  c.groundVelocity = probe.groundBody
+                         ? ToVec3(GroundVelocity(ray.m_collisionObject, *probe.groundBody, ray.m_hitPointWorld))
+                         : math::kZero;
 }
 
 void Prepare(const WheelCollider& wheel, Probe& probe) {
@@ -147,9 +176,20 @@ void WheelAction::updateAction(btCollisionWorld* world, btScalar seconds) {
   std::array<Probe, kMaxWheels> probes;
   std::array<wheels::TyreWheel, kMaxWheels> tyres;
   const size_t count = std::min(wheels_.size(), kMaxWheels);
+  std::array<SuspensionRay, kMaxWheels> rays;
+  btVector3 lo(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
+  btVector3 hi = -lo;
+  for (size_t i = 0; i < count; ++i) {
+    rays[i] = RayOf(*wheels_[i], objectFrame);
+    for (const btVector3& end : {rays[i].from, rays[i].to}) {
+      lo.setMin(end);
+      hi.setMax(end);
+    }
+  }
+  region_.Gather(*world, lo, hi);
   for (size_t i = 0; i < count; ++i) {
     Prepare(*wheels_[i], probes[i]);
-    Cast(*wheels_[i], objectFrame, *world, *body_, probes[i]);
+    Cast(*wheels_[i], rays[i], region_, *body_, probes[i]);
   }
   // Suspension first: it decides how hard each tyre is pressed on the ground.
   std::array<wheels::SuspensionWheel, kMaxWheels> springs;
@@ -165,8 +205,7 @@ void WheelAction::updateAction(btCollisionWorld* world, btScalar seconds) {
     Probe& p = probes[springOf[g]];
     p.tyre.load = springs[g].impulse / seconds;
     if (p.groundBody) {
-      p.groundBody->applyImpulse(ToBt(-p.tyre.contact.normal * springs[g].impulse),
-                                 ToBt(p.tyre.contact.point) - p.groundBody->getCenterOfMassPosition());
+      pushes_.push_back({p.groundBody, ToBt(-p.tyre.contact.normal * springs[g].impulse), ToBt(p.tyre.contact.point)});
     }
   }
   for (size_t i = 0; i < count; ++i) tyres[i] = probes[i].tyre;
@@ -180,11 +219,30 @@ void WheelAction::updateAction(btCollisionWorld* world, btScalar seconds) {
   for (size_t i = 0; i < count; ++i) {
     probes[i].tyre = tyres[i];
     if (btRigidBody* ground = probes[i].groundBody) {
-      ground->applyImpulse(ToBt(-tyres[i].groundImpulse), ToBt(tyres[i].contact.point) - ground->getCenterOfMassPosition());
-      ground->activate(true);
+      pushes_.push_back({ground, ToBt(-tyres[i].groundImpulse), ToBt(tyres[i].contact.point)});
     }
     Store(*wheels_[i], probes[i]);
   }
+}
+
+void WheelAction::BeginStep() {
+  const btRigidBody& rb = body_->native().body;
+  startLinear_ = rb.getLinearVelocity();
+  startAngular_ = rb.getAngularVelocity();
+  startCenter_ = rb.getCenterOfMassPosition();
+  pushes_.clear();
+}
+
+btVector3 WheelAction::VelocityAtStart(const btVector3& point) const {
+  return startLinear_ + startAngular_.cross(point - startCenter_);
+}
+
+void WheelAction::FinishStep() {
+  for (const GroundPush& push : pushes_) {
+    push.body->applyImpulse(push.impulse, push.point - push.body->getCenterOfMassPosition());
+    push.body->activate(true);
+  }
+  pushes_.clear();
 }
 
 }  // namespace host::bullet
