@@ -1,6 +1,7 @@
 // Whole races on the real Level1 track: the game program run headless with the computer
 // driving the player's bike, once per set of rules, each ending in the results with the report
-// written and the reward in the store. The same seed gives the same report, byte for byte.
+// written and the reward in the store. The same seed gives the same report, byte for byte, on
+// one core or several.
 
 #include <gtest/gtest.h>
 
@@ -27,10 +28,13 @@ struct RaceRun {
   int storedCoins = -1;
 };
 
-RaceRun RaceHeadless(const std::string& rules, const testing_support::TempFolder& folder, int seconds) {
+// `workers` sets the size of the physics worker pool; empty leaves it to the core count.
+RaceRun RaceHeadless(const std::string& rules, const testing_support::TempFolder& folder, int seconds,
+                     const std::string& workers = "") {
   const auto report = folder.path() / "race.json";
   const auto data = folder.path() / "data";
-  const std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ") + DUSTLINE_EXE +
+  const std::string pool = workers.empty() ? "" : "DUSTLINE_WORKERS=" + workers + " ";
+  const std::string command = pool + "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + DUSTLINE_EXE +
                               " --headless --no-ads --scene Level1 --scene-mode race --rules " + rules +
                               " --autopilot --seed 7 --seconds " + std::to_string(seconds) + " --report " +
                               report.string() + " --data-dir " + data.string() + " >/dev/null 2>&1";
@@ -90,11 +94,12 @@ TEST_P(FullRaceTest, EndsInTheResultsWithTheReportWrittenAndTheRewardInTheStore)
 
 INSTANTIATE_TEST_SUITE_P(Rules, FullRaceTest, ::testing::Values("race", "checkpoint", "survival"));
 
-TEST(RaceDeterminismTest, TheSameSeedGivesTheSameReportByteForByte) {
+// The vehicles' wheels are stepped on however many cores there are; the race must not notice.
+TEST(RaceDeterminismTest, TheSameSeedGivesTheSameReportByteForByteOnAnyNumberOfCores) {
   testing_support::TempFolder first("determinism-1");
   testing_support::TempFolder second("determinism-2");
-  const RaceRun a = RaceHeadless("survival", first, 200);
-  const RaceRun b = RaceHeadless("survival", second, 200);
+  const RaceRun a = RaceHeadless("survival", first, 200, "0");
+  const RaceRun b = RaceHeadless("survival", second, 200, "3");
   ASSERT_FALSE(a.report.empty());
   EXPECT_EQ(a.report, b.report);
 }
