@@ -52,21 +52,31 @@ void Transform::MarkStale() {
 }
 
 void Transform::Refresh() const {
-  const glm::mat3 toParent = ToParent(localRotation_, localScale_);
+  const bool uniformHere = localScale_.x == localScale_.y && localScale_.y == localScale_.z;
   if (parent_) {
     const Transform& p = parent_->Fresh();
-    worldPosition_ = p.worldPosition_ + p.toWorld_ * localPosition_;
+    worldPosition_ = p.TransformPoint(localPosition_);
     worldRotation_ = glm::normalize(p.worldRotation_ * localRotation_);
     worldScale_ = p.worldScale_ * localScale_;
-    toWorld_ = p.toWorld_ * toParent;
+    uniform_ = p.uniform_ && uniformHere;
   } else {
     worldPosition_ = localPosition_;
     worldRotation_ = localRotation_;
     worldScale_ = localScale_;
-    toWorld_ = toParent;
+    uniform_ = uniformHere;
   }
   stale_ = false;
-  fromWorldStale_ = true;
+  toWorldStale_ = fromWorldStale_ = true;
+}
+
+const glm::mat3& Transform::ToWorld() const {
+  Fresh();
+  if (toWorldStale_) {
+    const glm::mat3 toParent = ToParent(localRotation_, localScale_);
+    toWorld_ = parent_ ? parent_->ToWorld() * toParent : toParent;
+    toWorldStale_ = false;
+  }
+  return toWorld_;
 }
 
 const glm::mat3& Transform::FromWorld() const {
@@ -122,12 +132,18 @@ Vec3 Transform::up() const { return rotation() * math::kUp; }
 
 Vec3 Transform::TransformPoint(const Vec3& local) const {
   const Transform& t = Fresh();
-  return t.worldPosition_ + t.toWorld_ * local;
+  if (t.uniform_) return t.worldPosition_ + t.worldRotation_ * (t.worldScale_.x * local);
+  return t.worldPosition_ + t.ToWorld() * local;
 }
 
 Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
-  const glm::mat3& fromWorld = FromWorld();
-  return fromWorld * (world - worldPosition_);
+  const Transform& t = Fresh();
+  if (t.uniform_) {
+    const float scale = t.worldScale_.x;
+    if (scale == 0.0f) return math::kZero;
+    return (glm::conjugate(t.worldRotation_) * (world - t.worldPosition_)) / scale;
+  }
+  return t.FromWorld() * (world - t.worldPosition_);
 }
 
 Vec3 Transform::TransformDirection(const Vec3& local) const { return rotation() * local; }

@@ -100,8 +100,9 @@ class Transform {
     return *this;
   }
   void Refresh() const;
-  // fromWorld_ is only needed to place things in a transform's local space, so it is worked out
-  // on the first such request after a refresh.
+  // The matrices are only needed under non-uniform scale, so they are worked out on the first
+  // request after a refresh.
+  const glm::mat3& ToWorld() const;
   const glm::mat3& FromWorld() const;
 
   friend class SceneObject;
@@ -127,6 +128,10 @@ class Transform {
   mutable Vec3 worldPosition_{0, 0, 0};
   mutable Quat worldRotation_{1, 0, 0, 0};
   mutable Vec3 worldScale_{1, 1, 1};
+  // Every scale on the chain is the same on all three axes: a world point is then the world
+  // position plus the world rotation of the scaled point, with no matrices.
+  mutable bool uniform_ = true;
+  mutable bool toWorldStale_ = true;
   mutable glm::mat3 toWorld_{1.0f};    // local -> world, rotation and scale of the whole chain
   mutable bool fromWorldStale_ = true;
   mutable glm::mat3 fromWorld_{1.0f};  // world -> local; an axis scaled to zero maps to 0

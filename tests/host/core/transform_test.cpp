@@ -96,6 +96,21 @@ TEST_F(TransformTest, AnAxisScaledToZeroMapsToZeroOnTheWayBack) {
   ExpectVec(flat.InverseTransformPoint({3, 9, 4}), {1, 0, 1});
 }
 
+// A stretched parent stretches its whole subtree, even children that are not scaled themselves.
+TEST_F(TransformTest, AStretchedParentStretchesARotatedGrandchild) {
+  Transform& parent = scene.CreateObject("Stretched").transform();
+  parent.SetLocalScale({2, 1, 1});
+  Transform& child = scene.CreateObject("Turned", &parent).transform();
+  child.SetLocalPosition({1, 0, 0});
+  child.SetLocalRotation(math::Euler(0, 90, 0));
+  Transform& leaf = scene.CreateObject("Leaf", &child).transform();
+  leaf.SetLocalPosition({0, 0, 1});  // along the child's +z, which is the parent's +x
+  ExpectVec(leaf.position(), {4, 0, 0});
+  ExpectVec(child.InverseTransformPoint({4, 0, 0}), {0, 0, 1});
+  parent.SetLocalScale({1, 1, 1});
+  ExpectVec(leaf.position(), {2, 0, 0});
+}
+
 TEST_F(TransformTest, ChildrenKeepAttachOrderAndPathsFindThem) {
   SceneObject& root = scene.CreateObject("Canvas");
   SceneObject& a = scene.CreateObject("Pause", &root.transform());
