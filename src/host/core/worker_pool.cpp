@@ -51,9 +51,11 @@ WorkerPool& WorkerPool::Shared() {
   return pool;
 }
 
-void WorkerPool::Run(size_t count, const Job& job) {
-  if (count == 0) return;
-  if (threads_.empty() || count == 1) {
+void WorkerPool::Run(size_t count, const Job& job) { Run(count, job, [] {}); }
+
+void WorkerPool::Run(size_t count, const Job& job, const std::function<void()>& alongside) {
+  if (threads_.empty() || count == 0) {
+    alongside();
     for (size_t i = 0; i < count; ++i) job(i);
     return;
   }
@@ -64,6 +66,7 @@ void WorkerPool::Run(size_t count, const Job& job) {
   claims_.store(Pack(++callNumber_, count, 0), std::memory_order_release);
   calls_.fetch_add(1, std::memory_order_release);
   calls_.notify_all();
+  alongside();
   TakeJobs();
   // Nothing of this call may still be running when the caller moves on (or the next call
   // replaces the job).

@@ -36,6 +36,9 @@ class WorkerPool {
   // may run at the same time, so they must not write what another job reads or writes. Not
   // reentrant: one Run at a time, and never from inside a job.
   void Run(size_t count, const Job& job);
+  // As Run, with the calling thread first doing `alongside` (which must not touch what the jobs
+  // touch) while the workers start on the jobs.
+  void Run(size_t count, const Job& job, const std::function<void()>& alongside);
 
  private:
   void WorkerLoop();

@@ -149,8 +149,12 @@ void RegionRays::Cast(const btVector3& from, const btVector3& to, FilteredRayCal
   if ((to - from).length2() < SIMD_EPSILON * SIMD_EPSILON) return;
   for (int i = 0; i < candidates_.size(); ++i) {
     const Candidate& c = candidates_[i];
-    if (!SegmentMeetsBox(from, to, c.lo, c.hi) || !callback.needsCollision(c.proxy)) continue;
-    CastObject(static_cast<const btCollisionObject*>(c.proxy->m_clientObject), from, to, callback);
+    const auto* object = static_cast<const btCollisionObject*>(c.proxy->m_clientObject);
+    // A moving body's box in the broadphase is from the last collision pass; only a static one's
+    // is sure to be where the object is.
+    if (object->isStaticObject() && !SegmentMeetsBox(from, to, c.lo, c.hi)) continue;
+    if (!callback.needsCollision(c.proxy)) continue;
+    CastObject(object, from, to, callback);
     if (callback.m_closestHitFraction == btScalar(0)) return;
   }
 }

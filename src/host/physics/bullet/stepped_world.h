@@ -10,10 +10,10 @@
 // the push-back against the next step's gravity otherwise), and the drive model sees the
 // velocity the body really moves with.
 //
-// The vehicles' wheel actions run side by side on the shared worker pool. Each reads the world
-// as it was when the step began and writes only its own body and wheels; what a wheel does to a
-// body under it is applied afterwards, in a fixed order, so the outcome is the same on any
-// number of cores.
+// The vehicles' wheel actions run side by side on the shared worker pool, next to the collision
+// pass. Each reads the world as it was when the step began and writes only its own body and
+// wheels; what a wheel does to a body under it is applied afterwards, in a fixed order, so the
+// outcome is the same on any number of cores.
 
 #include <algorithm>
 #include <vector>
@@ -36,14 +36,29 @@ class SteppedWorld final : public btDiscreteDynamicsWorld {
   }
   void RemoveStartOfStepAction(WheelAction* action) { std::erase(startActions_, action); }
 
+  // One step, in Bullet's order, except that the collision pass runs alongside the wheel
+  // actions: it reads only where the objects are, and the actions change only velocities.
   void StepExactly(btScalar seconds) {
     if (!(seconds > 0)) return;
     saveKinematicState(seconds);
     applyGravity();
-    for (WheelAction* action : startActions_) action->BeginStep();
-    WorkerPool::Shared().Run(startActions_.size(), [&](size_t i) { startActions_[i]->updateAction(this, seconds); });
+    for (WheelAction* action : startActions_) action->BeginStep(*this);
+    btDispatcherInfo& dispatch = getDispatchInfo();
+    dispatch.m_timeStep = seconds;
+    dispatch.m_stepCount = 0;
+    dispatch.m_debugDraw = getDebugDrawer();
+    WorkerPool::Shared().Run(
+        startActions_.size(), [&](size_t i) { startActions_[i]->updateAction(this, seconds); },
+        [this] { performDiscreteCollisionDetection(); });
     for (WheelAction* action : startActions_) action->FinishStep();
-    internalSingleStepSimulation(seconds);
+    predictUnconstraintMotion(seconds);
+    createPredictiveContacts(seconds);
+    calculateSimulationIslands();
+    getSolverInfo().m_timeStep = seconds;
+    solveConstraints(getSolverInfo());
+    integrateTransforms(seconds);
+    updateActions(seconds);
+    updateActivationState(seconds);
     clearForces();
   }
 

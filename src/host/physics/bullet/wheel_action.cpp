@@ -62,15 +62,7 @@ btVector3 GroundVelocity(const btCollisionObject* object, btRigidBody& ground, c
   return ground.getVelocityInLocalPoint(point - ground.getCenterOfMassPosition());
 }
 
-// The suspension ray of a wheel: from one radius above the mount, so a wheel pressed past full
-// compression still finds the ground it sits in, to one radius below full extension.
-struct SuspensionRay {
-  btVector3 from, to;
-  Quat rotation;  // the mount's world rotation
-  Vec3 up;
-  float radius = 0.0f;
-  float travel = 0.0f;
-};
+using SuspensionRay = WheelAction::SuspensionRay;
 
 SuspensionRay RayOf(const WheelCollider& wheel, const btTransform& objectFrame) {
   const WheelState& s = wheel.state();
@@ -165,31 +157,19 @@ void WheelAction::Add(WheelCollider& wheel) {
 
 void WheelAction::Remove(WheelCollider& wheel) { std::erase(wheels_, &wheel); }
 
-void WheelAction::updateAction(btCollisionWorld* world, btScalar seconds) {
+void WheelAction::updateAction(btCollisionWorld* /*world*/, btScalar seconds) {
   if (!(seconds > 0)) return;
-  BodyNative& native = body_->native();
-  btRigidBody& rb = native.body;
+  btRigidBody& rb = body_->native().body;
   const ChassisState before = Predicted(rb, seconds);
   ChassisState chassis = before;
-  const btTransform objectFrame = rb.getWorldTransform() * btTransform(btQuaternion::getIdentity(), ToBt(-native.centerOfMass));
 
   std::array<Probe, kMaxWheels> probes;
   std::array<wheels::TyreWheel, kMaxWheels> tyres;
   const size_t count = std::min(wheels_.size(), kMaxWheels);
-  std::array<SuspensionRay, kMaxWheels> rays;
-  btVector3 lo(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
-  btVector3 hi = -lo;
-  for (size_t i = 0; i < count; ++i) {
-    rays[i] = RayOf(*wheels_[i], objectFrame);
-    for (const btVector3& end : {rays[i].from, rays[i].to}) {
-      lo.setMin(end);
-      hi.setMax(end);
-    }
-  }
-  region_.Gather(*world, lo, hi);
+  const size_t cast = std::min(count, rays_.size());
   for (size_t i = 0; i < count; ++i) {
     Prepare(*wheels_[i], probes[i]);
-    Cast(*wheels_[i], rays[i], region_, *body_, probes[i]);
+    if (i < cast) Cast(*wheels_[i], rays_[i], region_, *body_, probes[i]);
   }
   // Suspension first: it decides how hard each tyre is pressed on the ground.
   std::array<wheels::SuspensionWheel, kMaxWheels> springs;
@@ -225,12 +205,26 @@ void WheelAction::updateAction(btCollisionWorld* world, btScalar seconds) {
   }
 }
 
-void WheelAction::BeginStep() {
-  const btRigidBody& rb = body_->native().body;
+void WheelAction::BeginStep(btCollisionWorld& world) {
+  const BodyNative& native = body_->native();
+  const btRigidBody& rb = native.body;
   startLinear_ = rb.getLinearVelocity();
   startAngular_ = rb.getAngularVelocity();
   startCenter_ = rb.getCenterOfMassPosition();
   pushes_.clear();
+
+  const btTransform objectFrame = rb.getWorldTransform() * btTransform(btQuaternion::getIdentity(), ToBt(-native.centerOfMass));
+  rays_.clear();
+  btVector3 lo(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
+  btVector3 hi = -lo;
+  for (size_t i = 0; i < std::min(wheels_.size(), kMaxWheels); ++i) {
+    rays_.push_back(RayOf(*wheels_[i], objectFrame));
+    for (const btVector3& end : {rays_.back().from, rays_.back().to}) {
+      lo.setMin(end);
+      hi.setMax(end);
+    }
+  }
+  region_.Gather(world, lo, hi);
 }
 
 btVector3 WheelAction::VelocityAtStart(const btVector3& point) const {

@@ -8,6 +8,7 @@
 
 #include <BulletDynamics/Dynamics/btActionInterface.h>
 
+#include "host/math/math.h"
 #include "host/physics/bullet/ray_cast.h"
 
 namespace host {
@@ -26,10 +27,13 @@ class WheelAction final : public btActionInterface {
   bool empty() const { return wheels_.empty(); }
   const std::vector<WheelCollider*>& wheels() const { return wheels_; }
 
-  // Before the step: notes the body's motion, which wheels of other vehicles standing on this
-  // one read while this action may already be changing it.
-  void BeginStep();
-  // The step's work; reads other bodies only as they were at BeginStep.
+  // Before the step, with nothing else running: notes the body's motion (wheels of other
+  // vehicles standing on this one read it while this action may already be changing it), and
+  // finds the suspension rays and what lies under them (the broadphase changes during the
+  // step's collision pass, which runs alongside the actions).
+  void BeginStep(btCollisionWorld& world);
+  // The step's work; reads other bodies only as they were at BeginStep, and the world only
+  // through what BeginStep gathered.
   void updateAction(btCollisionWorld* world, btScalar seconds) override;
   // After every action's step: pushes the bodies under the wheels back.
   void FinishStep();
@@ -37,9 +41,20 @@ class WheelAction final : public btActionInterface {
   btVector3 VelocityAtStart(const btVector3& point) const;
   void debugDraw(btIDebugDraw* /*drawer*/) override {}
 
+  // The suspension ray of a wheel: from one radius above the mount, so a wheel pressed past full
+  // compression still finds the ground it sits in, to one radius below full extension.
+  struct SuspensionRay {
+    btVector3 from, to;
+    Quat rotation;  // the mount's world rotation
+    Vec3 up;
+    float radius = 0.0f;
+    float travel = 0.0f;
+  };
+
  private:
   Rigidbody* body_;
   std::vector<WheelCollider*> wheels_;
+  std::vector<SuspensionRay> rays_;  // one per wheel, from BeginStep
   RegionRays region_;  // kept between steps so its list is not allocated anew each time
   btVector3 startLinear_{0, 0, 0};
   btVector3 startAngular_{0, 0, 0};
