@@ -66,7 +66,7 @@ void BM_IKControlStep(benchmark::State& state) {
   Riders riders(1);
   presentation::IKControl& arm = *riders.arms.front();
   for (auto _ : state) {
-    arm.LateUpdate();
+    arm.SolveStep();
     benchmark::DoNotOptimize(arm.transition);
   }
 }

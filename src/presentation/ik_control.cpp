@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "host/core/scene.h"
+#include "presentation/arm_solve_batch.h"
 
 namespace presentation {
 namespace {
@@ -126,7 +127,13 @@ IKControl::ArmPose IKControl::Solve(const ArmPose& incoming, const Vec3& goal) c
   return arm;
 }
 
-void IKControl::LateUpdate() {
+void IKControl::OnEnable() { scene().System<ArmSolveBatch>().Add(*this); }
+
+void IKControl::OnDisable() {
+  if (ArmSolveBatch* batch = scene().FindSystem<ArmSolveBatch>()) batch->Remove(*this);
+}
+
+void IKControl::SolveStep() {
   // An arm that is not wired up keeps whatever pose it has.
   if (!forearm || !hand || !target || !armIK || !armRotation) return;
   host::Transform& upperArm = transform();

@@ -1,8 +1,8 @@
 #pragma once
 // Two-bone arm solver that keeps a rider's wrist on a handlebar grip. Sits on the upper-arm bone
 // (its position is the shoulder); the forearm (elbow) and hand (wrist) are its descendants. It
-// runs after every frame, so it sees the handlebar turn of the same frame and overrides whatever
-// pose the bones had.
+// runs after every frame (once every LateUpdate is done, see ArmSolveBatch), so it sees the
+// handlebar turn of the same frame and overrides whatever pose the bones had.
 //
 // Rig layout it presumes: the upper arm's own forward axis (+z) is the elbow hinge, at right
 // angles to the shoulder-elbow line; the bend is a negative turn about it.
@@ -31,8 +31,13 @@ class IKControl final : public host::Component {
   float armLength = 0.0f;       ///< upperArmLength + forearmLength
 
   void Start() override;
-  void LateUpdate() override;
+  void OnEnable() override;   // joins the scene's ArmSolveBatch
+  void OnDisable() override;  // and leaves it
   void Describe(host::FieldSink& out) const override;
+
+  // The after-frame step. The scene's ArmSolveBatch runs it for every started, enabled arm once
+  // every LateUpdate of the frame is done.
+  void SolveStep();
 
   // Shoulder angle between the shoulder-target line and the upper arm, in radians, for a wrist on
   // a target `distance` away (law of cosines). The cosine is bounded to -1..1, so a target nearer

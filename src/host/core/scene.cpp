@@ -113,6 +113,7 @@ void Scene::RunFrame() {
   ForEachRunning(updaters_, [](Component& c) { c.Update(); });
   RunDueCalls();
   ForEachRunning(lateUpdaters_, [](Component& c) { c.LateUpdate(); });
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->AfterLateUpdate();
 }
 
 void Scene::RunStarts() {

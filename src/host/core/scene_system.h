@@ -9,6 +9,8 @@ class SceneSystem {
   virtual ~SceneSystem() = default;
   // After every component's FixedUpdate, once per physics step, with the step length.
   virtual void FixedStep(float /*seconds*/) {}
+  // After every component's LateUpdate, before the frame is drawn.
+  virtual void AfterLateUpdate() {}
   // At the end of the frame, after destroyed objects are gone.
   virtual void EndFrame() {}
 };

@@ -41,7 +41,7 @@ glm::mat3 FromParent(const Quat& rotation, const Vec3& scale) {
 }  // namespace
 
 void Transform::Touch() {
-  revision_ = ++poseClock_;
+  revision_ = sharedStamp_ != 0 ? sharedStamp_ : ++poseClock_;
   MarkStale();
 }
 

@@ -91,6 +91,18 @@ class Transform {
   // Counts every change of a parent link or an active flag anywhere.
   static unsigned long long hierarchyRevision() { return hierarchyRevision_; }
 
+  // Lets jobs on several threads move transforms at once, each in its own subtree, with every
+  // ancestor they read brought up to date beforehand: while a scope lives, every change takes
+  // one stamp drawn when it began (newer than any before), so the shared clock is not written
+  // from several threads. Open and close it on the main thread, outside the jobs.
+  class SharedStampScope {
+   public:
+    SharedStampScope() { sharedStamp_ = ++poseClock_; }
+    ~SharedStampScope() { sharedStamp_ = 0; }
+    SharedStampScope(const SharedStampScope&) = delete;
+    SharedStampScope& operator=(const SharedStampScope&) = delete;
+  };
+
  private:
   void Touch();
   void MarkStale();
@@ -113,6 +125,7 @@ class Transform {
   // object's cached activeInHierarchy (revision 0) is computed on first use.
   static inline unsigned long long hierarchyRevision_ = 1;
   static inline unsigned long long poseClock_ = 0;
+  static inline unsigned long long sharedStamp_ = 0;  // non-zero inside a SharedStampScope
 
   SceneObject* owner_;
   Transform* parent_ = nullptr;
