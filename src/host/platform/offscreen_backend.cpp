@@ -4,6 +4,7 @@
 
 #include "host/core/time.h"
 #include "host/input/input.h"
+#include "host/render/gl/gl_renderer.h"
 
 namespace host {
 
@@ -23,5 +24,9 @@ GlContextOptions OffscreenBackend::ContextOptions(const AppOptions& options) con
 }
 
 void OffscreenBackend::BeginFrame() { Input::BeginFrame(Time::UnscaledDeltaTime()); }
+
+void OffscreenBackend::Present() {
+  if (renderer()) renderer()->Finish();
+}
 
 }  // namespace host

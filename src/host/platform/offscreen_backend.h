@@ -12,6 +12,10 @@ class OffscreenBackend final : public GraphicalBackend {
   bool Open(const AppOptions& options) override;
   float NextFrameSeconds() override { return kFrameSeconds; }
   void BeginFrame() override;
+  // No swap ends an offscreen frame, so nothing would make the driver keep up: a software
+  // rasterizer then queues frame after frame (2.4 GB after one second of Level1) until something
+  // reads pixels back. Each frame is finished here instead, as a display's swap would.
+  void Present() override;
   const char* Name() const override { return "offscreen"; }
   static constexpr float kFrameSeconds = 1.0f / 60.0f;
 

@@ -190,6 +190,8 @@ bool GlRenderer::ReadPixels(RgbaImage& out) {
 
 void GlRenderer::PresentTo(int windowWidth, int windowHeight) const { target_.BlitToDefault(windowWidth, windowHeight); }
 
+void GlRenderer::Finish() const { glFinish(); }
+
 void GlRenderer::DrawSingleMesh(const Scene& scene, const Camera& camera, const Mesh& mesh, const SurfaceLook& look) {
   const View view = MakeView(camera, width_, height_);
   const glm::mat4 identity(1.0f);

@@ -37,6 +37,8 @@ class GlRenderer final : public Renderer {
 
   // Copies the finished frame into the window's frame buffer, scaled to its size.
   void PresentTo(int windowWidth, int windowHeight) const;
+  // Waits until everything asked of the driver so far is drawn.
+  void Finish() const;
 
   // For measurements: draws one mesh with one look from the camera, with nothing else, inside
   // a frame (the floor the scene's cost is compared with).
