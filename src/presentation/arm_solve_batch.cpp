@@ -54,10 +54,7 @@ bool ArmSolveBatch::ArmsAreIndependent(const std::vector<IKControl*>& arms) {
 void ArmSolveBatch::AfterLateUpdate() {
   running_.clear();
   for (IKControl* arm : arms_) {
-    if (!arm->started() || !arm->isActiveAndEnabled()) continue;
-    // An arm that is not wired up keeps whatever pose it has.
-    if (!arm->forearm || !arm->hand || !arm->target || !arm->armIK || !arm->armRotation) continue;
-    running_.push_back(arm);
+    if (arm->started() && arm->isActiveAndEnabled() && arm->wired()) running_.push_back(arm);
   }
   host::WorkerPool& pool = host::WorkerPool::Shared();
   if (running_.size() < 2 || pool.workers() == 0 || !ArmsAreIndependent(running_)) {

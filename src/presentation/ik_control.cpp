@@ -59,6 +59,19 @@ Quat LookFrom(const Vec3& from, const Vec3& point, const Quat& unchanged) {
   return host::math::LookRotation(direction, host::math::kUp);
 }
 
+// One aim of a bone at the goal: the pivot at the joint looks at the bone's far end, the carrier
+// takes the bone's orientation, the pivot turns to look at the goal and the bone takes the
+// carrier's. `pivot` is the pivot's orientation before, kept when it cannot look.
+struct Aim {
+  Quat pivot;  // where the pivot ends, looking at the goal
+  Quat bone;
+};
+Aim AimAt(const Vec3& joint, const Vec3& farEnd, const Vec3& goal, const Quat& bone, const Quat& pivot) {
+  const Quat atEnd = LookFrom(joint, farEnd, pivot);
+  const Quat atGoal = LookFrom(joint, goal, atEnd);
+  return {atGoal, glm::normalize(atGoal * glm::normalize(glm::inverse(atEnd) * bone))};
+}
+
 // A world turn about a point, applied to whatever it carries.
 struct Turn {
   Vec3 centre;
@@ -89,17 +102,14 @@ IKControl::ArmPose IKControl::Solve(const ArmPose& incoming, const Vec3& goal) c
     arm.carrier = turn.Carry(arm.carrier);
   };
 
-  // Aim the upper arm: the pivot at the shoulder looks at the elbow, the carrier takes the upper
-  // arm's orientation, the pivot turns to look at the goal and the upper arm takes the carrier's.
+  // Aim the upper arm from the shoulder, past the elbow, at the goal.
   {
-    const Quat atElbow = LookFrom(shoulder, arm.elbow, arm.pivot);
-    const Quat atGoal = LookFrom(shoulder, goal, atElbow);
-    const Quat aimed = glm::normalize(atGoal * glm::normalize(glm::inverse(atElbow) * arm.upper));
-    turnUpperArm({shoulder, aimed * glm::inverse(arm.upper)}, false);
-    arm.upper = aimed;
+    const Aim aim = AimAt(shoulder, arm.elbow, goal, arm.upper, arm.pivot);
+    turnUpperArm({shoulder, aim.bone * glm::inverse(arm.upper)}, false);
+    arm.upper = aim.bone;
     arm.pivotPosition = arm.carrierPosition = shoulder;
-    arm.pivot = atGoal;
-    arm.carrier = aimed;
+    arm.pivot = aim.pivot;
+    arm.carrier = aim.bone;
   }
   // Bend at the shoulder about the upper arm's own forward axis.
   {
@@ -111,16 +121,14 @@ IKControl::ArmPose IKControl::Solve(const ArmPose& incoming, const Vec3& goal) c
     turnUpperArm(turn, false);
     arm.pivot = turn.Carry(arm.pivot);
   }
-  // Aim the forearm the same way, from the elbow at the wrist.
+  // Aim the forearm the same way, from the elbow, past the wrist, at the goal.
   {
-    const Quat atWrist = LookFrom(arm.elbow, arm.wrist, arm.pivot);
-    const Quat atGoal = LookFrom(arm.elbow, goal, atWrist);
-    const Quat aimed = glm::normalize(atGoal * glm::normalize(glm::inverse(atWrist) * arm.fore));
-    arm.wrist = Turn{arm.elbow, aimed * glm::inverse(arm.fore)}.Move(arm.wrist);
-    arm.fore = aimed;
+    const Aim aim = AimAt(arm.elbow, arm.wrist, goal, arm.fore, arm.pivot);
+    arm.wrist = Turn{arm.elbow, aim.bone * glm::inverse(arm.fore)}.Move(arm.wrist);
+    arm.fore = aim.bone;
     arm.pivotPosition = arm.carrierPosition = arm.elbow;
-    arm.pivot = atGoal;
-    arm.carrier = aimed;
+    arm.pivot = aim.pivot;
+    arm.carrier = aim.bone;
   }
   // Swing the elbow about the shoulder-goal line.
   turnUpperArm({shoulder, host::math::AngleAxis(elbowAngle, goal - shoulder)}, true);
@@ -133,9 +141,11 @@ void IKControl::OnDisable() {
   if (ArmSolveBatch* batch = scene().FindSystem<ArmSolveBatch>()) batch->Remove(*this);
 }
 
+bool IKControl::wired() const { return forearm && hand && target && armIK && armRotation; }
+
 void IKControl::SolveStep() {
   // An arm that is not wired up keeps whatever pose it has.
-  if (!forearm || !hand || !target || !armIK || !armRotation) return;
+  if (!wired()) return;
   host::Transform& upperArm = transform();
   host::Transform& fore = *forearm.Get();
   const Vec3 goal = target->position();

@@ -38,6 +38,8 @@ class IKControl final : public host::Component {
   // The after-frame step. The scene's ArmSolveBatch runs it for every started, enabled arm once
   // every LateUpdate of the frame is done.
   void SolveStep();
+  // Bones, target and pivots all set: an arm without them is left alone.
+  bool wired() const;
 
   // Shoulder angle between the shoulder-target line and the upper arm, in radians, for a wrist on
   // a target `distance` away (law of cosines). The cosine is bounded to -1..1, so a target nearer

@@ -231,15 +231,13 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
   return false;
 }
 
-unsigned long long Transform::chainRevision() const {
-  unsigned long long newest = revision_;
-  for (const Transform* t = parent_; t; t = t->parent_) newest = std::max(newest, t->revision_);
-  return newest;
-}
+unsigned long long Transform::chainRevision() const { return RevisionBelow(nullptr); }
 
-unsigned long long Transform::RevisionBelow(const Transform& ancestor) const {
+unsigned long long Transform::RevisionBelow(const Transform& ancestor) const { return RevisionBelow(&ancestor); }
+
+unsigned long long Transform::RevisionBelow(const Transform* ancestor) const {
   unsigned long long newest = 0;
-  for (const Transform* t = this; t && t != &ancestor; t = t->parent_) newest = std::max(newest, t->revision_);
+  for (const Transform* t = this; t && t != ancestor; t = t->parent_) newest = std::max(newest, t->revision_);
   return newest;
 }
 

@@ -106,6 +106,7 @@ class Transform {
  private:
   void Touch();
   void MarkStale();
+  unsigned long long RevisionBelow(const Transform* ancestor) const;  // null: up to the root
   // The cached world pose, brought up to date first.
   const Transform& Fresh() const {
     if (stale_) Refresh();

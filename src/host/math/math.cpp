@@ -37,9 +37,7 @@ float LerpAngle(float a, float b, float t) {
 
 float Sign(float value) { return value >= 0.0f ? 1.0f : -1.0f; }
 
-
 Vec3 Lerp(const Vec3& a, const Vec3& b, float t) { return a + (b - a) * Clamp01(t); }
-
 
 Vec3 Project(const Vec3& v, const Vec3& onNormal) {
   const float sqr = SqrMagnitude(onNormal);

@@ -53,7 +53,7 @@ inline float Distance(const Vec3& a, const Vec3& b) { return Magnitude(a - b); }
 // Zero for vectors shorter than 1e-5.
 inline Vec3 Normalized(const Vec3& v) {
   const float length = Magnitude(v);
-  return length > kEpsilon ? v / length : Vec3(0, 0, 0);
+  return length > kEpsilon ? v / length : kZero;
 }
 Vec3 Lerp(const Vec3& a, const Vec3& b, float t); // t clamped to 0..1
 // Written out rather than through glm::cross so the formula reads as the convention says:

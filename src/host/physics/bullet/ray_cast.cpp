@@ -1,12 +1,11 @@
 #include "host/physics/bullet/ray_cast.h"
 
-#include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include <BulletCollision/BroadphaseCollision/btBroadphaseInterface.h>
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btCompoundShape.h>
+#include <LinearMath/btAabbUtil2.h>
 
 #include "host/physics/bullet/ray_callback.h"
 
@@ -109,26 +108,6 @@ struct BroadphaseRay final : btBroadphaseRayCallback {
   FilteredRayCallback& callback_;
 };
 
-// Whether the segment from -> to passes through the box lo..hi.
-bool SegmentMeetsBox(const btVector3& from, const btVector3& to, const btVector3& lo, const btVector3& hi) {
-  const btVector3 d = to - from;
-  btScalar enter = 0;
-  btScalar exit = 1;
-  for (int axis = 0; axis < 3; ++axis) {
-    if (std::abs(d[axis]) < SIMD_EPSILON) {
-      if (from[axis] < lo[axis] || from[axis] > hi[axis]) return false;
-      continue;
-    }
-    btScalar near = (lo[axis] - from[axis]) / d[axis];
-    btScalar far = (hi[axis] - from[axis]) / d[axis];
-    if (near > far) std::swap(near, far);
-    enter = std::max(enter, near);
-    exit = std::min(exit, far);
-    if (enter > exit) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 void RegionRays::Gather(btCollisionWorld& world, const btVector3& lo, const btVector3& hi) {
@@ -147,12 +126,16 @@ void RegionRays::Gather(btCollisionWorld& world, const btVector3& lo, const btVe
 
 void RegionRays::Cast(const btVector3& from, const btVector3& to, FilteredRayCallback& callback) const {
   if ((to - from).length2() < SIMD_EPSILON * SIMD_EPSILON) return;
+  btVector3 rayLo = from;
+  btVector3 rayHi = from;
+  rayLo.setMin(to);
+  rayHi.setMax(to);
   for (int i = 0; i < candidates_.size(); ++i) {
     const Candidate& c = candidates_[i];
     const auto* object = static_cast<const btCollisionObject*>(c.proxy->m_clientObject);
     // A moving body's box in the broadphase is from the last collision pass; only a static one's
     // is sure to be where the object is.
-    if (object->isStaticObject() && !SegmentMeetsBox(from, to, c.lo, c.hi)) continue;
+    if (object->isStaticObject() && !TestAabbAgainstAabb2(rayLo, rayHi, c.lo, c.hi)) continue;
     if (!callback.needsCollision(c.proxy)) continue;
     CastObject(object, from, to, callback);
     if (callback.m_closestHitFraction == btScalar(0)) return;

@@ -48,7 +48,7 @@ class SteppedWorld final : public btDiscreteDynamicsWorld {
     dispatch.m_stepCount = 0;
     dispatch.m_debugDraw = getDebugDrawer();
     WorkerPool::Shared().Run(
-        startActions_.size(), [&](size_t i) { startActions_[i]->updateAction(this, seconds); },
+        startActions_.size(), [&](size_t i) { startActions_[i]->Step(seconds); },
         [this] { performDiscreteCollisionDetection(); });
     for (WheelAction* action : startActions_) action->FinishStep();
     predictUnconstraintMotion(seconds);

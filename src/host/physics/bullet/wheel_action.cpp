@@ -157,7 +157,7 @@ void WheelAction::Add(WheelCollider& wheel) {
 
 void WheelAction::Remove(WheelCollider& wheel) { std::erase(wheels_, &wheel); }
 
-void WheelAction::updateAction(btCollisionWorld* /*world*/, btScalar seconds) {
+void WheelAction::Step(btScalar seconds) {
   if (!(seconds > 0)) return;
   btRigidBody& rb = body_->native().body;
   const ChassisState before = Predicted(rb, seconds);

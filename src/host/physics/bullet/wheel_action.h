@@ -1,12 +1,12 @@
 #pragma once
-// Steps all wheels of one rigid body, as a Bullet action the world runs at the start of each
-// step, before the bodies move (see SteppedWorld). It casts each wheel's suspension ray (leaving out the body itself),
+// Steps all wheels of one rigid body at the start of each physics step, before the bodies move
+// (see SteppedWorld). It casts each wheel's suspension ray (leaving out the body itself),
 // applies the suspension impulses, runs the sub-stepped tyre and spin integration on a copy of
 // the body's motion, writes the motion back and pushes moving ground bodies the other way.
 
 #include <vector>
 
-#include <BulletDynamics/Dynamics/btActionInterface.h>
+#include <BulletDynamics/Dynamics/btRigidBody.h>
 
 #include "host/math/math.h"
 #include "host/physics/bullet/ray_cast.h"
@@ -18,7 +18,7 @@ class WheelCollider;
 
 namespace host::bullet {
 
-class WheelAction final : public btActionInterface {
+class WheelAction final {
  public:
   explicit WheelAction(Rigidbody& body) : body_(&body) {}
 
@@ -34,12 +34,11 @@ class WheelAction final : public btActionInterface {
   void BeginStep(btCollisionWorld& world);
   // The step's work; reads other bodies only as they were at BeginStep, and the world only
   // through what BeginStep gathered.
-  void updateAction(btCollisionWorld* world, btScalar seconds) override;
+  void Step(btScalar seconds);
   // After every action's step: pushes the bodies under the wheels back.
   void FinishStep();
   // The velocity of a point of this action's body as it was at BeginStep.
   btVector3 VelocityAtStart(const btVector3& point) const;
-  void debugDraw(btIDebugDraw* /*drawer*/) override {}
 
   // The suspension ray of a wheel: from one radius above the mount, so a wheel pressed past full
   // compression still finds the ground it sits in, to one radius below full extension.
