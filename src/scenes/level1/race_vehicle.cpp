@@ -11,6 +11,7 @@
 #include "host/services/wheel_effects.h"
 #include "presentation/handlebars_steering.h"
 #include "presentation/handlebars_steering_ai.h"
+#include "race/grid_hold.h"
 #include "scenes/level1/autopilot.h"
 #include "scenes/models/quad_bike_layout.h"
 #include "scenes/track/route_station.h"
@@ -123,6 +124,9 @@ void BuildDrivers(host::Scene& scene, const RaceVehicleSpec& spec, RaceVehicle& 
   v.tracker->target = &target.transform();
   ApplyTrackerTuning(spec.tuning->tracker, *v.tracker);
   v.tracker->SetEnabled(false);
+
+  // Looks for the drivers above, so it comes after them.
+  v.root->AddComponent<race::GridHold>();
 }
 
 }  // namespace
