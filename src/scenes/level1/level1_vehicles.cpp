@@ -53,7 +53,8 @@ struct Grid {
                   host::Material* paint, bool split, bool player) {
     RaceVehicleSpec spec{.name = name, .tag = tag, .slot = &slot,
                          .tuning = &tuning, .paint = paint, .splitPaintedParts = split, .player = player,
-                         .circuit = refs.circuit.Get(), .targets = &targets, .autopilot = player && autopilot};
+                         .circuit = refs.circuit.Get(), .targets = &targets, .autopilot = player && autopilot,
+                         .wheelLayer = refs.wheelLayer};
     return BuildRaceVehicle(scene, spec);
   }
 };
