@@ -78,6 +78,8 @@ StartGridConfig ReadStartGrid(const toml::table& t) {
   c.rowSpacing = ReadFloat(t, "row_spacing", c.rowSpacing);
   c.columnOffset = ReadFloat(t, "column_offset", c.columnOffset);
   c.finishGap = ReadFloat(t, "finish_gap", c.finishGap);
+  c.playerSlot = ReadInt(t, "player_slot", c.playerSlot);
+  if (c.playerSlot < 0 || c.playerSlot >= c.slots) throw std::runtime_error("track data: start_grid.player_slot must be one of the slots");
   if (const toml::node* paddock = t.get("paddock")) c.paddock = ReadPair(*paddock, "start_grid.paddock");
   return c;
 }
