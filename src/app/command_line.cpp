@@ -60,10 +60,13 @@ std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
   cli.add_option("--max-frame-seconds", maxFrameSeconds, "End with exit code 1 when a frame after the first takes longer")
       ->check(CLI::PositiveNumber);
   cli.add_flag("--frame-stats", a.frameStats, "Print frame statistics at exit and put them in the race report");
+  cli.set_version_flag("--version", "dustline " DUSTLINE_VERSION, "Print the version and exit");
 
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
+    return cli.exit(e);
+  } catch (const CLI::CallForVersion& e) {
     return cli.exit(e);
   } catch (const CLI::ParseError& e) {
     cli.exit(e);
