@@ -8,6 +8,8 @@ include(GNUInstallDirs)
 
 set(DUSTLINE_APP_ID com.dustline.offroad)
 set(DUSTLINE_RELEASE_DATE 2026-12-24)
+set(DUSTLINE_RELEASE_STAMP "Thu, 24 Dec 2026 12:00:00 +0000")  # the same day, as a changelog wants it
+set(DUSTLINE_CONTACT "The Dustline developers <dev@dustline.game>")
 set(dist_source ${PROJECT_SOURCE_DIR}/dist)
 set(dist_build ${PROJECT_BINARY_DIR}/dist)
 
@@ -43,7 +45,14 @@ add_custom_command(OUTPUT ${dist_build}/dustline.6.gz
   COMMENT "Writing the manual page")
 
 configure_file(${dist_source}/${DUSTLINE_APP_ID}.metainfo.xml.in ${dist_build}/${DUSTLINE_APP_ID}.metainfo.xml @ONLY)
-add_custom_target(dustline_dist ALL DEPENDS ${icon_outputs} ${dist_build}/dustline.6.gz)
+
+# The package's changelog, compressed as Debian keeps it.
+configure_file(${dist_source}/changelog.in ${dist_build}/changelog @ONLY)
+add_custom_command(OUTPUT ${dist_build}/changelog.gz
+  COMMAND gzip -9n --force --keep ${dist_build}/changelog
+  DEPENDS ${dist_build}/changelog)
+
+add_custom_target(dustline_dist ALL DEPENDS ${icon_outputs} ${dist_build}/dustline.6.gz ${dist_build}/changelog.gz)
 
 install(TARGETS dustline RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/ DESTINATION ${CMAKE_INSTALL_DATADIR}/dustline/assets)
@@ -55,5 +64,6 @@ foreach(size IN LISTS icon_sizes)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
 install(FILES ${dist_build}/dustline.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${dist_build}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/dustline)
 
 include(${CMAKE_CURRENT_LIST_DIR}/Package.cmake)
