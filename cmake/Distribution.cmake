@@ -7,8 +7,14 @@
 include(GNUInstallDirs)
 
 set(DUSTLINE_APP_ID com.dustline.offroad)
-set(DUSTLINE_RELEASE_DATE 2026-12-24)
-set(DUSTLINE_RELEASE_STAMP "Thu, 24 Dec 2026 12:00:00 +0000")  # the same day, as a changelog wants it
+# The moment of this release, in seconds since 1970 UTC; the AppStream data, the changelog and
+# the manual page all date themselves by it, so a rebuild writes the same files.
+set(DUSTLINE_RELEASE_EPOCH 1798113600)  # 2026-12-24 12:00 UTC
+set(saved_epoch "$ENV{SOURCE_DATE_EPOCH}")
+set(ENV{SOURCE_DATE_EPOCH} ${DUSTLINE_RELEASE_EPOCH})
+string(TIMESTAMP DUSTLINE_RELEASE_DATE "%Y-%m-%d" UTC)
+string(TIMESTAMP DUSTLINE_RELEASE_STAMP "%a, %d %b %Y %H:%M:%S +0000" UTC)
+set(ENV{SOURCE_DATE_EPOCH} "${saved_epoch}")
 set(DUSTLINE_CONTACT "The Dustline developers <dev@dustline.game>")
 set(dist_source ${PROJECT_SOURCE_DIR}/dist)
 set(dist_build ${PROJECT_BINARY_DIR}/dist)
@@ -38,7 +44,8 @@ add_custom_command(OUTPUT ${icon_outputs}
 # The manual page: the program's own --help and --version, with dist/dustline.h2m around them.
 find_program(DUSTLINE_HELP2MAN help2man REQUIRED)
 add_custom_command(OUTPUT ${dist_build}/dustline.6.gz
-  COMMAND ${DUSTLINE_HELP2MAN} --no-info --section=6 --source=Dustline
+  COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${DUSTLINE_RELEASE_EPOCH}
+          ${DUSTLINE_HELP2MAN} --no-info --section=6 --source=Dustline
           --include=${dist_source}/dustline.h2m --output=${dist_build}/dustline.6 $<TARGET_FILE:dustline>
   COMMAND gzip -9n --force ${dist_build}/dustline.6
   DEPENDS dustline ${dist_source}/dustline.h2m
