@@ -372,8 +372,10 @@ TEST_F(StoreFile, FailedWriteStaysVisibleForTheSessionOnly) {
   EXPECT_EQ(store->GetInt("Coins"), 7);
   EXPECT_EQ(store->GetString("Name", "Player"), "Locked");
   EXPECT_EQ(store->DescribeValue("Coins"), "7");
-  EXPECT_EQ(host::LogBuffer::Lines().size(), 2u);
+  // One line for the run of failed writes, not one per write.
+  EXPECT_EQ(host::LogBuffer::Lines().size(), 1u);
   EXPECT_TRUE(host::LogBuffer::Contains("could not save 'Coins'"));
+  EXPECT_TRUE(host::LogBuffer::Contains("will not be saved until the folder can be written"));
   sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(other);
 
