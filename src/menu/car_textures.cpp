@@ -126,12 +126,10 @@ void CarTextures::Unlock(int vehicle) {
     return;
   }
   ButtonCLickSoundFunction(kPurchase);
-  {
-    // The paint and the coins land together or not at all.
-    host::StoreTransaction purchase;
-    SetInt(progress::KeysOfVehicle(vehicle).material2, 1);
-    progress::ChangeCoins(-kPaint2Price);
-  }
+  // The paint, the coins and the new selection land together or not at all.
+  host::StoreTransaction purchase;
+  SetInt(progress::KeysOfVehicle(vehicle).material2, 1);
+  progress::ChangeCoins(-kPaint2Price);
   const std::string shownCoins = std::to_string(progress::StoredCoins());
   SetLabel(coins, shownCoins);
   SetLabel(coins2, shownCoins);

@@ -39,6 +39,11 @@ int32_t StoredCoins() {
 
 void ChangeCoins(int32_t amount) { host::PlayerPrefs::SetInt(kCoins, SaturatingCoins(StoredCoins(), amount)); }
 
+void CreditReward(int32_t coins) {
+  host::StoreTransaction reward;
+  ChangeCoins(coins);
+}
+
 int32_t StoredUpgradeLevel(std::string_view levelKey) {
   const int32_t stored = host::PlayerPrefs::GetInt(levelKey, 0);
   if (stored >= 0) return stored;

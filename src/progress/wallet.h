@@ -15,6 +15,8 @@ int32_t SaturatingCoins(int64_t balance, int64_t amount);
 int32_t StoredCoins();
 // Adds (or, negative, takes away) coins: a read of the balance and a write of the new one.
 void ChangeCoins(int32_t amount);
+// A reward paid on its own (a finished race): one committed change of the balance.
+void CreditReward(int32_t coins);
 
 // The stored level under an upgrade key; a negative level reads as 0. Levels above the ladder are
 // read as they are (the shop shows no indicator for them and sells nothing more).

@@ -29,10 +29,7 @@ void checkpointDistance::ResultsPass() {
   SetLabelShown(checkPointCashText, true);
 
   const int credited = CoinsCredited(won, freeRide, collected);
-  {
-    host::StoreTransaction reward;
-    progress::ChangeCoins(credited);
-  }
+  progress::CreditReward(credited);
   SetLabel(TotalCashText, TotalCashLine(credited));
   HideDriveHud();
 

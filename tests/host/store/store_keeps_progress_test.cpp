@@ -2,10 +2,8 @@
 // into one transaction, rows a newer version wrote, and a folder or disk that takes no writes.
 
 #include <signal.h>
-#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <sqlite3.h>
@@ -18,16 +16,14 @@
 #include <map>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "host/core/log.h"
 #include "host/store/key_value_store.h"
 #include "host/store/sqlite_store.h"
+#include "support/child_process.h"
 #include "support/temp_folder.h"
-
-extern char** environ;
 
 namespace {
 
@@ -241,24 +237,6 @@ bool BecomeOrdinaryUser() {
   OpenWithoutWrites(mode, folder, output);
 }();
 
-int RunChild(const std::string& mode, const fs::path& folder, const fs::path& output) {
-  std::vector<std::string> variables;
-  for (char** entry = environ; *entry; ++entry) variables.emplace_back(*entry);
-  variables.push_back(std::string(kModeVariable) + "=" + mode);
-  variables.push_back(std::string(kFolderVariable) + "=" + folder.string());
-  variables.push_back(std::string(kOutputVariable) + "=" + output.string());
-  std::vector<char*> envp;
-  for (auto& variable : variables) envp.push_back(variable.data());
-  envp.push_back(nullptr);
-  char program[] = "/proc/self/exe";
-  char* argv[] = {program, nullptr};
-  pid_t pid = 0;
-  if (posix_spawn(&pid, program, nullptr, nullptr, argv, envp.data()) != 0) return -1;
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 // Every file of the folder with its size and a hash of its bytes (readable when they differ).
 std::map<std::string, std::string> Contents(const fs::path& folder) {
   std::map<std::string, std::string> files;
@@ -291,7 +269,9 @@ TEST_P(StoreWithoutWrites, ShowsTheSavedProgressSaysSoOnceAndTouchesNothing) {
   }
   const auto before = Contents(folder);
 
-  ASSERT_EQ(RunChild(mode, folder, output), 0);
+  ASSERT_EQ(testing_support::RunSelf(
+                {{kModeVariable, mode}, {kFolderVariable, folder.string()}, {kOutputVariable, output.string()}}),
+            0);
   fs::permissions(folder, fs::perms::owner_all);
 
   const std::string report = ReadBytes(output);
