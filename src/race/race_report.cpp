@@ -11,6 +11,7 @@
 #include "host/platform/frame_stats.h"
 #include "host/store/key_value_store.h"
 #include "progress/keys.h"
+#include "progress/wallet.h"
 #include "race/game_manager.h"
 #include "race/race_director.h"
 
@@ -30,7 +31,7 @@ std::string SceneModeName() {
   return "tour";
 }
 
-int Coins() { return host::PlayerPrefs::GetInt(progress::kCoins, 0); }
+int Coins() { return progress::StoredCoins(); }
 
 Json CheckpointScores() {
   return Json{{"player", checkpointDistance::checkpointScorePlayer},
