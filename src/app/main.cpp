@@ -11,12 +11,13 @@
 #include "host/platform/application.h"
 #include "host/platform/graphical_backends.h"
 #include "host/services/host_services_setup.h"
+#include "race/race_report.h"
 #include "scenes/scene_registry.h"
 
-int main(int argc, char** argv) {
-  app::CommandLine commandLine;
-  if (auto exitCode = app::ParseCommandLine(argc, argv, commandLine)) return *exitCode;
+namespace {
 
+// The whole run; the scenes are gone (and their reports written) when it returns.
+int RunGame(const app::CommandLine& commandLine) {
   scenes::ApplyLaunchOptions(commandLine.game);
   host::RegisterGraphicalBackends();  // window and offscreen backends, "screenshot" command
   host::Application application(commandLine.app, scenes::RegisterScenes);
@@ -40,4 +41,14 @@ int main(int argc, char** argv) {
     application.AddModule(std::make_unique<host::ScriptRunner>(std::move(script)));
   }
   return application.Run();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  app::CommandLine commandLine;
+  if (auto exitCode = app::ParseCommandLine(argc, argv, commandLine)) return *exitCode;
+  const int exitCode = RunGame(commandLine);
+  // A run asked for a report it did not get has failed, whatever else went well.
+  return exitCode == 0 && race::RaceReport::WriteFailed() ? 1 : exitCode;
 }

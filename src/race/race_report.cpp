@@ -98,7 +98,8 @@ std::string RaceReport::ToJson() const {
                          {"checkPointCash", panel_.checkPointCash}};
   report["coinsBefore"] = coinsBefore_;
   report["coinsAfter"] = Coins();
-  return report.dump(2) + "\n";
+  // A stored name is whatever the file holds: bytes that are not UTF-8 become U+FFFD.
+  return report.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
 void RaceReport::Write() {
@@ -106,7 +107,9 @@ void RaceReport::Write() {
   if (path.empty()) return;
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   file << ToJson();
-  if (!file) {
+  file.close();  // a full disk only shows when the buffer goes out
+  if (file.fail()) {
+    writeFailed_ = true;
     host::Log("race report: cannot write " + path.string());
     return;
   }
