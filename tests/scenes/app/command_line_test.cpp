@@ -57,9 +57,9 @@ TEST_F(CommandLineTest, HeadlessRunForTwoSecondsExitsCleanly) {
 TEST_F(CommandLineTest, UnknownFlagsAndBadValuesPrintUsageAndExitTwo) {
   for (const char* arguments :
        {"--no-such-flag", "--rules fast", "--vehicle 3", "--seconds -1", "--resolution 12x", "--headless --offscreen",
-        "--seconds nan", "--seconds inf", "--seconds 1e300", "--at nan", "--clock-offset nan", "--clock-offset -inf",
-        "--clock-offset 1e300", "--seed -1", "--seed 18446744073709551616", "--seed 12abc", "--seed ''",
-        "--data-dir ''"}) {
+        "--max-frame-seconds 0", "--max-frame-seconds -2", "--max-frame-seconds nan", "--seconds nan", "--seconds inf", "--seconds 1e300",
+        "--at nan", "--clock-offset nan", "--clock-offset -inf", "--clock-offset 1e300", "--seed -1",
+        "--seed 18446744073709551616", "--seed 12abc", "--seed ''", "--data-dir ''"}) {
     const RunResult run = RunGame(std::string(arguments) + " --headless" + DataDir());
     EXPECT_EQ(run.exitCode, 2) << arguments << "\n" << run.output;
     EXPECT_NE(run.output.find("usage"), std::string::npos) << arguments << "\n" << run.output;
@@ -98,6 +98,19 @@ TEST_F(CommandLineTest, AStoredNameThatIsNotUtf8StillGivesValidReportsAndDumps) 
   std::ifstream in(report);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_NE(text.find("Du\xef\xbf\xbdne \xef\xbf\xbd(Rider\xef\xbf\xbd"), std::string::npos) << text;
+}
+
+TEST_F(CommandLineTest, FrameStatisticsArePrintedAtExitWithoutTheFirstFrame) {
+  const RunResult run = RunGame("--headless --seconds 1 --frame-stats" + DataDir());
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("frames: 59 after the first, median "), std::string::npos) << run.output;
+}
+
+// Any real frame takes longer than a microsecond, so the second frame already ends the run.
+TEST_F(CommandLineTest, AFrameOverTheWatchdogsLimitEndsTheRunWithExitCodeOne) {
+  const RunResult run = RunGame("--headless --seconds 5 --max-frame-seconds 0.000001" + DataDir());
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_NE(run.output.find("frame 1 took "), std::string::npos) << run.output;
 }
 
 TEST_F(CommandLineTest, ScriptExpectationsPassOnAFreshStore) {
