@@ -1,7 +1,9 @@
 // Dustline: chooses the backend from the command line and runs the game.
 
 #include <cstdio>
+#include <exception>
 #include <memory>
+#include <string>
 
 #include "app/command_line.h"
 #include "host/automation/field_commands.h"
@@ -42,7 +44,14 @@ int RunGame(const app::CommandLine& commandLine) {
     }
     application.AddModule(std::make_unique<host::ScriptRunner>(std::move(script)));
   }
-  return application.Run();
+  try {
+    return application.Run();
+  } catch (const std::exception& error) {
+    // Broken game data met while a scene is built (at start or when the player starts a race):
+    // the run ends with the data's own message instead of an abort.
+    host::Log(std::string("dustline: cannot go on: ") + error.what());
+    return 1;
+  }
 }
 
 }  // namespace
