@@ -28,7 +28,7 @@ struct RaceRun {
   int storedCoins = -1;
 };
 
-// `workers` sets the size of the physics worker pool; empty leaves it to the core count.
+// `workers` sets the size of the physics worker pool; empty takes the default (none).
 RaceRun RaceHeadless(const std::string& rules, const testing_support::TempFolder& folder, int seconds,
                      const std::string& workers = "") {
   const auto report = folder.path() / "race.json";
