@@ -105,6 +105,32 @@ TEST_F(GridHeightfieldTest, ARayFromBelowGetsTheNormalFacingIt) {
   EXPECT_NEAR(direct.fraction, bullet.fraction, 1e-6);
 }
 
+// Bodies are left out of the close look at the ground by the highest sample under their box: it
+// must be no lower than the surface anywhere under the box.
+TEST_F(GridHeightfieldTest, TheHighestSampleUnderABoxIsNeverBelowTheSurfaceThere) {
+  std::mt19937 random(7);
+  std::uniform_real_distribution<float> across(-0.5f, 0.5f);
+  std::uniform_real_distribution<float> size(0.2f, 4.0f);
+  for (int i = 0; i < 500; ++i) {
+    const btVector3 lo(across(random) * kWidth, -100.0f, across(random) * kLength);
+    const btVector3 hi = lo + btVector3(size(random), 200.0f, size(random));
+    const btScalar highest = shape.HighestUnder(lo, hi);
+    // Straight down through a grid of points over the box: every surface point is at or below.
+    for (int k = 0; k <= 4; ++k) {
+      for (int m = 0; m <= 4; ++m) {
+        const btVector3 top(lo.x() + (hi.x() - lo.x()) * k / 4.0f, 100.0f, lo.z() + (hi.z() - lo.z()) * m / 4.0f);
+        btScalar fraction = 0;
+        btVector3 normal;
+        int triangle = -1;
+        bool handled = false;
+        if (!shape.CastLocal(top, top - btVector3(0, 200.0f, 0), fraction, normal, triangle, handled)) continue;
+        ASSERT_GE(highest + 1e-4f, 100.0f - 200.0f * fraction) << "box " << i;
+      }
+    }
+  }
+  EXPECT_LT(shape.HighestUnder(btVector3(kWidth, 0, 0), btVector3(kWidth + 5, 1, 5)), -1e6f) << "beside the tile";
+}
+
 TEST_F(GridHeightfieldTest, ALongRayIsLeftToBullet) {
   btScalar fraction = 0;
   btVector3 normal;

@@ -114,4 +114,22 @@ bool GridHeightfieldShape::CastLocal(const btVector3& from, const btVector3& to,
   return hit;
 }
 
+btScalar GridHeightfieldShape::HighestUnder(const btVector3& lo, const btVector3& hi) const {
+  const int last = samples_ - 1;
+  const auto sampleAt = [](btScalar v, btScalar offset, btScalar size) {
+    return static_cast<int>(std::floor((v - offset) / size));
+  };
+  const int x0 = std::max(0, sampleAt(lo.x(), offset_.x(), cell_.x()));
+  const int x1 = std::min(last, sampleAt(hi.x(), offset_.x(), cell_.x()) + 1);
+  const int z0 = std::max(0, sampleAt(lo.z(), offset_.z(), cell_.z()));
+  const int z1 = std::min(last, sampleAt(hi.z(), offset_.z(), cell_.z()) + 1);
+  btScalar highest = -BT_LARGE_FLOAT;
+  for (int z = z0; z <= z1; ++z) {
+    for (int x = x0; x <= x1; ++x) {
+      highest = std::max(highest, btScalar(values[static_cast<size_t>(z) * static_cast<size_t>(samples_) + static_cast<size_t>(x)]));
+    }
+  }
+  return highest == -BT_LARGE_FLOAT ? highest : highest - halfHeight_;
+}
+
 }  // namespace host::bullet

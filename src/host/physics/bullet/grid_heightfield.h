@@ -33,6 +33,10 @@ class GridHeightfieldShape final : private HeightSamples, public btHeightfieldTe
                  int& triangleIndex, bool& handled) const;
   static constexpr int kMaxCells = 16;
 
+  // The highest sample of the cells under the footprint lo..hi (x and z, in the shape's space),
+  // in the shape's space; far below everything when the footprint is beside the tile.
+  btScalar HighestUnder(const btVector3& lo, const btVector3& hi) const;
+
  private:
   btVector3 Corner(int x, int z) const;  // a sample in the shape's space
   bool CastCell(int x, int z, const btVector3& from, const btVector3& to, btScalar& fraction,
