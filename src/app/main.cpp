@@ -1,5 +1,6 @@
 // Dustline: chooses the backend from the command line and runs the game.
 
+#include <cstdio>
 #include <memory>
 
 #include "app/command_line.h"
@@ -9,6 +10,7 @@
 #include "host/automation/ui_commands.h"
 #include "host/core/log.h"
 #include "host/platform/application.h"
+#include "host/platform/asset_folder.h"
 #include "host/platform/graphical_backends.h"
 #include "host/services/host_services_setup.h"
 #include "scenes/scene_registry.h"
@@ -16,6 +18,12 @@
 int main(int argc, char** argv) {
   app::CommandLine commandLine;
   if (auto exitCode = app::ParseCommandLine(argc, argv, commandLine)) return *exitCode;
+  const host::AssetLookup& assets = host::AssetFolderLookup();
+  if (!assets.folder) {
+    std::fprintf(stderr, "dustline: %s\n", host::MissingAssetsMessage(assets.tried).c_str());
+    return 1;
+  }
+  host::Log("game data: " + assets.folder->string());
 
   scenes::ApplyLaunchOptions(commandLine.game);
   host::RegisterGraphicalBackends();  // window and offscreen backends, "screenshot" command
