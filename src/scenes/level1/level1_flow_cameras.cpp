@@ -8,8 +8,10 @@
 #include "host/core/scene.h"
 #include "host/physics/physics.h"
 #include "host/render/camera.h"
+#include "presentation/mouse_look_custom.h"
 #include "presentation/smooth_follow_advanced.h"
 #include "scenes/level1/level1_flow_camera_path.h"
+#include "scenes/level1/tour_free_look.h"
 #include "scenes/track/centreline.h"
 #include "scenes/track/track_layout.h"
 
@@ -21,12 +23,15 @@ namespace math = host::math;
 
 constexpr float kIntroCameraDepth = 1.0f;  // drawn over the main camera while shown
 constexpr float kGroundClearance = 3.0f;   // metres an intro camera keeps above the ground
+constexpr float kTourLookDegreesPerUnit = 2.0f;  // free look: 0.2 degrees per pixel of pointer movement
+constexpr float kTourLookPitchLimit = 60.0f;     // free look: degrees up or down at most
 
 // Where the grid stands and which way it faces, from the six vehicles as the scene placed them.
 struct GridFrame {
-  Vec3 front, middle, rear;  ///< centre of the front row, of all six, of the rear row
+  // glm leaves a vector it is not given values for uninitialised: the middle is summed into.
+  Vec3 front{0, 0, 0}, middle{0, 0, 0}, rear{0, 0, 0};  ///< centre of the front row, of all six, of the rear row
   Vec3 forward{0, 0, 1}, right{1, 0, 0};
-  Vec3 trackCentre;          ///< middle of the whole route
+  Vec3 trackCentre{0, 0, 0};  ///< middle of the whole route
 };
 
 std::vector<Vec3> VehiclePositions(const Level1Refs& refs) {
@@ -112,6 +117,22 @@ host::Camera& BuildMainCamera(host::Scene& scene, const Level1Refs& refs) {
     object->transform().LookAt(target.position());
   }
   return *camera;
+}
+
+void AddTourFreeLook(host::Camera& mainCamera, const IntroCameras& intro) {
+  host::SceneObject& object = mainCamera.gameObject();
+  auto& look = object.AddComponent<presentation::MouseLookCustom>();
+  // A ride seen from above the rider's head: all the way round, but not up into the sky or
+  // down at the own bike; slower than the defaults' half a degree per pixel.
+  look.sensitivityX = kTourLookDegreesPerUnit;
+  look.sensitivityY = kTourLookDegreesPerUnit;
+  look.minimumY = -kTourLookPitchLimit;
+  look.maximumY = kTourLookPitchLimit;
+  look.SetEnabled(false);
+  auto& hand = object.AddComponent<TourFreeLook>();
+  hand.look = &look;
+  hand.chase = object.GetComponent<presentation::SmoothFollowAdvanced>();
+  hand.coveredBy = {intro.flyover, intro.sweep};
 }
 
 namespace {
