@@ -1,18 +1,23 @@
-// Offscreen frame time at 1280 x 720 of the real Level1, built from assets/ as the game builds
-// it (a survival race, the computer riding the player's quad), one case for each moment a
-// player sees:
-//   - flyover:  the intro camera coming down the lap (seconds 1 to 3);
-//   - grid:     the sweep past the grid at bike height (seconds 8 to 10);
-//   - race:     the chase camera mid-race, six quads and their dust (seconds 40 to 42);
-//   - pause:    the pause menu over the race;
-//   - results:  the results panel once the race is over.
-// Each case draws 120 frames of the running game (the HUD painted as in the game, glFinish
-// included) and gives the median, 99th percentile and worst frame. Beside each level frame it
-// draws the case's floor: the same triangles the level frame drew, moved to world space, in
-// one vertex buffer with one lit textured shader and one draw call; "ratio" is the level's
-// median over the floor's.
+// Offscreen frame time at 1280 x 720 of the real Level1, built from assets/ by the game's own
+// scene builder and played by the game's own rules: a race with the autopilot driving the
+// player's quad and the four opponents. One case per moment a player sees:
+//   Flyover  the first intro camera coming down the track (0.5 s to 5.5 s of the level)
+//   Sweep    the second intro camera low past the grid (6.5 s to 11.5 s)
+//   Chase    the chase camera mid-race behind the player, opponents about, dust in the air
+//   Pause    the pause menu over the frozen race
+//   Results  the results panel at the end of the race
+// Beside every case frame the same run draws its floor: the triangles that frame drew, moved
+// to world space and joined into one mesh, drawn by one shader from one vertex array with no
+// state changes in between (untextured). case / floor is what the level costs beyond its
+// triangles: batching, state changes, overdraw of dust and interface.
 //
-//   SDL_VIDEODRIVER=offscreen build/dev/bench/bench_frame_offscreen
+// Each case frame is timed from the start of drawing until the rasteriser has finished it
+// (glFinish); the game's own update between frames (physics, rules, the interface's painting
+// into its draw list) is not timed. Counters per case: median, 99th percentile and worst frame,
+// the floor's median and the ratio, triangles and draw calls. The cases share one level that
+// moves forward in game time, so they run in the order above (a filter may skip some).
+//
+//   SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy build/dev/bench/bench_frame_offscreen
 
 #include <benchmark/benchmark.h>
 
@@ -22,11 +27,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "host/audio/audio_system.h"
 #include "host/core/engine.h"
 #include "host/core/log.h"
 #include "host/core/scene.h"
@@ -34,6 +39,8 @@
 #include "host/core/time.h"
 #include "host/input/input.h"
 #include "host/input/virtual_input.h"
+#include "host/math/noise.h"
+#include "host/physics/terrain.h"
 #include "host/platform/gl_context.h"
 #include "host/platform/platform.h"
 #include "host/render/camera.h"
@@ -45,131 +52,119 @@
 #include "host/services/no_ad_service.h"
 #include "host/store/key_value_store.h"
 #include "host/store/wall_clock.h"
-#include "host/ui/ui_painter.h"
+#include "host/ui/ui_modules.h"
 #include "scenes/launch_options.h"
 #include "scenes/scene_registry.h"
 
 namespace {
 
-using host::Vec3;
-
 constexpr int kWidth = 1280, kHeight = 720;
-constexpr float kFrame = 1.0f / 60.0f;
-constexpr int kFramesPerCase = 120;
+constexpr int kFrames = 300;  // five seconds of game at 60 frames a second
+constexpr float kStep = 1.0f / 60.0f;
 
-// Level1 as the game runs it, frames pumped by hand, drawn only when a case asks.
-class RealLevel {
- public:
-  RealLevel() : store_(host::KeyValueStore::InMemory()), clock_(host::TicksFromLocalDate(2026, 12, 1, 12)) {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_DEFAULT);
-    host::GlContextOptions options;
-    options.width = kWidth;
-    options.height = kHeight;
-    options.visible = false;
-    std::string error;
-    gl_ = host::GlContext::Create(options, error);
-    if (gl_) renderer_ = host::GlRenderer::Create(error);
-    if (!renderer_) return;
-    host::LogBuffer::SetEcho(false);
-    host::Input::Reset();
-    host::VirtualInput::Reset();
-    host::Platform::Reset();
-    host::Input::SetScreenSize(kWidth, kHeight);
-    host::Services::Provide<host::KeyValueStore>(store_.get());
-    host::Services::Provide<host::WallClock>(&clock_);
-    host::Services::Provide<host::AdService>(&ads_);
-    scenes::LaunchOptions launch;
-    launch.rules = "survival";
-    launch.sceneMode = "race";
-    launch.autopilot = true;
-    scenes::ApplyLaunchOptions(launch);
-    engine_ = std::make_unique<host::Engine>();
-    scenes::RegisterScenes(engine_->scenes());
-    engine_->AddModule(virtualInput_);
-    engine_->scenes().LoadNow(scenes::kLevel1);
-  }
-  ~RealLevel() {
-    if (!engine_) return;
-    engine_->RemoveModule(virtualInput_);
-    engine_->scenes().UnloadAll();
-    host::Services::Clear();
-  }
+// The real game's engine as the offscreen backend runs it, with in-memory services: the level,
+// its interface (events and painting into the draw list) and the driving axes, frames of 1/60 s.
+struct Level {
+  std::unique_ptr<host::GlContext> gl;
+  std::unique_ptr<host::GlRenderer> renderer;
+  std::unique_ptr<host::KeyValueStore> store = host::KeyValueStore::InMemory();
+  host::FakeWallClock clock{host::TicksFromLocalDate(2026, 6, 1, 12)};
+  host::NoAdService ads;
+  host::UiPaintModule paint;
+  host::UiEventModule events;
+  host::VirtualInputModule axes;
+  std::unique_ptr<host::Engine> engine;
 
-  bool ready() const { return renderer_ != nullptr; }
-  host::Scene& scene() { return *engine_->scene(); }
-  host::GlRenderer& renderer() { return *renderer_; }
-
-  void Step() {
-    host::Input::BeginFrame(kFrame);
-    engine_->Tick(kFrame);
+  host::Scene& scene() const { return *engine->scene(); }
+  void Tick() {
+    host::Input::BeginFrame(kStep);
+    engine->Tick(kStep);
+    clock.AdvanceSeconds(kStep);
   }
-  void StepUntilSeconds(double seconds) {
-    while (host::Time::UnscaledTime() < seconds - 1e-9) Step();
+  // Runs until `seconds` of frames have run since the level started.
+  void RunUntil(double seconds) {
+    while (host::Time::UnscaledTime() < seconds) Tick();
   }
-  void StepUntil(const std::function<bool()>& done, double limitSeconds) {
-    const double end = host::Time::UnscaledTime() + limitSeconds;
-    while (!done() && host::Time::UnscaledTime() < end) Step();
+  // Runs until `done` holds or `limitSeconds` of unscaled time have passed; false on the limit.
+  template <class Done>
+  bool RunUntil(Done done, float limitSeconds) {
+    for (float t = 0; t < limitSeconds; t += kStep) {
+      if (done()) return true;
+      Tick();
+    }
+    return done();
   }
-  void TapKey(host::Key key) {
-    host::Input::TapKey(key);
-    Step();
-  }
-  bool Active(const char* path) {
-    const host::SceneObject* object = scene().FindByPath(path);
-    return object && object->activeInHierarchy();
-  }
-
-  // One frame as the game draws it: the user interface painted, every camera, the HUD on top.
-  double DrawFrame() {
-    return Timed([&] {
-      host::PaintUserInterface(&scene(), host::UiFrame::Current());
-      renderer_->RenderFrame(scene(), host::UiFrame::Current(), kWidth, kHeight);
-    });
-  }
-  double DrawFloor(const host::Mesh& floor) {
-    host::SurfaceLook look;
-    look.color = {0.38f, 0.3f, 0.16f, 1};
-    look.texture = host::ProceduralTexture::Noise;
-    look.textureScale = 40.0f;
-    return Timed([&] {
-      renderer_->BeginFrame(kWidth, kHeight);
-      renderer_->DrawSingleMesh(scene(), *host::CamerasInDrawOrder(scene()).back(), floor, look);
-      renderer_->EndFrame();
-    });
-  }
-
- private:
-  template <class Frame>
-  static double Timed(Frame frame) {
-    const auto start = std::chrono::steady_clock::now();
-    frame();
-    glFinish();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  }
-
-  std::unique_ptr<host::GlContext> gl_;
-  std::unique_ptr<host::GlRenderer> renderer_;
-  std::unique_ptr<host::KeyValueStore> store_;
-  host::FakeWallClock clock_;
-  host::NoAdService ads_;
-  host::VirtualInputModule virtualInput_;
-  std::unique_ptr<host::Engine> engine_;
+  void Render() { renderer->RenderFrame(scene(), host::UiFrame::Current(), kWidth, kHeight); }
 };
 
-RealLevel& Level() {
-  static RealLevel level;
+// Opens the GL context and starts the level; without a context the renderer stays null.
+void Open(Level& l) {
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_DEFAULT);
+  host::GlContextOptions options;
+  options.width = kWidth;
+  options.height = kHeight;
+  options.visible = false;
+  std::string error;
+  l.gl = host::GlContext::Create(options, error);
+  if (l.gl) l.renderer = host::GlRenderer::Create(error);
+  if (!l.renderer) {
+    host::Log("bench: " + error);
+    return;
+  }
+  host::LogBuffer::SetEcho(false);
+  host::Services::Provide<host::KeyValueStore>(l.store.get());
+  host::Services::Provide<host::WallClock>(&l.clock);
+  host::Services::Provide<host::AdService>(&l.ads);
+  host::AudioSystem::Open(true);
+  host::Input::SetScreenSize(kWidth, kHeight);
+  host::math::Random::Shared().Seed(1);
+  scenes::LaunchOptions launch;
+  launch.rules = "race";
+  launch.sceneMode = "race";
+  launch.autopilot = true;
+  scenes::ApplyLaunchOptions(launch);
+  l.engine = std::make_unique<host::Engine>();
+  l.engine->AddModule(l.paint);
+  l.engine->AddModule(l.events);
+  l.engine->AddModule(l.axes);
+  scenes::RegisterScenes(l.engine->scenes());
+  l.engine->scenes().LoadNow(scenes::kLevel1);
+}
+
+std::unique_ptr<Level>& Slot() {
+  static std::unique_ptr<Level> level;
   return level;
 }
 
-// Everything the cameras of the frame drew, moved to world space and joined into one mesh.
-host::MeshPtr MergeVisible(host::Scene& scene) {
+Level& Shared() {
+  if (!Slot()) {
+    Slot() = std::make_unique<Level>();
+    Open(*Slot());
+  }
+  return *Slot();
+}
+
+// Ends the level while its services and the GL context are still there.
+void Close() {
+  if (!Slot()) return;
+  Level& l = *Slot();
+  if (l.engine) l.engine->scenes().UnloadAll();
+  l.engine.reset();
+  host::AudioSystem::Close();
+  host::Services::Clear();
+  Slot().reset();
+}
+
+// Everything the frame's cameras drew, moved to world space and joined into one mesh, seen
+// from the last camera (the one on screen).
+host::MeshPtr MergeVisible(const host::Scene& scene) {
   auto merged = std::make_shared<host::Mesh>("Floor");
   auto append = [&](const host::Mesh& mesh, const glm::mat4& model, host::Submesh range) {
     const auto base = static_cast<uint32_t>(merged->positions.size());
     for (size_t i = 0; i < mesh.positions.size(); ++i) {
-      merged->positions.push_back(Vec3(model * glm::vec4(mesh.positions[i], 1)));
+      merged->positions.push_back(glm::vec3(model * glm::vec4(mesh.positions[i], 1)));
       merged->normals.push_back(glm::normalize(glm::mat3(model) * mesh.normals[i]));
-      merged->uvs.push_back(i < mesh.uvs.size() ? mesh.uvs[i] : host::Vec2(0, 0));
+      merged->uvs.push_back(mesh.uvs.empty() ? glm::vec2(0) : mesh.uvs[i]);
     }
     for (uint32_t k = 0; k < range.indexCount; ++k) merged->indices.push_back(base + mesh.indices[range.firstIndex + k]);
   };
@@ -187,79 +182,146 @@ host::MeshPtr MergeVisible(host::Scene& scene) {
   return merged;
 }
 
-double Percentile(std::vector<double> values, double share) {
-  std::sort(values.begin(), values.end());
-  const auto rank = static_cast<size_t>(std::ceil(share * static_cast<double>(values.size())));
-  return values[std::max<size_t>(rank, 1) - 1];
+// Seconds one frame takes, until the rasteriser has finished it.
+template <class Frame>
+double TimeFrame(Frame frame) {
+  const auto start = std::chrono::steady_clock::now();
+  frame();
+  glFinish();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Draws the case's frames, stepping the game between them unless it is frozen (the pause).
-void RunCase(benchmark::State& state, const std::function<void(RealLevel&)>& reach, bool stepBetweenFrames = true) {
-  RealLevel& level = Level();
-  if (!level.ready()) {
+double Percentile(std::vector<double> values, double fraction) {
+  std::sort(values.begin(), values.end());
+  const auto index = static_cast<size_t>(std::ceil(fraction * static_cast<double>(values.size()))) - 1;
+  return values[std::min(index, values.size() - 1)];
+}
+
+// Draws the floor once untimed, so its upload is not in the timed frames.
+void DrawFloor(Level& level, const host::Mesh& floor) {
+  const host::Camera* onScreen = host::CamerasInDrawOrder(level.scene()).back();
+  host::SurfaceLook plain;
+  plain.color = {0.38f, 0.3f, 0.16f, 1};
+  level.renderer->BeginFrame(kWidth, kHeight);
+  level.renderer->DrawSingleMesh(level.scene(), *onScreen, floor, plain);
+  level.renderer->EndFrame();
+}
+
+// Times the case's frames against their floor; case and floor frames alternate, so both see
+// the same load on a shared machine. The floor is made again every half second of the case,
+// as the view moves on. Between case frames the level runs on by one frame (untimed).
+void TimeCase(benchmark::State& state, Level& level) {
+  constexpr int kFloorRefresh = 30;
+  host::MeshPtr floor;
+  std::vector<double> frames, floorFrames;
+  double triangles = 0, floorTriangles = 0, drawCalls = 0;
+  int cameras = 0;
+  for (auto _ : state) {
+    if (frames.size() % kFloorRefresh == 0) {
+      floor = MergeVisible(level.scene());
+      DrawFloor(level, *floor);
+    }
+    frames.push_back(TimeFrame([&] { level.Render(); }));
+    const host::RenderStats& stats = level.renderer->stats();
+    triangles += static_cast<double>(stats.triangles);
+    drawCalls += stats.drawCalls;
+    cameras = std::max(cameras, stats.cameras);
+    floorTriangles += static_cast<double>(floor->triangleCount());
+    floorFrames.push_back(TimeFrame([&] { DrawFloor(level, *floor); }));
+    state.SetIterationTime(frames.back());
+    level.Tick();
+  }
+  const double count = static_cast<double>(frames.size());
+  const double medianMs = Percentile(frames, 0.5) * 1000.0, floorMs = Percentile(floorFrames, 0.5) * 1000.0;
+  state.counters["median_ms"] = medianMs;
+  state.counters["p99_ms"] = Percentile(frames, 0.99) * 1000.0;
+  state.counters["worst_ms"] = Percentile(frames, 1.0) * 1000.0;
+  state.counters["floor_ms"] = floorMs;
+  state.counters["ratio"] = medianMs / floorMs;
+  state.counters["triangles"] = triangles / count;  // means over the case's frames
+  state.counters["floor_triangles"] = floorTriangles / count;
+  state.counters["draw_calls"] = drawCalls / count;
+  state.counters["cameras"] = cameras;  // the most in one frame
+}
+
+// Brings the shared level to the case's moment, then times it.
+template <class Prepare>
+void RunCase(benchmark::State& state, Prepare prepare) {
+  Level& level = Shared();
+  if (!level.renderer) {
     state.SkipWithError("no OpenGL context");
     return;
   }
-  reach(level);
-  level.DrawFrame();  // first sight of the moment: meshes and textures uploaded
-  // The floor holds what this frame drew; the triangle counts are this frame's.
-  const host::RenderStats stats = level.renderer().stats();
-  const host::MeshPtr floorMesh = MergeVisible(level.scene());
-  std::vector<double> frames, floor;
-  for (auto _ : state) {
-    if (stepBetweenFrames) level.Step();
-    frames.push_back(level.DrawFrame());
-    floor.push_back(level.DrawFloor(*floorMesh));
-    state.SetIterationTime(frames.back());
+  if (!prepare(level)) {
+    state.SkipWithError("the level never reached this moment");
+    return;
   }
-  const double median = Percentile(frames, 0.5), floorMedian = Percentile(floor, 0.5);
-  state.counters["median_ms"] = median * 1e3;
-  state.counters["p99_ms"] = Percentile(frames, 0.99) * 1e3;
-  state.counters["worst_ms"] = *std::max_element(frames.begin(), frames.end()) * 1e3;
-  state.counters["floor_ms"] = floorMedian * 1e3;
-  state.counters["ratio"] = median / floorMedian;
-  state.counters["triangles"] = static_cast<double>(stats.triangles);
-  state.counters["floor_triangles"] = static_cast<double>(floorMesh->triangleCount());
-  state.counters["draw_calls"] = stats.drawCalls;
-  state.counters["cameras"] = stats.cameras;
-  state.counters["particles"] = stats.particles;
+  TimeCase(state, level);
 }
 
+bool Active(const Level& level, const char* name) {
+  const host::SceneObject* object = level.scene().FindByName(name);
+  return object && object->activeInHierarchy();
+}
+
+bool Paused(const Level& level) { return Active(level, "PauseMenu"); }
+
 void BM_Flyover(benchmark::State& state) {
-  RunCase(state, [](RealLevel& level) { level.StepUntilSeconds(1.0); });
-}
-void BM_GridSweep(benchmark::State& state) {
-  RunCase(state, [](RealLevel& level) { level.StepUntilSeconds(8.0); });
-}
-void BM_RaceChaseCamera(benchmark::State& state) {
-  RunCase(state, [](RealLevel& level) { level.StepUntilSeconds(40.0); });
-}
-void BM_PauseMenu(benchmark::State& state) {
-  RunCase(
-      state,
-      [](RealLevel& level) {
-        level.StepUntilSeconds(43.0);
-        level.TapKey(host::Key::Escape);
-        level.StepUntilSeconds(43.5);
-      },
-      false);
-  Level().TapKey(host::Key::Escape);
-}
-void BM_ResultsPanel(benchmark::State& state) {
-  RunCase(state, [](RealLevel& level) {
-    level.StepUntil([&] { return level.Active("HUD/LevelComplete"); }, 400.0);
-    level.StepUntilSeconds(host::Time::UnscaledTime() + 1.0);
+  RunCase(state, [](Level& l) {
+    l.RunUntil(0.5f);
+    return Active(l, "IntroCamera1");
   });
 }
 
-#define FRAME_CASE(name) \
-  BENCHMARK(name)->Iterations(kFramesPerCase)->UseManualTime()->Unit(benchmark::kMillisecond)
-FRAME_CASE(BM_Flyover);
-FRAME_CASE(BM_GridSweep);
-FRAME_CASE(BM_RaceChaseCamera);
-FRAME_CASE(BM_PauseMenu);
-FRAME_CASE(BM_ResultsPanel);
+void BM_Sweep(benchmark::State& state) {
+  RunCase(state, [](Level& l) {
+    l.RunUntil(6.5f);
+    return Active(l, "IntroCamera2");
+  });
+}
+
+void BM_Chase(benchmark::State& state) {
+  RunCase(state, [](Level& l) {
+    l.RunUntil(30.0f);
+    return !Active(l, "IntroCamera2") && !Paused(l);
+  });
+}
+
+// Escape, as a player would; the race stands still behind the menu.
+void BM_Pause(benchmark::State& state) {
+  RunCase(state, [](Level& l) {
+    l.RunUntil(36.0f);
+    host::Input::TapKey(host::Key::Escape);
+    return l.RunUntil([&] { return Paused(l); }, 2.0f);
+  });
+}
+
+// Escape again to go on; the autopilot finishes the three laps.
+void BM_Results(benchmark::State& state) {
+  RunCase(state, [](Level& l) {
+    if (Paused(l)) {
+      host::Input::TapKey(host::Key::Escape);
+      if (!l.RunUntil([&] { return !Paused(l); }, 2.0f)) return false;
+    }
+    if (!l.RunUntil([&] { return Active(l, "LevelComplete"); }, 600.0f)) return false;
+    l.RunUntil([] { return false; }, 1.0f);  // the panel settled in
+    return true;
+  });
+}
+
+BENCHMARK(BM_Flyover)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Sweep)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Chase)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Pause)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Results)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  Close();
+  return 0;
+}
