@@ -19,6 +19,7 @@ bool WindowBackend::Open(const AppOptions& options) {
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   if (!GraphicalBackend::Open(options)) return false;
   UpdateSizes();
+  controllers_ = std::make_unique<SdlControllers>();
   Platform::SetUrlOpener([](std::string_view url) {
     if (SDL_OpenURL(std::string(url).c_str()) != 0) Log(std::string("cannot open ") + std::string(url));
   });
@@ -28,6 +29,7 @@ bool WindowBackend::Open(const AppOptions& options) {
 
 void WindowBackend::Close() {
   Platform::SetUrlOpener(nullptr);
+  controllers_.reset();
   GraphicalBackend::Close();
 }
 
@@ -63,11 +65,32 @@ void WindowBackend::PumpEvents() {
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) {
       closeRequested_ = true;
-    } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-      UpdateSizes();
+    } else if (event.type == SDL_WINDOWEVENT) {
+      HandleWindowEvent(event);
     } else {
       translator_.Handle(event);
+      if (controllers_) controllers_->Handle(event);
     }
+  }
+  if (controllers_) controllers_->ApplyAxes();
+}
+
+void WindowBackend::HandleWindowEvent(const SDL_Event& event) {
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      UpdateSizes();
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+      Input::SetFocus(false);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_RESTORED:
+      Input::SetFocus(true);
+      break;
+    default:
+      break;
   }
 }
 

@@ -21,7 +21,9 @@ class HostServicesModule final : public EngineModule {
  public:
   HostServicesModule(bool ads, bool silent) {
     if (ads) {
-      ads_ = std::make_unique<HouseAdService>();
+      auto house = std::make_unique<HouseAdService>();
+      houseAds_ = house.get();
+      ads_ = std::move(house);
     } else {
       ads_ = std::make_unique<NoAdService>();
     }
@@ -33,11 +35,16 @@ class HostServicesModule final : public EngineModule {
     AudioSystem::Close();
     TextInput::Reset();
   }
+  // After the backend has applied the frame's input, before the game reads it.
+  void BeginFrame() override {
+    if (houseAds_) houseAds_->HandleKeys();
+  }
   HostServicesModule(const HostServicesModule&) = delete;
   HostServicesModule& operator=(const HostServicesModule&) = delete;
 
  private:
   std::unique_ptr<AdService> ads_;
+  HouseAdService* houseAds_ = nullptr;
 };
 
 }  // namespace
