@@ -52,7 +52,8 @@ struct Grid {
                   bool split, bool player) {
     RaceVehicleSpec spec{.name = name, .tag = tag, .slot = &refs.layout->startGrid.at(static_cast<size_t>(slot)),
                          .tuning = &tuning, .paint = paint, .splitPaintedParts = split, .player = player,
-                         .circuit = refs.circuit.Get(), .targets = &targets, .autopilot = player && autopilot};
+                         .circuit = refs.circuit.Get(), .targets = &targets, .autopilot = player && autopilot,
+                         .roadWidth = refs.layout->config.road.width};
     return BuildRaceVehicle(scene, spec);
   }
 };

@@ -17,6 +17,7 @@
 #include "vehicle/car_ai_control.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/car_user_control.h"
+#include "vehicle/vehicle_rescue.h"
 #include "vehicle/waypoint_progress_tracker.h"
 
 namespace scenes {
@@ -26,6 +27,8 @@ using host::Vec3;
 namespace qb = quad_bike;
 
 constexpr float kGravity = 9.81f;
+// A bike this far beyond the road's edge is off it for the rescue (the verge and the fence line).
+constexpr float kRescueMargin = 3.0f;
 
 // The chassis box: the frame and fenders, from just above the wheel hubs to the seat.
 constexpr float kChassisBottom = 0.29f;  // model space, metres above the ground
@@ -123,6 +126,11 @@ void BuildDrivers(host::Scene& scene, const RaceVehicleSpec& spec, RaceVehicle& 
   v.tracker->target = &target.transform();
   ApplyTrackerTuning(spec.tuning->tracker, *v.tracker);
   v.tracker->SetEnabled(false);
+
+  v.rescue = &v.root->AddComponent<vehicle::VehicleRescue>();
+  v.rescue->circuit = spec.circuit;
+  v.rescue->respondsToResetKey = spec.player;
+  if (spec.roadWidth > 0) v.rescue->offRoadDistance = 0.5f * spec.roadWidth + kRescueMargin;
 }
 
 }  // namespace
