@@ -56,6 +56,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
   cli.add_option("--resolution", resolution, "Window size, WxH");
   cli.add_option("--clock-offset", a.clockOffsetSeconds, "Shift the reward clock by this many seconds");
   cli.add_option("--store-host", g.storeHost, "Host of the store page the rate button opens");
+  cli.add_flag("--verbose", out.verbose, "Print the debug lines too (the log file always has them)");
 
   try {
     cli.parse(argc, argv);

@@ -10,6 +10,7 @@ namespace app {
 struct CommandLine {
   host::AppOptions app;
   scenes::LaunchOptions game;
+  bool verbose = false;  ///< the terminal gets the debug lines too, not only warnings and errors
 };
 
 // Parses argv. On --help, an unknown flag or a bad value it prints to the console and returns the

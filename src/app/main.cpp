@@ -17,6 +17,10 @@ int main(int argc, char** argv) {
   app::CommandLine commandLine;
   if (auto exitCode = app::ParseCommandLine(argc, argv, commandLine)) return *exitCode;
 
+  host::LogBuffer::SetTerminalLevel(commandLine.verbose ? host::LogLevel::Debug : host::LogLevel::Warning);
+  if (!host::LogFile::Open(host::DefaultLogFolder() / "dustline.log")) {
+    host::LogWarning("cannot open the log file in " + host::DefaultLogFolder().string());
+  }
   scenes::ApplyLaunchOptions(commandLine.game);
   host::RegisterGraphicalBackends();  // window and offscreen backends, "screenshot" command
   host::Application application(commandLine.app, scenes::RegisterScenes);
@@ -29,12 +33,12 @@ int main(int argc, char** argv) {
     host::RegisterFieldCommands();
     auto text = host::ReadTextFile(*commandLine.app.script);
     if (!text) {
-      host::Log("cannot read script " + commandLine.app.script->string());
+      host::LogError("cannot read script " + commandLine.app.script->string());
       return 2;
     }
     host::ParsedScript script = host::ParseScript(*text);
     if (!script.error.empty()) {
-      host::Log("script " + script.error);
+      host::LogError("script " + script.error);
       return 2;
     }
     application.AddModule(std::make_unique<host::ScriptRunner>(std::move(script)));

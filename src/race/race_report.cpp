@@ -106,10 +106,10 @@ void RaceReport::Write() {
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   file << ToJson();
   if (!file) {
-    host::Log("race report: cannot write " + path.string());
+    host::LogError("race report: cannot write " + path.string());
     return;
   }
-  host::Log("race report written to " + path.string());
+  host::LogInfo("race report written to " + path.string());
 }
 
 RaceReport* RaceReport::InScene(const host::Scene& scene) {

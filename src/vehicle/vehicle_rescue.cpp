@@ -94,7 +94,7 @@ void VehicleRescue::Rescue() {
     body_->SetAngularVelocity({0, 0, 0});
   }
   ++rescues_;
-  host::Log(fmt::format("{} put back on the route", gameObject().name()));
+  host::LogInfo(fmt::format("{} put back on the route", gameObject().name()));
 }
 
 void VehicleRescue::Describe(host::FieldSink& out) const {

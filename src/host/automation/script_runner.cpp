@@ -138,7 +138,7 @@ void ScriptRunner::RegisterCoreCommands() {
   ScriptCommands::Register("expect-store", 2, "expect-store KEY VALUE", ExpectStore);
   ScriptCommands::Register("expect-active", 2, "expect-active PATH true|false", ExpectActive);
   ScriptCommands::Register("log", -1, "log TEXT", [](const ScriptLine& l) {
-    Log("script: " + l.rest);
+    LogInfo("script: " + l.rest);
     return CommandOutcome::Done();
   });
   ScriptCommands::Register("quit", 0, "quit", [](const ScriptLine&) {
@@ -153,7 +153,7 @@ void ScriptRunner::Fail(const ScriptLine& line, const std::string& message) {
   failed_ = true;
   waiting_ = nullptr;
   next_ = script_.lines.size();
-  Log(fmt::format("script line {}: {}: {}", line.number, line.command, message));
+  LogError(fmt::format("script line {}: {}: {}", line.number, line.command, message));
   Platform::Quit(1);
 }
 

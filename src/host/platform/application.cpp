@@ -48,7 +48,7 @@ std::unique_ptr<PlatformBackend> Application::OpenBackend(const AppOptions& opti
   if (wanted == Backend::Auto) wanted = DisplayAvailable() ? Backend::Window : Backend::Headless;
   if (wanted != Backend::Headless && graphicalFactory()) {
     if (auto backend = graphicalFactory()(wanted); backend && backend->Open(options)) return backend;
-    Log(fmt::format("The {} backend could not start; running headless",
+    LogWarning(fmt::format("The {} backend could not start; running headless",
                     wanted == Backend::Window ? "window" : "offscreen"));
   }
   auto headless = std::make_unique<HeadlessBackend>();
@@ -84,7 +84,7 @@ int Application::Run() {
   for (auto& hook : readyHooks_) hook(*this);
 
   if (!engine_.scenes().Has(options_.scene)) {
-    Log(fmt::format("Unknown scene '{}'", options_.scene));
+    LogError(fmt::format("Unknown scene '{}'", options_.scene));
     return 2;
   }
   engine_.scenes().LoadNow(options_.scene);

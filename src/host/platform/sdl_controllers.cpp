@@ -27,7 +27,7 @@ float StickValue(Sint16 raw, float deadZone) {
 SdlControllers::SdlControllers() {
   available_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
   if (!available_) {
-    Log(fmt::format("game controllers unavailable: {}", SDL_GetError()));
+    LogWarning(fmt::format("game controllers unavailable: {}", SDL_GetError()));
     return;
   }
   // Controllers plugged in before the start arrive as device-added events too, but only once
@@ -62,12 +62,12 @@ void SdlControllers::Open(int deviceIndex) {
   if (open_.contains(id)) return;
   SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
   if (!controller) {
-    Log(fmt::format("game controller {} could not be opened: {}", deviceIndex, SDL_GetError()));
+    LogWarning(fmt::format("game controller {} could not be opened: {}", deviceIndex, SDL_GetError()));
     return;
   }
   open_[id] = controller;
   const char* name = SDL_GameControllerName(controller);
-  Log(fmt::format("game controller connected: {}", name ? name : "unnamed"));
+  LogInfo(fmt::format("game controller connected: {}", name ? name : "unnamed"));
 }
 
 void SdlControllers::Close(int32_t instanceId) {
@@ -75,7 +75,7 @@ void SdlControllers::Close(int32_t instanceId) {
   if (it == open_.end()) return;
   SDL_GameControllerClose(it->second);
   open_.erase(it);
-  Log("game controller disconnected");
+  LogInfo("game controller disconnected");
   if (open_.empty()) VirtualInput::SetControllerAxes(0, 0);
 }
 

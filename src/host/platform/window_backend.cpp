@@ -21,7 +21,7 @@ bool WindowBackend::Open(const AppOptions& options) {
   UpdateSizes();
   controllers_ = std::make_unique<SdlControllers>();
   Platform::SetUrlOpener([](std::string_view url) {
-    if (SDL_OpenURL(std::string(url).c_str()) != 0) Log(std::string("cannot open ") + std::string(url));
+    if (SDL_OpenURL(std::string(url).c_str()) != 0) LogWarning(std::string("cannot open ") + std::string(url));
   });
   lastCounter_ = 0;
   return true;
@@ -105,7 +105,7 @@ void WindowBackend::ApplySwapInterval() {
   // SDL knows "off" and "every blank"; a count of 2 waits for every blank too.
   const int wanted = QualitySettings::vSyncCount() > 0 ? 1 : 0;
   if (wanted == appliedSwapInterval_) return;
-  if (!context().SetSwapInterval(wanted)) Log("v-sync setting declined by the driver");
+  if (!context().SetSwapInterval(wanted)) LogWarning("v-sync setting declined by the driver");
   appliedSwapInterval_ = wanted;
 }
 

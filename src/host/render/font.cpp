@@ -19,7 +19,7 @@ Font::~Font() = default;
 const Font& Font::Default() {
   static const std::unique_ptr<Font> font = [] {
     auto loaded = Load(DUSTLINE_FONT_PATH);
-    if (!loaded->valid()) Log(std::string("font missing or unreadable: ") + DUSTLINE_FONT_PATH);
+    if (!loaded->valid()) LogWarning(std::string("font missing or unreadable: ") + DUSTLINE_FONT_PATH);
     return loaded;
   }();
   return *font;

@@ -162,7 +162,7 @@ bool Configure(Opening& open, const fs::path& file, bool empty) {
     return open.FailWith(rc, "cannot switch to the write-ahead journal");
   }
   if (mode.empty() || mode[0].empty() || mode[0][0] != "wal") {
-    Log(fmt::format("Progress store {}: write-ahead journal unavailable, using a rollback journal", file.string()));
+    LogWarning(fmt::format("Progress store {}: write-ahead journal unavailable, using a rollback journal", file.string()));
   }
   // FULL: each commit syncs the journal, so a saved value also outlives a power cut, not just
   // a killed process. The game writes a handful of keys per player action; the sync is cheap.
@@ -229,7 +229,7 @@ std::optional<SqliteStore::Stored> SqliteStore::Read(std::string_view key) const
   const int rc = sqlite3_step(select_);
   if (rc == SQLITE_DONE) return std::nullopt;
   if (rc != SQLITE_ROW) {
-    Log(fmt::format("Progress store could not read '{}': {}", key, sqlite3_errmsg(db_)));
+    LogError(fmt::format("Progress store could not read '{}': {}", key, sqlite3_errmsg(db_)));
     return std::nullopt;
   }
   if (sqlite3_column_type(select_, 0) == SQLITE_INTEGER) return Stored{sqlite3_column_int64(select_, 0)};
@@ -244,7 +244,7 @@ bool SqliteStore::Write(sqlite3_stmt* statement, std::string_view key) {
     unsaved_.Erase(key);
     return true;
   }
-  Log(fmt::format("Progress store could not save '{}' to {}: {}; the value is kept for this session only", key,
+  LogError(fmt::format("Progress store could not save '{}' to {}: {}; the value is kept for this session only", key,
                   file_.string(), sqlite3_errmsg(db_)));
   return false;
 }
