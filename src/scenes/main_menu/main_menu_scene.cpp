@@ -6,6 +6,7 @@
 #include "menu/car_textures.h"
 #include "menu/daily_rewards.h"
 #include "menu/main_menu.h"
+#include "menu/quit_prompt.h"
 #include "menu/reward_script.h"
 #include "menu/store_link.h"
 #include "menu/upgrade_script.h"
@@ -17,6 +18,7 @@
 #include "scenes/main_menu/mode_panel.h"
 #include "scenes/main_menu/money_toast.h"
 #include "scenes/main_menu/name_prompt.h"
+#include "scenes/main_menu/quit_prompt_panel.h"
 #include "scenes/main_menu/showroom.h"
 #include "scenes/main_menu/top_bar.h"
 #include "scenes/main_menu/vehicle_panel.h"
@@ -41,6 +43,7 @@ MenuWidgets BuildCanvasContent(const MenuUi& ui, host::SceneObject& canvas) {
   w.daily = BuildDailyPanel(ui, canvas);
   w.toast = BuildMoneyToast(ui, canvas);
   w.name = BuildNamePrompt(ui, canvas);
+  w.quit = BuildQuitPrompt(ui, canvas);
   return w;
 }
 
@@ -67,6 +70,7 @@ void BuildMainMenuScene(host::Scene& scene, const MainMenuConfig& config) {
 
   host::SceneObject& canvas = host::MakeCanvas(scene, "MenuCanvas");
   c.mainMenu = &AddWithAudio<menu::MainMenu>(canvas);
+  c.quitPrompt = &canvas.AddComponent<menu::QuitPrompt>();
   const MenuUi ui(scene, config, looks);
   MenuWidgets widgets = BuildCanvasContent(ui, canvas);
   widgets.loadingScreen = &BuildLoadingScreen(ui);
@@ -76,6 +80,7 @@ void BuildMainMenuScene(host::Scene& scene, const MainMenuConfig& config) {
   WireUpgradeShop(*c.upgradeShop, widgets);
   WireCalendar(*c.calendar, widgets, config.dailyWaitMilliseconds);
   WireTimedChest(*c.timedChest, widgets, config.timedChestWaitMilliseconds);
+  WireQuitPrompt(*c.quitPrompt, *c.mainMenu, widgets);
   BindButtons(widgets, c);
 }
 

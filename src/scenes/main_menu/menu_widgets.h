@@ -74,6 +74,12 @@ struct NamePromptWidgets {
   host::Button* save = nullptr;
 };
 
+struct QuitPromptWidgets {
+  host::SceneObject* panel = nullptr;
+  host::Button* stay = nullptr;  ///< Escape
+  host::Button* quit = nullptr;  ///< Enter
+};
+
 struct MoneyToastWidgets {
   host::SceneObject* panel = nullptr;
   host::Text* coins = nullptr;

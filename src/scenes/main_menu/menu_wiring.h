@@ -10,6 +10,7 @@
 namespace menu {
 class CarTextures;
 class MainMenu;
+class QuitPrompt;
 class RewardScript;
 class dailyRewards;
 class upgradeScript;
@@ -24,6 +25,7 @@ struct MenuWidgets {
   DailyPanelWidgets daily;
   NamePromptWidgets name;
   MoneyToastWidgets toast;
+  QuitPromptWidgets quit;
   host::SceneObject* loadingScreen = nullptr;
 };
 
@@ -33,6 +35,7 @@ struct MenuComponents {
   menu::upgradeScript* upgradeShop = nullptr;
   menu::dailyRewards* calendar = nullptr;
   menu::RewardScript* timedChest = nullptr;
+  menu::QuitPrompt* quitPrompt = nullptr;
 };
 
 void WireMainMenu(menu::MainMenu& mainMenu, const Showroom& showroom, const MenuWidgets& widgets,
@@ -41,6 +44,7 @@ void WirePaintShop(menu::CarTextures& shop, const Showroom& showroom, const Menu
 void WireUpgradeShop(menu::upgradeScript& shop, const MenuWidgets& widgets);
 void WireCalendar(menu::dailyRewards& calendar, const MenuWidgets& widgets, float waitMilliseconds);
 void WireTimedChest(menu::RewardScript& chest, const MenuWidgets& widgets, float waitMilliseconds);
+void WireQuitPrompt(menu::QuitPrompt& prompt, menu::MainMenu& mainMenu, const MenuWidgets& widgets);
 void BindButtons(const MenuWidgets& widgets, const MenuComponents& components);
 
 }  // namespace scenes

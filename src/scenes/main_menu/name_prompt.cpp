@@ -34,6 +34,7 @@ NamePromptWidgets BuildNamePrompt(const MenuUi& ui, host::SceneObject& canvas) {
   out.field->textComponent->color = ui.palette.backdrop;
 
   out.save = &ui.Action(frame, "Save", anchors::kBottom, {0, 40 + 38}, {260, 76}, "SAVE", ui.palette.accent, 32);
+  out.save->submit = true;  // Enter in the name field saves
   panel.SetActive(false);
   return out;
 }
