@@ -62,9 +62,15 @@ std::vector<Selectable*> KeyboardFocus::Reachable(const Scene& scene) {
 Selectable* KeyboardFocus::Initial(const std::vector<Selectable*>& reachable) {
   Selectable* best = nullptr;
   for (Selectable* s : reachable) {
+    if (dynamic_cast<InputField*>(s)) return s;  // a prompt's text field comes first
     if (!best || Area(*s) > Area(*best) + 1.0f) best = s;
   }
+  if (Button* main = Flagged(reachable, &Button::submit)) return main;
   return best;
+}
+
+bool KeyboardFocus::AnyTextField(const std::vector<Selectable*>& reachable) {
+  return std::any_of(reachable.begin(), reachable.end(), [](Selectable* s) { return dynamic_cast<InputField*>(s); });
 }
 
 // Distance along the direction counts once, distance across it twice, so the button straight
@@ -121,6 +127,8 @@ void KeyboardFocus::Move(Vec2 direction, const std::vector<Selectable*>& reachab
     focused_ = next;
   }
   visible_ = true;
+  // Landing on a text field starts the edit: typing goes there at once.
+  if (auto* field = dynamic_cast<InputField*>(focused_.Get())) field->ActivateInputField();
 }
 
 void KeyboardFocus::Press() {
@@ -159,8 +167,8 @@ void KeyboardFocus::Process(Scene& scene) {
     Input::ConsumeKeyDown(Key::Return);
     if (visible()) {
       Press();
-    } else if (Button* submit = Flagged(reachable, &Button::submit)) {
-      submit->Click();  // the screen's main action, focus shown or not
+    } else if (Button* submit = AnyTextField(reachable) ? nullptr : Flagged(reachable, &Button::submit)) {
+      submit->Click();  // the screen's main action; a prompt is answered from its text field
     } else {
       Move({0, 0}, reachable);  // the first Enter shows where the focus is
     }

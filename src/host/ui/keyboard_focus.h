@@ -5,8 +5,10 @@
 // typed in ends the edit and presses the reachable "submit" button.
 //
 // A button is reachable when it is interactable, navigable, and the top-most thing at its own
-// centre: buttons under a modal panel's shade are out of reach without any marking. With no
-// focus shown, Enter presses the reachable "submit" button, a screen's main action. Keys the
+// centre: buttons under a modal panel's shade are out of reach without any marking. Focus
+// starts on a screen's text field if it has one (and landing on a text field starts typing in
+// it), else on its "submit" button, else on its largest button. With no focus shown, Enter presses the reachable "submit"
+// button, a screen's main action, unless the screen has a text field to fill in first. Keys the
 // focus acts on are consumed, so the game does not see them too; when it acts on nothing (no
 // cancel button on screen) the key goes on to the game. The focus ring shows from the first
 // navigation key until the pointer is used again.
@@ -42,7 +44,7 @@ class KeyboardFocus final : public UiOverlay {
 
   // The reachable selectables of the scene, in draw order.
   static std::vector<Selectable*> Reachable(const Scene& scene);
-  // Where focus goes first: the largest reachable button (a screen's main action).
+  // Where focus goes first: a text field, the submit button, or the largest reachable button.
   static Selectable* Initial(const std::vector<Selectable*>& reachable);
   // The nearest reachable one from `from` in the direction `direction` (unit, canvas axes), or
   // null when nothing lies that way.
@@ -51,6 +53,7 @@ class KeyboardFocus final : public UiOverlay {
  private:
   // The top-most reachable button with the flag set, or null.
   static Button* Flagged(const std::vector<Selectable*>& reachable, bool Button::*flag);
+  static bool AnyTextField(const std::vector<Selectable*>& reachable);
   bool SubmitTypedText(const Scene& scene);
   bool PressCancel(const std::vector<Selectable*>& reachable);
   void Move(Vec2 direction, const std::vector<Selectable*>& reachable);

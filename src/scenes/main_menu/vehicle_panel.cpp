@@ -82,6 +82,7 @@ host::SceneObject& BuildPlay(const MenuUi& ui, host::SceneObject& panel, int veh
   host::SceneObject& group = ui.Group(panel, VehiclePrefix(vehicle) + "Play");
   button = &ui.Action(group, "PlayButton", anchors::kBottomRight, ActionSlotPosition(ui.layout),
                       {ui.layout.actionWidth, ui.layout.actionHeight}, "RACE  \u25B6", ui.palette.accent, 40);
+  button->submit = true;  // Enter starts the race
   return group;
 }
 
