@@ -75,6 +75,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
     std::fprintf(stderr, "usage: --resolution WxH, for example --resolution 1280x720\n");
     return 2;
   }
+  out.windowGiven = !resolution.empty() || a.fullscreen;
   a.backend = headless ? host::Backend::Headless : offscreen ? host::Backend::Offscreen : host::Backend::Auto;
   a.ads = !noAds;
   if (seconds > 0) a.seconds = seconds;

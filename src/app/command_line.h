@@ -11,6 +11,7 @@ struct CommandLine {
   host::AppOptions app;
   scenes::LaunchOptions game;
   bool verbose = false;  ///< the terminal gets the debug lines too, not only warnings and errors
+  bool windowGiven = false;  ///< --resolution or --fullscreen: they win over the player's settings
 };
 
 // Parses argv. On --help, an unknown flag or a bad value it prints to the console and returns the

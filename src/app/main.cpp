@@ -11,6 +11,8 @@
 #include "host/platform/application.h"
 #include "host/platform/graphical_backends.h"
 #include "host/services/host_services_setup.h"
+#include "host/settings/settings.h"
+#include "host/settings/settings_file.h"
 #include "scenes/scene_registry.h"
 
 int main(int argc, char** argv) {
@@ -20,6 +22,13 @@ int main(int argc, char** argv) {
   host::LogBuffer::SetTerminalLevel(commandLine.verbose ? host::LogLevel::Debug : host::LogLevel::Warning);
   if (!host::LogFile::Open(host::DefaultLogFolder() / "dustline.log")) {
     host::LogWarning("cannot open the log file in " + host::DefaultLogFolder().string());
+  }
+  host::Settings::Load(host::DefaultSettingsFile());
+  if (!commandLine.windowGiven && commandLine.app.backend == host::Backend::Auto) {
+    const host::PlayerSettings& settings = host::Settings::Current();
+    commandLine.app.width = settings.windowWidth;
+    commandLine.app.height = settings.windowHeight;
+    commandLine.app.fullscreen = settings.fullscreen;
   }
   scenes::ApplyLaunchOptions(commandLine.game);
   host::RegisterGraphicalBackends();  // window and offscreen backends, "screenshot" command

@@ -12,6 +12,7 @@
 #include "host/math/noise.h"
 #include "host/platform/data_folder.h"
 #include "host/platform/platform.h"
+#include "host/settings/settings.h"
 #include "host/store/key_value_store.h"
 #include "host/store/wall_clock.h"
 
@@ -80,6 +81,8 @@ int Application::Run() {
   engine_.AddModule(*backend_);
   // The driving axes follow the input the backend has just applied.
   AddModule(std::make_unique<VirtualInputModule>());
+  AddModule(std::make_unique<SettingsModule>());
+  Settings::Apply();  // the resets above cleared the sensitivity
   registrar_(engine_.scenes());
   for (auto& hook : readyHooks_) hook(*this);
 

@@ -11,6 +11,7 @@
 #include "host/platform/platform.h"
 #include "host/render/gl/gl_renderer.h"
 #include "host/render/quality_settings.h"
+#include "host/settings/settings.h"
 
 namespace host {
 
@@ -20,6 +21,7 @@ bool WindowBackend::Open(const AppOptions& options) {
   if (!GraphicalBackend::Open(options)) return false;
   UpdateSizes();
   controllers_ = std::make_unique<SdlControllers>();
+  settingFullscreen_ = Settings::Current().fullscreen;
   Platform::SetUrlOpener([](std::string_view url) {
     if (SDL_OpenURL(std::string(url).c_str()) != 0) LogWarning(std::string("cannot open ") + std::string(url));
   });
@@ -109,7 +111,19 @@ void WindowBackend::ApplySwapInterval() {
   appliedSwapInterval_ = wanted;
 }
 
+// The settings panel can switch fullscreen while the game runs; the window follows.
+// Only a change of the setting moves the window: --fullscreen on the command line holds until then.
+void WindowBackend::ApplyWindowMode() {
+  const bool wanted = Settings::Current().fullscreen;
+  if (wanted == settingFullscreen_) return;
+  settingFullscreen_ = wanted;
+  if (SDL_SetWindowFullscreen(context().window(), wanted ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    LogWarning(std::string("fullscreen could not be switched: ") + SDL_GetError());
+  }
+}
+
 void WindowBackend::BeginFrame() {
+  ApplyWindowMode();
   PumpEvents();
   Input::BeginFrame(Time::UnscaledDeltaTime());
   ApplyCursor();

@@ -35,6 +35,7 @@ class WindowBackend final : public GraphicalBackend {
   void UpdateSizes();
   void ApplyCursor();
   void ApplySwapInterval();
+  void ApplyWindowMode();
 
   SdlInputTranslator translator_;
   std::unique_ptr<SdlControllers> controllers_;
@@ -42,6 +43,7 @@ class WindowBackend final : public GraphicalBackend {
   uint64_t lastCounter_ = 0;
   int appliedSwapInterval_ = -1;
   int cursorShown_ = -1;
+  bool settingFullscreen_ = false;  // the fullscreen setting the window last followed
 };
 
 }  // namespace host
