@@ -2,6 +2,7 @@
 
 #include "host/audio/audio_source.h"
 #include "host/core/scene.h"
+#include "host/settings/settings_panel.h"
 #include "host/ui/ui_builder.h"
 #include "menu/car_textures.h"
 #include "menu/daily_rewards.h"
@@ -22,6 +23,7 @@
 #include "scenes/main_menu/showroom.h"
 #include "scenes/main_menu/top_bar.h"
 #include "scenes/main_menu/vehicle_panel.h"
+#include "scenes/ui_kit/settings_panel_view.h"
 
 namespace scenes {
 namespace {
@@ -44,6 +46,11 @@ MenuWidgets BuildCanvasContent(const MenuUi& ui, host::SceneObject& canvas) {
   w.toast = BuildMoneyToast(ui, canvas);
   w.name = BuildNamePrompt(ui, canvas);
   w.quit = BuildQuitPrompt(ui, canvas);
+  const MenuPalette& p = ui.palette;
+  const SettingsPanelLook look{p.dim,  Opaque(p.panel), p.panelRaised, p.sand, p.text, p.edge, p.accent, p.sand,
+                               {ui.layout.buttonRadius * 0.6f, 26, p.text, {0.8f, 0.8f, 0.8f, 1}},
+                               ui.layout.cornerRadius};
+  w.settings = &BuildSettingsPanel(ui, canvas, look);
   return w;
 }
 

@@ -13,7 +13,6 @@
 namespace scenes {
 
 // The colour at full opacity: modal cards hide what lies behind them.
-inline host::Color Opaque(host::Color c) { return {c.r, c.g, c.b, 1.0f}; }
 
 class MenuUi : public UiKit {
  public:

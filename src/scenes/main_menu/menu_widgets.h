@@ -21,6 +21,7 @@ struct TopBarWidgets {
   host::Button* timedChest = nullptr;
   host::Text* timedChestTimer = nullptr;
   host::Button* rate = nullptr;
+  host::Button* settings = nullptr;  ///< opens the settings panel
   host::Button* quit = nullptr;
 };
 

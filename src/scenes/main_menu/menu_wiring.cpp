@@ -5,6 +5,7 @@
 #include "menu/car_textures.h"
 #include "menu/daily_rewards.h"
 #include "menu/main_menu.h"
+#include "host/settings/settings_panel.h"
 #include "menu/quit_prompt.h"
 #include "menu/reward_script.h"
 #include "menu/upgrade_script.h"
@@ -186,6 +187,7 @@ void BindButtons(const MenuWidgets& w, const MenuComponents& c) {
   // The × asks first; the prompt's QUIT goes on to the menu's own Quit.
   menu::QuitPrompt& q = *c.quitPrompt;
   Bind(w.top.quit, "QuitPrompt.Open", &q, &menu::QuitPrompt::Open);
+  Bind(w.top.settings, "SettingsPanel.Open", w.settings, &host::SettingsPanel::Open);
   Bind(w.quit.stay, "QuitPrompt.Stay", &q, &menu::QuitPrompt::Stay);
   Bind(w.quit.quit, "QuitPrompt.Confirm", &q, &menu::QuitPrompt::Confirm);
 }

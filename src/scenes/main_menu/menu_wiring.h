@@ -7,6 +7,10 @@
 #include "scenes/main_menu/menu_widgets.h"
 #include "scenes/main_menu/showroom.h"
 
+namespace host {
+class SettingsPanel;
+}
+
 namespace menu {
 class CarTextures;
 class MainMenu;
@@ -26,6 +30,7 @@ struct MenuWidgets {
   NamePromptWidgets name;
   MoneyToastWidgets toast;
   QuitPromptWidgets quit;
+  host::SettingsPanel* settings = nullptr;
   host::SceneObject* loadingScreen = nullptr;
 };
 
