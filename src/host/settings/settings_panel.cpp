@@ -103,8 +103,6 @@ PlayerSettings SettingsPanel::Stepped(PlayerSettings s, Item item, int direction
   return s;
 }
 
-void SettingsPanel::Start() { SetShown(panel, false); }
-
 void SettingsPanel::Update() {
   const PlayerSettings& s = Settings::Current();
   for (size_t i = 0; i < kItems; ++i) {

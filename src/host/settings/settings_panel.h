@@ -27,7 +27,6 @@ class SettingsPanel final : public Component {
   Ref<SceneObject> panel;                 ///< shown while open
   std::array<Ref<Text>, kItems> values;   ///< each row's value read-out
 
-  void Start() override;
   void Update() override;  // keeps the read-outs current
   void Open();
   void Close();

@@ -42,7 +42,7 @@ void BuildRightCluster(const MenuUi& ui, host::SceneObject& bar, TopBarWidgets& 
   out.rate = &ui.Action(bar, "Rate", anchors::kTopRight, {nextCentre(square), 0}, {square, square}, "\u2605",
                         ui.palette.panel, 30);
   out.settings = &ui.Action(bar, "Settings", anchors::kTopRight, {nextCentre(square), 0}, {square, square}, "\u2699",
-                            ui.palette.panel, 34);
+                            ui.palette.panel, 40);
 
   const float dailyWidth = 250;
   out.daily = &ui.Action(bar, "Daily", anchors::kTopRight, {nextCentre(dailyWidth), 0}, {dailyWidth, square}, "",
