@@ -18,7 +18,7 @@ struct PlayerSettings {
   float engineVolume = 1.0f;        ///< 0..1
   float steeringSensitivity = 1.0f; ///< 0.25..3, scales the keyboard's steering ramp
   ControlsHand controlsHand = ControlsHand::Right;
-  float controlsSize = 1.0f;        ///< 0.6..1.5, scale of the on-screen controls
+  float controlsSize = 1.0f;        ///< 0.6..1.1, scale of the on-screen controls
   float controlsOpacity = 0.8f;     ///< 0.2..1
   bool showFrameRate = false;
   bool fullscreen = false;          ///< desktop only
@@ -35,7 +35,8 @@ struct SettingRange {
 };
 inline constexpr SettingRange kVolumeRange{0.0f, 1.0f, 0.1f};
 inline constexpr SettingRange kSensitivityRange{0.25f, 3.0f, 0.25f};
-inline constexpr SettingRange kControlsSizeRange{0.6f, 1.5f, 0.1f};
+// Larger than 1.1 the steering pair would reach the standings panel above it on a 720-high canvas.
+inline constexpr SettingRange kControlsSizeRange{0.6f, 1.1f, 0.1f};
 inline constexpr SettingRange kControlsOpacityRange{0.2f, 1.0f, 0.1f};
 inline constexpr int kMinWindowWidth = 640, kMaxWindowWidth = 7680;
 inline constexpr int kMinWindowHeight = 360, kMaxWindowHeight = 4320;

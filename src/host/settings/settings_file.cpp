@@ -44,8 +44,9 @@ class SettingsReader {
   void Flag(std::string_view table, std::string_view key, bool& value) const {
     const toml::node* node = Find(table, key);
     if (!node) return;
-    if (const std::optional<bool> flag = node->value<bool>()) {
-      value = *flag;
+    // Strictly true or false: toml++ would read a 1 as true.
+    if (const toml::value<bool>* flag = node->as_boolean()) {
+      value = flag->get();
     } else {
       Reject(table, key, "is not true or false");
     }

@@ -50,15 +50,21 @@ void TouchControlsLayout::Fade(float opacity) const {
   }
 }
 
+// Lifted, it sits over the right-hand pair rather than over the middle of the screen, where the
+// bike is.
 void TouchControlsLayout::PlaceCentrePiece(float controlSide) {
   RectTransform* piece = centrePiece.Get();
   if (!piece) return;
   const float pairWidth = margin + 2 * controlSide + gap;
   const float room = Canvas::CurrentSize().x - 2 * (pairWidth + gap);
-  const float height = piece->sizeDelta.y;
-  centreLifted_ = piece->sizeDelta.x > room;
-  const float bottom = centreLifted_ ? margin + controlSide + gap : margin;
-  piece->anchoredPosition.y = bottom + height * piece->pivot.y;
+  const Vec2 size = piece->sizeDelta;
+  centreLifted_ = size.x > room;
+  if (!centreLifted_) {
+    piece->SetAnchoredBox({0.5f, 0}, {0, margin + size.y / 2}, size);
+    return;
+  }
+  // Always on the right: the left side of the screen holds the minimap and the standings.
+  piece->SetAnchoredBox({1, 0}, {-(margin + size.x / 2), margin + controlSide + gap + size.y / 2}, size);
 }
 
 void TouchControlsLayout::Describe(FieldSink& out) const {

@@ -2,8 +2,8 @@
 // Lays out the on-screen driving controls for the player's settings and the screen's shape:
 // the steering pair in one bottom corner and the pedals in the other (swapped for left-handed
 // play), sized and faded as set, and the piece that sits between them at the bottom centre
-// (the speed read-out) lifted above the controls when the screen is too narrow to hold it
-// between the pairs (4:3 and squarer).
+// (the speed read-out) lifted above the right-hand pair when the screen is too narrow to hold it
+// between the pairs (4:3 and squarer). The centre piece is expected to have a centred pivot.
 
 #include "host/core/component.h"
 #include "host/core/object.h"
