@@ -44,7 +44,7 @@ PlayerSettings Changed() {
   s.engineVolume = 0.2f;
   s.steeringSensitivity = 1.75f;
   s.controlsHand = ControlsHand::Left;
-  s.controlsSize = 1.2f;
+  s.controlsSize = 0.9f;
   s.controlsOpacity = 0.4f;
   s.showFrameRate = true;
   s.fullscreen = true;
