@@ -21,7 +21,4 @@ function(dustline_layer name)
   foreach(lower IN LISTS ARGN)
     target_link_libraries(dustline_${name} ${scope} dustline_${lower})
   endforeach()
-  target_compile_definitions(dustline_${name} ${scope}
-    DUSTLINE_ASSET_DIR="${PROJECT_SOURCE_DIR}/assets"
-    DUSTLINE_FONT_PATH="${DUSTLINE_FONT_PATH}")
 endfunction()

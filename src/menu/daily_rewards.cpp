@@ -10,6 +10,7 @@
 #include "menu/scene_refs.h"
 #include "progress/keys.h"
 #include "progress/reward_clock.h"
+#include "progress/wallet.h"
 
 namespace menu {
 namespace {
@@ -64,7 +65,9 @@ void dailyRewards::Day4Chest() { Claim(4); }
 void dailyRewards::Day5Chest() { Claim(5); }
 
 void dailyRewards::Claim(int chestNumber) {
-  SetInt(progress::kCoins, GetInt(progress::kCoins, 0) + kCoinsPerChestNumber * chestNumber);
+  // The coins, the claim's stamp and the calendar's next chest land together or not at all.
+  host::StoreTransaction claim;
+  progress::ChangeCoins(kCoinsPerChestNumber * chestNumber);
   ChestClick();
 }
 
@@ -77,9 +80,9 @@ void dailyRewards::ChestClick() {
     ResetValues();
     return;
   }
-  // The loaded index equals the stored one whenever that is in range; counting on from it
-  // keeps an edited out-of-range value from pinning the calendar to its first chest.
-  SetInt(progress::kChestsOpened, checkCollected + 1);
+  // Counts on from the stored index, which the loaded one lags when a stamp that didn't parse
+  // cut the start short; past the fifth chest the row starts again with the first.
+  SetInt(progress::kChestsOpened, (StoredCurrentChest() + 1) % kChests);
   CheckAgain();
 }
 

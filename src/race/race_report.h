@@ -4,7 +4,8 @@
 // panel's lines and the coin balance before and after. It sits beside the race director, which
 // feeds it; the report is written when the results pass has run, or when the scene goes away
 // without one. Once written after the results it no longer changes, so two runs with the same
-// seed give the same file byte for byte.
+// seed give the same file byte for byte. With --frame-stats it also holds the wall-clock frame
+// statistics of the run up to the report (those differ from run to run).
 
 #include <cstdint>
 #include <filesystem>
@@ -48,6 +49,8 @@ class RaceReport final : public host::Component {
   void RecordResult(bool won, const ResultsPanelLines& panel);
 
   bool written() const { return written_; }
+  // Whether a report of this run could not be written (the run then ends with exit code 1).
+  static bool WriteFailed() { return writeFailed_; }
   // The report as it would be written now.
   std::string ToJson() const;
 
@@ -72,6 +75,7 @@ class RaceReport final : public host::Component {
   };
   void Write();
 
+
   std::string rules_;
   std::string sceneMode_;
   int vehicle_ = 1;
@@ -82,6 +86,7 @@ class RaceReport final : public host::Component {
   std::optional<bool> won_;
   ResultsPanelLines panel_;  // empty lines until the results pass
   bool written_ = false;
+  static inline bool writeFailed_ = false;
 };
 
 }  // namespace race

@@ -1,6 +1,7 @@
 #include "scenes/ad_pacing.h"
 
 #include "host/core/services.h"
+#include "host/platform/asset_folder.h"
 #include "host/services/ad_service.h"
 #include "scenes/config/config_reader.h"
 
@@ -19,7 +20,7 @@ AdPacing ParseAdPacing(std::string_view tomlText) { return ParseData(tomlText, k
 
 AdPacing LoadAdPacing(const std::filesystem::path& file) { return LoadData(file, kData, ParseAdPacing); }
 
-std::filesystem::path AdPacingFile() { return std::filesystem::path(DUSTLINE_ASSET_DIR) / "ads.toml"; }
+std::filesystem::path AdPacingFile() { return host::AssetFile("ads.toml"); }
 
 void ApplyAdPacing() {
   static const AdPacing pacing = LoadAdPacing(AdPacingFile());

@@ -76,9 +76,18 @@ CommandOutcome TouchCommand(const ScriptLine& line) {
   return CommandOutcome::Done();
 }
 
+CommandOutcome PointerCommand(const ScriptLine& line) {
+  auto x = ParseNumber(line.args[0]);
+  auto y = ParseNumber(line.args[1]);
+  if (!x || !y) return CommandOutcome::Fail("usage: pointer X Y");
+  Input::MoveMouse({static_cast<float>(*x), static_cast<float>(*y)});
+  return CommandOutcome::Done();
+}
+
 CommandOutcome Dump(const ScriptLine& line) {
   Scene* scene = CurrentScene();
   if (!scene) return CommandOutcome::Fail("no scene is loaded");
+  scene->CatchUpPresentation();
   if (!WriteSceneState(*scene, line.args[0])) return CommandOutcome::Fail("cannot write '" + line.args[0] + "'");
   return CommandOutcome::Done();
 }
@@ -110,6 +119,24 @@ CommandOutcome ExpectActive(const ScriptLine& line) {
   return CommandOutcome::Done();
 }
 
+// "expect-log-count N LINE": the log holds exactly N lines reading LINE (the rest of the line).
+CommandOutcome ExpectLogCount(const ScriptLine& line) {
+  const size_t space = line.rest.find(' ');
+  const std::string number = line.rest.substr(0, space);
+  std::string text = space == std::string::npos ? "" : line.rest.substr(space + 1);
+  if (text.size() >= 2 && text.front() == '"' && text.back() == '"') text = text.substr(1, text.size() - 2);
+  size_t expected = 0;
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), expected);
+  if (error != std::errc() || end != number.data() + number.size() || text.empty()) {
+    return CommandOutcome::Fail("usage: expect-log-count N LINE");
+  }
+  const size_t found = LogBuffer::Count(text);
+  if (found != expected) {
+    return CommandOutcome::Fail(fmt::format("expected {} log lines reading '{}', found {}", expected, text, found));
+  }
+  return CommandOutcome::Done();
+}
+
 CommandOutcome WaitScene(const ScriptLine& line) {
   std::string name = line.rest;
   if (name.size() >= 2 && name.front() == '"' && name.back() == '"') name = name.substr(1, name.size() - 2);
@@ -130,6 +157,7 @@ void ScriptRunner::RegisterCoreCommands() {
   ScriptCommands::Register("key", 1, "key NAME", PressKeyCommand);
   ScriptCommands::Register("hold", 3, "hold AXIS VALUE SECONDS", Hold);
   ScriptCommands::Register("touch", -1, "touch begin|move|end X Y [FINGER]", TouchCommand);
+  ScriptCommands::Register("pointer", 2, "pointer X Y", PointerCommand);
   ScriptCommands::Register("type", -1, "type TEXT", [](const ScriptLine& l) {
     Input::TypeText(l.rest);
     return CommandOutcome::Done();
@@ -137,6 +165,7 @@ void ScriptRunner::RegisterCoreCommands() {
   ScriptCommands::Register("dump", 1, "dump FILE", Dump);
   ScriptCommands::Register("expect-store", 2, "expect-store KEY VALUE", ExpectStore);
   ScriptCommands::Register("expect-active", 2, "expect-active PATH true|false", ExpectActive);
+  ScriptCommands::Register("expect-log-count", -1, "expect-log-count N LINE", ExpectLogCount);
   ScriptCommands::Register("log", -1, "log TEXT", [](const ScriptLine& l) {
     LogInfo("script: " + l.rest);
     return CommandOutcome::Done();

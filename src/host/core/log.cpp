@@ -19,11 +19,17 @@ struct FileState {
   uint64_t maxBytes = LogFile::kDefaultMaxBytes;
 };
 
+bool DebugRequestedByEnvironment() {
+  const char* value = std::getenv("DUSTLINE_DEBUG_LOG");
+  return value && *value && std::string_view(value) != "0";
+}
+
 struct LogState {
   std::deque<std::string> lines;
   bool echo = true;
   LogLevel terminalLevel = LogLevel::Warning;
   FileState file;
+  bool debug = DebugRequestedByEnvironment();
 };
 
 LogState& state() {
@@ -118,6 +124,9 @@ void Log(std::string_view line) { LogAt(LogLevel::Debug, line); }
 void LogInfo(std::string_view line) { LogAt(LogLevel::Info, line); }
 void LogWarning(std::string_view line) { LogAt(LogLevel::Warning, line); }
 void LogError(std::string_view line) { LogAt(LogLevel::Error, line); }
+
+bool DebugLogEnabled() { return state().debug; }
+void SetDebugLog(bool on) { state().debug = on; }
 
 std::vector<std::string> LogBuffer::Lines() {
   const auto& lines = state().lines;

@@ -24,6 +24,18 @@ void LogAt(LogLevel level, std::string_view line);
 
 std::string_view LogLevelName(LogLevel level);  // "debug", "info", "warning", "error"
 
+// Lines written every frame are debug lines too, but they are not even built unless asked for:
+// DUSTLINE_DEBUG_LOG set to something other than 0, --verbose, or a caller turning them on:
+//   if (host::DebugLogEnabled()) host::Log(...);
+bool DebugLogEnabled();
+void SetDebugLog(bool on);
+
+// Lines written every frame are debug lines: off unless DUSTLINE_DEBUG_LOG is set to something
+// other than 0 (or a caller turns them on), and checked before the line is even built:
+//   if (host::DebugLogEnabled()) host::Log(...);
+bool DebugLogEnabled();
+void SetDebugLog(bool on);
+
 class LogBuffer {
  public:
   static constexpr size_t kCapacity = 4096;

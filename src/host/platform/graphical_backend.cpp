@@ -4,6 +4,7 @@
 
 #include <epoxy/gl.h>
 
+#include "host/core/frame_output.h"
 #include "host/core/log.h"
 #include "host/core/time.h"
 #include "host/input/input.h"
@@ -30,6 +31,7 @@ bool GraphicalBackend::Open(const AppOptions& options) {
     context_.reset();
     return false;
   }
+  FrameOutput::SetDrawn(true);
   LogInfo(fmt::format("graphics: {} on {}", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
                   reinterpret_cast<const char*>(glGetString(GL_RENDERER))));
   int width = 0, height = 0;

@@ -40,6 +40,7 @@ struct RaceVehicleSpec {
   host::Transform* targets = nullptr;     ///< parent of the route trackers' targets
   bool autopilot = false;                 ///< the computer takes over whenever the player input is switched on
   float roadWidth = 0;                    ///< metres edge to edge, for the rescue's off-road distance; 0 keeps its own
+  int wheelLayer = 0;                     ///< layer of the wheel objects, which their rays cast from
 };
 
 struct RaceVehicle {

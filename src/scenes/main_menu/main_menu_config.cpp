@@ -1,5 +1,6 @@
 #include "scenes/main_menu/main_menu_config.h"
 
+#include "host/platform/asset_folder.h"
 #include "scenes/config/config_reader.h"
 
 namespace scenes {
@@ -54,8 +55,10 @@ void ReadShowroom(const ConfigSection& t, ShowroomConfig& c) {
 void ReadSections(const ConfigReader& reader, const toml::table& root, MainMenuConfig& config) {
   reader.Section(root, "store").ReadText("host", config.storeHost);
   const ConfigSection rewards = reader.Section(root, "rewards");
-  rewards.ReadPositive("daily_wait_ms", config.dailyWaitMilliseconds);
-  rewards.ReadPositive("timed_chest_wait_ms", config.timedChestWaitMilliseconds);
+  // Up to a year of waiting.
+  constexpr double kLongestWaitMs = 365.0 * 24 * 3600 * 1000;
+  rewards.ReadPositive("daily_wait_ms", config.dailyWaitMilliseconds, kLongestWaitMs);
+  rewards.ReadPositive("timed_chest_wait_ms", config.timedChestWaitMilliseconds, kLongestWaitMs);
   ReadPalette(reader.Section(root, "palette"), config.palette);
   ReadLayout(reader.Section(root, "layout"), config.layout);
   ReadShowroom(reader.Section(root, "showroom"), config.showroom);
@@ -74,6 +77,6 @@ MainMenuConfig LoadMainMenuConfig(const std::filesystem::path& file) {
   return LoadData(file, kData, ParseMainMenuConfig);
 }
 
-std::filesystem::path MainMenuConfigFile() { return std::filesystem::path(DUSTLINE_ASSET_DIR) / "main_menu.toml"; }
+std::filesystem::path MainMenuConfigFile() { return host::AssetFile("main_menu.toml"); }
 
 }  // namespace scenes

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "host/core/time.h"
 #include "host/input/input.h"
@@ -104,10 +105,13 @@ TEST_F(VehicleRescueTest, RAsksForItAtOnceButOnlyWhileThePlayerRides) {
   EXPECT_EQ(Rescue(opponent).rescues(), 0) << "the key is the player's alone";
 }
 
+// The whole grid races (the player's bike too, by the computer: a bike left standing on the grid
+// holds up the ones behind it).
 TEST_F(VehicleRescueTest, ABikeRacingRoundTheTrackIsNeverPutBack) {
-  for (const char* name : {"DodgeOpponent", "DodgeOpponent2", "DodgeOpponent3", "DodgeOpponent4"}) HandToComputer(Bike(name));
+  const std::vector<const char*> grid{"Dodge2", "DodgeOpponent", "DodgeOpponent2", "DodgeOpponent3", "DodgeOpponent4"};
+  for (const char* name : grid) HandToComputer(Bike(name));
   engine_.Seconds(40.0f);
-  for (const char* name : {"DodgeOpponent", "DodgeOpponent2", "DodgeOpponent3", "DodgeOpponent4"}) {
+  for (const char* name : grid) {
     EXPECT_EQ(Rescue(Bike(name)).rescues(), 0) << name;
     EXPECT_GT(Bike(name).GetComponent<vehicle::CarController>()->CurrentSpeed(), 20.0f) << name << " still racing";
   }

@@ -1,0 +1,36 @@
+#include "headless_race.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include <sys/wait.h>
+
+#include "host/store/key_value_store.h"
+#include "progress/keys.h"
+
+namespace level1_race_test {
+
+RaceRun RaceHeadless(const HeadlessRace& race, const testing_support::TempFolder& folder) {
+  const auto report = folder.path() / "race.json";
+  const auto data = folder.path() / "data";
+  const std::string pool = race.workers.empty() ? "" : "DUSTLINE_WORKERS=" + race.workers + " ";
+  const std::string command = pool + "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + DUSTLINE_EXE +
+                              " --headless --no-ads --scene Level1 --scene-mode " + race.sceneMode + " --rules " +
+                              race.rules + " --autopilot --seed " + std::to_string(race.seed) + " --seconds " +
+                              std::to_string(race.seconds) + " --report " + report.string() + " --data-dir " +
+                              data.string() + " >/dev/null 2>&1";
+  RaceRun run;
+  const int status = std::system(command.c_str());
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::ifstream file(report, std::ios::binary);
+  std::stringstream bytes;
+  bytes << file.rdbuf();
+  run.report = bytes.str();
+  run.storedCoins = host::KeyValueStore::OpenInFolder(data)->GetInt(progress::kCoins, -1);
+  return run;
+}
+
+int TotalOf(const std::string& line) { return std::stoi(line.substr(line.rfind(' ') + 1)); }
+
+}  // namespace level1_race_test
