@@ -9,6 +9,7 @@
 #include "host/platform/application.h"
 #include "host/services/house_ad_service.h"
 #include "host/services/no_ad_service.h"
+#include "host/settings/settings.h"
 #include "host/ui/frame_rate_overlay.h"
 #include "host/ui/text_input.h"
 #include "host/ui/ui_modules.h"
@@ -33,6 +34,7 @@ class HostServicesModule final : public EngineModule {
   }
   ~HostServicesModule() override {
     if (Services::Find<AdService>() == ads_.get()) Services::Provide<AdService>(nullptr);
+    Settings::SetFrameRateHook(nullptr);  // the read-out goes with the application
     AudioSystem::Close();
     TextInput::Reset();
   }
@@ -56,7 +58,11 @@ void InstallHostServices(Application& application) {
     // The backend is open by now: headless runs stay silent.
     const bool silent = std::string_view(app.backendName()) == "headless";
     app.AddModule(std::make_unique<HostServicesModule>(app.options().ads, silent));
-    app.AddModule(std::make_unique<FrameRateOverlay>(app.frameStats()));
+    auto overlay = std::make_unique<FrameRateOverlay>(app.frameStats());
+    // The "show frame rate" setting shows it from the start and whenever it changes; F3 still toggles.
+    FrameRateOverlay* readOut = overlay.get();
+    Settings::SetFrameRateHook([readOut](bool shown) { readOut->SetVisible(shown); });
+    app.AddModule(std::move(overlay));
   });
 }
 
