@@ -1,5 +1,7 @@
 #include "host/core/log.h"
 
+#include "host/core/xdg_folder.h"
+
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -175,12 +177,6 @@ void LogFile::Close() {
 bool LogFile::IsOpen() { return state().file.handle != nullptr; }
 std::filesystem::path LogFile::Path() { return state().file.path; }
 
-std::filesystem::path DefaultLogFolder() {
-  if (const char* state = std::getenv("XDG_STATE_HOME"); state && *state) return std::filesystem::path(state) / "dustline";
-  if (const char* home = std::getenv("HOME"); home && *home) {
-    return std::filesystem::path(home) / ".local" / "state" / "dustline";
-  }
-  return std::filesystem::temp_directory_path() / "dustline";
-}
+std::filesystem::path DefaultLogFolder() { return XdgFolder("XDG_STATE_HOME", ".local/state"); }
 
 }  // namespace host

@@ -9,6 +9,7 @@
 #include <toml++/toml.h>
 
 #include "host/core/log.h"
+#include "host/core/xdg_folder.h"
 
 namespace host {
 namespace {
@@ -169,14 +170,6 @@ bool SaveSettings(const std::filesystem::path& file, const PlayerSettings& setti
   return true;
 }
 
-std::filesystem::path DefaultSettingsFile() {
-  if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config) {
-    return std::filesystem::path(config) / "dustline" / "settings.toml";
-  }
-  if (const char* home = std::getenv("HOME"); home && *home) {
-    return std::filesystem::path(home) / ".config" / "dustline" / "settings.toml";
-  }
-  return std::filesystem::temp_directory_path() / "dustline" / "settings.toml";
-}
+std::filesystem::path DefaultSettingsFile() { return XdgFolder("XDG_CONFIG_HOME", ".config") / "settings.toml"; }
 
 }  // namespace host

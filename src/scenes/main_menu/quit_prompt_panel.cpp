@@ -8,13 +8,9 @@ namespace scenes {
 
 QuitPromptWidgets BuildQuitPrompt(const MenuUi& ui, host::SceneObject& canvas) {
   QuitPromptWidgets out;
-  host::SceneObject& panel = ui.Group(canvas, "QuitPrompt");
+  host::SceneObject& frame = ui.Prompt(canvas, "QuitPrompt", {600, 300}, {0, 0}, "LEAVE DUSTLINE?");
+  host::SceneObject& panel = frame.transform().parent()->gameObject();
   out.panel = &panel;
-  ui.Shade(panel, "Shade");
-  host::Image& card =
-      ui.Card(panel, "Card", anchors::kCenter, {0, 0}, {600, 300}, Opaque(ui.palette.panel), ui.layout.cornerRadius);
-  host::SceneObject& frame = card.gameObject();
-  ui.Label(frame, "Title", anchors::kTop, {0, -60}, {560, 48}, "LEAVE DUSTLINE?", 40, ui.palette.sand);
   ui.Label(frame, "Hint", anchors::kTop, {0, -106}, {560, 28}, "Your coins and upgrades are saved.", 22,
            ui.palette.muted);
   out.stay = &ui.Action(frame, "Stay", anchors::kBottom, {-140, 40 + 38}, {240, 76}, "STAY", ui.palette.edge, 30);

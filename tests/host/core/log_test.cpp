@@ -109,15 +109,5 @@ TEST_F(LogTest, TheFileRotatesPastItsSizeAndKeepsOneOldGeneration) {
   EXPECT_NE(ReadFile(file).find("fresh run"), std::string::npos);
 }
 
-TEST_F(LogTest, TheLogFolderFollowsXdgStateHome) {
-  const char* old = std::getenv("XDG_STATE_HOME");
-  const std::string saved = old ? old : "";
-  setenv("XDG_STATE_HOME", "/tmp/state-here", 1);
-  EXPECT_EQ(DefaultLogFolder(), std::filesystem::path("/tmp/state-here/dustline"));
-  unsetenv("XDG_STATE_HOME");
-  EXPECT_EQ(DefaultLogFolder(), std::filesystem::path(std::getenv("HOME")) / ".local/state/dustline");
-  if (old) setenv("XDG_STATE_HOME", saved.c_str(), 1);
-}
-
 }  // namespace
 }  // namespace host

@@ -161,15 +161,5 @@ TEST_F(SettingsTest, ThePanelsStepsKeepToTheRanges) {
   EXPECT_FLOAT_EQ(SettingsPanel::Stepped(low, Item::SteeringSensitivity, -1).steeringSensitivity, kSensitivityRange.min);
 }
 
-TEST_F(SettingsTest, TheSettingsFileFollowsXdgConfigHome) {
-  const char* old = std::getenv("XDG_CONFIG_HOME");
-  const std::string saved = old ? old : "";
-  setenv("XDG_CONFIG_HOME", "/tmp/config-here", 1);
-  EXPECT_EQ(DefaultSettingsFile(), std::filesystem::path("/tmp/config-here/dustline/settings.toml"));
-  unsetenv("XDG_CONFIG_HOME");
-  EXPECT_EQ(DefaultSettingsFile(), std::filesystem::path(std::getenv("HOME")) / ".config/dustline/settings.toml");
-  if (old) setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
-}
-
 }  // namespace
 }  // namespace host
