@@ -78,22 +78,8 @@ void WindowBackend::PumpEvents() {
 }
 
 void WindowBackend::HandleWindowEvent(const SDL_Event& event) {
-  switch (event.window.event) {
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
-      UpdateSizes();
-      break;
-    case SDL_WINDOWEVENT_FOCUS_LOST:
-    case SDL_WINDOWEVENT_MINIMIZED:
-    case SDL_WINDOWEVENT_HIDDEN:
-      Input::SetFocus(false);
-      break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
-    case SDL_WINDOWEVENT_RESTORED:
-      Input::SetFocus(true);
-      break;
-    default:
-      break;
-  }
+  if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateSizes();
+  translator_.Handle(event);  // focus and minimising
 }
 
 void WindowBackend::ApplyCursor() {
