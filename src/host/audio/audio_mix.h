@@ -12,7 +12,11 @@ class AudioMix {
   static void SetMaster(float volume);               // 0..1
   static float Bus(AudioBus bus);
   static void SetBus(AudioBus bus, float volume);    // 0..1
-  static float Gain(AudioBus bus) { return Master() * Bus(bus); }
+  static float Gain(AudioBus bus) { return Silenced() ? 0.0f : Master() * Bus(bus); }
+  // Everything goes quiet while something covers the game (a full-screen ad), whatever the
+  // player's volumes; they come back as they were.
+  static void SetSilenced(bool silenced);
+  static bool Silenced();
   static void Reset();                               // everything at 1
 };
 

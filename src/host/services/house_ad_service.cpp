@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/audio/audio_mix.h"
 #include "host/core/log.h"
 #include "host/core/time.h"
 #include "host/input/input.h"
@@ -12,7 +13,10 @@ namespace host {
 
 HouseAdService::HouseAdService() { UiOverlays::Add(this); }
 HouseAdService::~HouseAdService() {
-  if (interstitialShown_) Time::SetSuspended(false);
+  if (interstitialShown_) {
+    Time::SetSuspended(false);
+    AudioMix::SetSilenced(false);
+  }
   UiOverlays::Remove(this);
 }
 
@@ -67,6 +71,7 @@ void HouseAdService::ShowInterstitial() {
   lastShownAt_ = interstitialShownAt_;
   readyAt_ = -1;
   Time::SetSuspended(true);
+  AudioMix::SetSilenced(true);
   closePressed_ = false;
   ++cardsShown_;
 }
@@ -80,6 +85,7 @@ bool HouseAdService::CloseInterstitial() {
   Log("Ad: interstitial closed");
   interstitialShown_ = false;
   Time::SetSuspended(false);
+  AudioMix::SetSilenced(false);
   StartLoading();  // the next card "loads" from now
   return true;
 }

@@ -3,7 +3,7 @@
 // and paints, and a full-screen card whose close button works after one second. After a card
 // is closed the next one takes a few seconds to "load", and none is ready within the spacing
 // (the frequency cap) of the last one shown. While the card is up game time stands still, as
-// a phone pauses the game behind a full-screen ad; it closes by its button (tap or click),
+// a phone pauses the game behind a full-screen ad, and its sound is silenced; it closes by its button (tap or click),
 // Enter or Escape once its first second is over, and those keys go no further while it is up.
 // Times are unscaled. Every request is written to the log ("Ad: show banner").
 

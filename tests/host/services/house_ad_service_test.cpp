@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "host/audio/audio_mix.h"
 #include "host/core/log.h"
 #include "host/core/time.h"
 #include "host/services/house_ad_service.h"
@@ -100,7 +101,9 @@ TEST_F(HouseAdServiceTest, GameTimeStandsStillWhileTheCardIsUp) {
   EXPECT_DOUBLE_EQ(Time::GameTime(), before);
   EXPECT_FLOAT_EQ(Time::DeltaTime(), 0.0f);
   EXPECT_FLOAT_EQ(Time::TimeScale(), 1.0f) << "the game's own time scale is untouched";
+  EXPECT_FLOAT_EQ(AudioMix::Gain(AudioBus::Effects), 0.0f) << "and the game is silent behind the card";
   ASSERT_TRUE(ads.CloseInterstitial());
+  EXPECT_FLOAT_EQ(AudioMix::Gain(AudioBus::Effects), 1.0f);
   host.Seconds(1);
   EXPECT_NEAR(Time::GameTime(), before + 1.0, 1e-3);
 }
