@@ -20,6 +20,7 @@
 
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
 
+#include "host/core/pool_choice.h"
 #include "host/core/worker_pool.h"
 #include "host/physics/bullet/wheel_action.h"
 
@@ -49,7 +50,7 @@ class SteppedWorld final : public btDiscreteDynamicsWorld {
     dispatch.m_debugDraw = getDebugDrawer();
     WorkerPool::Shared().Run(
         startActions_.size(), [&](size_t i) { startActions_[i]->Step(seconds); },
-        [this] { performDiscreteCollisionDetection(); });
+        [this] { performDiscreteCollisionDetection(); }, wheelsChoice_);
     for (WheelAction* action : startActions_) action->FinishStep();
     predictUnconstraintMotion(seconds);
     createPredictiveContacts(seconds);
@@ -64,6 +65,7 @@ class SteppedWorld final : public btDiscreteDynamicsWorld {
 
  private:
   std::vector<WheelAction*> startActions_;
+  PoolChoice wheelsChoice_;  // whether the wheels are quicker on the workers, as measured
 };
 
 }  // namespace host::bullet
