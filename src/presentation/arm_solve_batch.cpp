@@ -77,7 +77,7 @@ void ArmSolveBatch::SolveAll() {
     if (const host::Transform* above = arm->transform().parent()) above->position();
   }
   const host::Transform::SharedStampScope stamps;
-  pool.Run(running_.size(), [this](size_t i) { running_[i]->SolveStep(); }, [] {}, choice_);
+  pool.Run(running_.size(), [this](size_t i) { running_[i]->SolveStep(); });
 }
 
 }  // namespace presentation

@@ -8,7 +8,6 @@
 #include <cstddef>
 #include <vector>
 
-#include "host/core/pool_choice.h"
 #include "host/core/scene_system.h"
 
 namespace host {
@@ -44,7 +43,6 @@ class ArmSolveBatch final : public host::SceneSystem {
   size_t checkedArms_ = 0;
   bool independent_ = false;
   bool armsChanged_ = true;
-  host::PoolChoice choice_;  // whether the arms are quicker on the workers, as measured
 };
 
 }  // namespace presentation

@@ -2,12 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
-#include <chrono>
 #include <cstdlib>
-
-#include <sched.h>
-
-#include "host/core/pool_choice.h"
 
 namespace host {
 namespace {
@@ -41,38 +36,14 @@ WorkerPool::~WorkerPool() {
   for (std::thread& t : threads_) t.join();
 }
 
-namespace {
-
-// DUSTLINE_WORKERS=N asks for N workers (0 runs everything on the calling thread).
-bool ForcedWorkers(unsigned& count) {
-  const char* forced = std::getenv("DUSTLINE_WORKERS");
-  if (!forced) return false;
-  char* end = nullptr;
-  const unsigned long n = std::strtoul(forced, &end, 10);
-  if (end == forced || *end != '\0') return false;
-  count = static_cast<unsigned>(std::min(n, 64ul));
-  return true;
-}
-
-// The cores this process may run on (taskset and CPU sets leave it fewer than the machine has).
-unsigned UsableCores() {
-  cpu_set_t allowed;
-  CPU_ZERO(&allowed);
-  if (sched_getaffinity(0, sizeof(allowed), &allowed) == 0) return std::max(1, CPU_COUNT(&allowed));
-  return std::max(1u, std::thread::hardware_concurrency());
-}
-
-}  // namespace
-
-bool WorkerPool::WorkersForced() {
-  unsigned count = 0;
-  return ForcedWorkers(count);
-}
-
 unsigned WorkerPool::DefaultWorkers() {
-  unsigned count = 0;
-  if (ForcedWorkers(count)) return count;
-  return std::min(7u, UsableCores() - 1);
+  // DUSTLINE_WORKERS=N asks for N workers (0, the default, runs everything on the calling thread).
+  if (const char* forced = std::getenv("DUSTLINE_WORKERS")) {
+    char* end = nullptr;
+    const unsigned long n = std::strtoul(forced, &end, 10);
+    if (end != forced && *end == '\0') return static_cast<unsigned>(std::min(n, 64ul));
+  }
+  return 0;
 }
 
 WorkerPool& WorkerPool::Shared() {
@@ -82,30 +53,10 @@ WorkerPool& WorkerPool::Shared() {
 
 void WorkerPool::Run(size_t count, const Job& job) { Run(count, job, [] {}); }
 
-void WorkerPool::RunAlone(size_t count, const Job& job, const std::function<void()>& alongside) {
-  alongside();
-  for (size_t i = 0; i < count; ++i) job(i);
-}
-
-void WorkerPool::Run(size_t count, const Job& job, const std::function<void()>& alongside, PoolChoice& choice) {
-  static const bool forced = WorkersForced();
-  if (threads_.empty() || count == 0 || forced) {
-    Run(count, job, alongside);
-    return;
-  }
-  const bool shared = choice.UseWorkers();
-  const auto from = std::chrono::steady_clock::now();
-  if (shared) {
-    Run(count, job, alongside);
-  } else {
-    RunAlone(count, job, alongside);
-  }
-  choice.Took(std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count());
-}
-
 void WorkerPool::Run(size_t count, const Job& job, const std::function<void()>& alongside) {
   if (threads_.empty() || count == 0) {
-    RunAlone(count, job, alongside);
+    alongside();
+    for (size_t i = 0; i < count; ++i) job(i);
     return;
   }
   assert(count <= kFieldMask);

@@ -16,8 +16,6 @@
 
 namespace host {
 
-class PoolChoice;
-
 class WorkerPool {
  public:
   using Job = std::function<void(size_t)>;
@@ -27,11 +25,13 @@ class WorkerPool {
   WorkerPool(const WorkerPool&) = delete;
   WorkerPool& operator=(const WorkerPool&) = delete;
 
-  // One worker per core this process may run on beyond the first, at most seven, none on one
-  // core; DUSTLINE_WORKERS=N sets the number instead, and then the workers are always used.
+  // No workers unless the environment variable DUSTLINE_WORKERS asks for some. A race step's jobs
+  // (six vehicles' wheels, a dozen arms) take a few microseconds each, less than handing them to
+  // another core costs: measured whole-process, paired, with workers the run was never faster on
+  // a quiet machine and slower on a busy one, where a worker the scheduler has put aside holds up
+  // the step.
   static WorkerPool& Shared();
   static unsigned DefaultWorkers();
-  static bool WorkersForced();  // DUSTLINE_WORKERS is set
 
   unsigned workers() const { return static_cast<unsigned>(threads_.size()); }
 
@@ -42,14 +42,10 @@ class WorkerPool {
   // As Run, with the calling thread first doing `alongside` (which must not touch what the jobs
   // touch) while the workers start on the jobs.
   void Run(size_t count, const Job& job, const std::function<void()>& alongside);
-  // As Run, on the workers or on the calling thread alone, whichever `choice` has found quicker
-  // for this kind of call on this machine (see PoolChoice). Forced workers are always used.
-  void Run(size_t count, const Job& job, const std::function<void()>& alongside, PoolChoice& choice);
 
  private:
   void WorkerLoop();
   void TakeJobs();
-  void RunAlone(size_t count, const Job& job, const std::function<void()>& alongside);
 
   std::vector<std::thread> threads_;
   // The current call packed into one word, so claiming a job is one compare-and-swap:

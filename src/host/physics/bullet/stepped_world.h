@@ -20,7 +20,6 @@
 
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
 
-#include "host/core/pool_choice.h"
 #include "host/core/worker_pool.h"
 #include "host/physics/bullet/wheel_action.h"
 
@@ -50,7 +49,7 @@ class SteppedWorld final : public btDiscreteDynamicsWorld {
     dispatch.m_debugDraw = getDebugDrawer();
     WorkerPool::Shared().Run(
         startActions_.size(), [&](size_t i) { startActions_[i]->Step(seconds); },
-        [this] { performDiscreteCollisionDetection(); }, wheelsChoice_);
+        [this] { performDiscreteCollisionDetection(); });
     for (WheelAction* action : startActions_) action->FinishStep();
     predictUnconstraintMotion(seconds);
     createPredictiveContacts(seconds);
@@ -65,7 +64,6 @@ class SteppedWorld final : public btDiscreteDynamicsWorld {
 
  private:
   std::vector<WheelAction*> startActions_;
-  PoolChoice wheelsChoice_;  // whether the wheels are quicker on the workers, as measured
 };
 
 }  // namespace host::bullet
