@@ -13,6 +13,15 @@
 #include "host/render/ui_frame.h"
 
 namespace host {
+namespace {
+bool& drawingFlag() {
+  static bool drawing = true;
+  return drawing;
+}
+}  // namespace
+
+void GraphicalBackend::SetDrawing(bool drawing) { drawingFlag() = drawing; }
+bool GraphicalBackend::drawing() { return drawingFlag(); }
 
 GraphicalBackend::GraphicalBackend() = default;
 
@@ -56,10 +65,13 @@ void GraphicalBackend::SetFrameSize(int width, int height) {
 }
 
 void GraphicalBackend::Render(Scene& scene) {
+  if (!drawing()) return;
   renderer_->RenderFrame(scene, UiFrame::Current(), frameWidth_, frameHeight_);
   Screenshots::TakeDue(*renderer_, Time::UnscaledTime());
 }
 
-void GraphicalBackend::EndFrame() { Present(); }
+void GraphicalBackend::EndFrame() {
+  if (drawing()) Present();
+}
 
 }  // namespace host
