@@ -11,10 +11,6 @@
 
 namespace scenes {
 
-namespace {
-constexpr float kPauseCardTop = 215;  // canvas units above the middle of the screen
-}  // namespace
-
 PauseMenuWidgets BuildPauseMenuPanel(const FlowUi& ui) {
   using namespace anchors;
   host::SceneObject& canvas = host::MakeCanvas(ui.scene, "PauseCanvas", kPauseCanvasOrder);
@@ -23,12 +19,8 @@ PauseMenuWidgets BuildPauseMenuPanel(const FlowUi& ui) {
   host::SceneObject& panel = shade.gameObject();
 
   const FlowLayout& l = ui.layout;
-  // The card hangs from a fixed top edge and grows downwards with its buttons, so the title and
-  // the first buttons stay where players know them.
-  const float centreY = kPauseCardTop - l.cardHeight / 2;
-  host::SceneObject& card = ui.Card(panel, "Card", kCenter, {0, centreY}, {l.cardWidth, l.cardHeight}, ui.palette.panel,
-                                    l.cornerRadius)
-                                .gameObject();
+  host::SceneObject& card =
+      ui.Card(panel, "Card", kCenter, {0, 0}, {l.cardWidth, l.cardHeight}, ui.palette.panel, l.cornerRadius).gameObject();
   ui.Card(card, "Stripe", kTop, {0, -8}, {l.cardWidth - 2 * l.cornerRadius, 6}, ui.palette.accent, 3, false);
   ui.Label(card, "Title", kTop, {0, -62}, {l.cardWidth, 64}, "PAUSED", 56, ui.palette.sand);
 
