@@ -2,39 +2,22 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <string>
-
-#include <sys/wait.h>
 
 #include <nlohmann/json.hpp>
 
 #include "host/core/log.h"
 #include "host/store/key_value_store.h"
+#include "support/game_run.h"
 #include "support/temp_folder.h"
 
 namespace {
 
-struct RunResult {
-  int exitCode = -1;
-  std::string output;  // stdout and stderr together
-};
+using RunResult = testing_support::GameRun;
 
-RunResult RunGame(const std::string& arguments) {
-  // The watchdog ends a run that a refused flag would otherwise have let go on without end.
-  const std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 120 ") + DUSTLINE_EXE +
-                              " " + arguments + " 2>&1";
-  RunResult result;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return result;
-  std::array<char, 4096> buffer{};
-  while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) result.output.append(buffer.data(), n);
-  const int status = pclose(pipe);
-  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
-}
+// The watchdog ends a run that a refused flag would otherwise have let go on without end.
+RunResult RunGame(const std::string& arguments) { return testing_support::RunGameProgram(DUSTLINE_EXE, arguments); }
 
 std::string WriteScript(const testing_support::TempFolder& folder, const std::string& text) {
   const auto path = folder.path() / "test.script";
