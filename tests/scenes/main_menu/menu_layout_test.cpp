@@ -14,15 +14,10 @@
 #include "host/ui/rect_transform.h"
 #include "progress/keys.h"
 #include "scenes/main_menu/main_menu_scene.h"
+#include "support/layout_check.h"
 #include "support/test_engine.h"
 
 namespace {
-
-bool Overlap(const host::UiRect& a, const host::UiRect& b) {
-  constexpr float kTouching = 0.5f;
-  return a.min.x < b.max.x - kTouching && b.min.x < a.max.x - kTouching && a.min.y < b.max.y - kTouching &&
-         b.min.y < a.max.y - kTouching;
-}
 
 class MenuLayoutTest : public ::testing::Test {
  protected:
@@ -39,22 +34,14 @@ class MenuLayoutTest : public ::testing::Test {
     for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {1920, 1080}, {2340, 1080}, {2560, 1080}}) {
       host::Input::SetScreenSize(width, height);
       engine.Frames(1);
-      const host::Vec2 canvas = host::Canvas::CurrentSize();
-      std::vector<std::pair<std::string, host::UiRect>> shown;
+      testing_support::NamedRects shown;
       for (const std::string& path : paths) {
         host::SceneObject* object = engine.scene().FindByPath("MenuCanvas/" + path);
         ASSERT_NE(object, nullptr) << path;
         if (object->activeInHierarchy()) shown.emplace_back(path, host::ElementRect(*object));
       }
-      for (size_t i = 0; i < shown.size(); ++i) {
-        const host::UiRect& r = shown[i].second;
-        EXPECT_TRUE(r.min.x >= -0.5f && r.min.y >= -0.5f && r.max.x <= canvas.x + 0.5f && r.max.y <= canvas.y + 0.5f)
-            << screen << ": " << shown[i].first << " off the " << width << "x" << height << " screen";
-        for (size_t j = i + 1; j < shown.size(); ++j) {
-          EXPECT_FALSE(Overlap(r, shown[j].second))
-              << screen << ": " << shown[i].first << " covers " << shown[j].first << " at " << width << "x" << height;
-        }
-      }
+      testing_support::ExpectOnScreenAndApart(shown, host::Canvas::CurrentSize(),
+                                              std::string(screen) + " at " + std::to_string(width) + "x" + std::to_string(height));
     }
   }
 
