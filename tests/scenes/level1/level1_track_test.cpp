@@ -69,6 +69,42 @@ TEST_F(TrackAndVehicles, TilesAreStitchedToTheirNeighboursAtSceneStart) {
   EXPECT_EQ(tile(0, 0)->topNeighbor(), nullptr);
 }
 
+// Eight coarse tiles ring the play grid so no camera sees the world end: seen only (no collider),
+// starting at the grid's own edge heights so the ground runs on without a step.
+TEST_F(TrackAndVehicles, OuterGroundRingsTheGridFromItsEdgeHeights) {
+  host::Transform* ring = refs_.environment->transform().Find("OuterGround");
+  ASSERT_NE(ring, nullptr);
+  ASSERT_EQ(ring->childCount(), 8u);
+  const scenes::TerrainHeights& ground = layout().terrain;
+  const float gridWidth = ground.tileSize * static_cast<float>(ground.tilesPerSide);
+  const Vec3 gridMin = ground.Tile(ground.tilesPerSide - 1, 0).origin;
+  const auto onTheGrid = [&](float v, float lo) { return v >= lo - 0.01f && v <= lo + gridWidth + 0.01f; };
+  int edgeSamples = 0;
+  for (host::Transform* child : ring->children()) {
+    const host::SceneObject& tile = child->gameObject();
+    SCOPED_TRACE(tile.name());
+    EXPECT_EQ(tile.layer(), refs_.terrainLayer);
+    EXPECT_EQ(tile.GetComponent<host::TerrainCollider>(), nullptr);
+    const host::Terrain& terrain = *tile.GetComponent<host::Terrain>();
+    const host::TerrainData& data = terrain.terrainData();
+    EXPECT_FLOAT_EQ(data.size().x, gridWidth) << "reaches a whole grid width out, past the cameras' far clip";
+    const Vec3 corner = terrain.GetPosition();
+    const int n = data.heightmapResolution();
+    const float spacing = data.size().x / static_cast<float>(n - 1);
+    for (int j = 0; j < n; ++j) {
+      for (int i = 0; i < n; ++i) {
+        const float x = corner.x + i * spacing, z = corner.z + j * spacing;
+        const bool touchesGrid = onTheGrid(x, gridMin.x) && onTheGrid(z, gridMin.z);
+        if (!touchesGrid) continue;
+        ++edgeSamples;
+        const float height = corner.y + data.heights()[static_cast<size_t>(j) * n + i];
+        EXPECT_NEAR(height, ground.HeightAt(x, z), 0.01f) << "at " << x << ", " << z;
+      }
+    }
+  }
+  EXPECT_GT(edgeSamples, 4 * 60) << "every side of the grid is met";
+}
+
 TEST_F(TrackAndVehicles, TerrainTilesCarryTheCarvedGround) {
   host::Transform& grid = *refs_.environment->transform().Find("Terrain");
   // Along the road the tile under each point reads the road's own height.
