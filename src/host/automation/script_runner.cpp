@@ -87,6 +87,7 @@ CommandOutcome PointerCommand(const ScriptLine& line) {
 CommandOutcome Dump(const ScriptLine& line) {
   Scene* scene = CurrentScene();
   if (!scene) return CommandOutcome::Fail("no scene is loaded");
+  scene->CatchUpPresentation();
   if (!WriteSceneState(*scene, line.args[0])) return CommandOutcome::Fail("cannot write '" + line.args[0] + "'");
   return CommandOutcome::Done();
 }

@@ -41,8 +41,7 @@ class Renderer {
   // The finished frame, top row first; false when this renderer makes no pixels.
   virtual bool ReadPixels(RgbaImage& /*out*/) { return false; }
 
-  // One whole frame: the enabled cameras of the scene by depth (ties in scene order) that end up
-  // on screen, then the UI.
+  // One whole frame: the enabled cameras of the scene by depth (ties in scene order), then the UI.
   void RenderFrame(const Scene& scene, const UiDrawList& ui, int width, int height);
 
   const RenderStats& stats() const { return stats_; }
@@ -55,7 +54,8 @@ class Renderer {
   RenderStats stats_;
 };
 
-// The cameras of a scene in the order they draw, leaving out those a later camera paints over.
+// The cameras of a scene in the order they draw, leaving out those a later camera draws over
+// entirely (one over the whole screen that clears its colour).
 std::vector<const Camera*> CamerasInDrawOrder(const Scene& scene);
 
 }  // namespace host

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "host/core/frame_output.h"
 #include "host/core/scene_manager.h"
 #include "host/platform/application.h"
 #include "host/render/ui_frame.h"
@@ -14,7 +15,9 @@ void UiEventModule::BeginFrame() {
   if (scene && scene->isLive()) events_.Process(*scene);
 }
 
-void UiPaintModule::Render(Scene& scene) { PaintUserInterface(&scene, UiFrame::Current()); }
+void UiPaintModule::Render(Scene& scene) {
+  if (FrameOutput::drawn()) PaintUserInterface(&scene, UiFrame::Current());
+}
 
 void InstallUserInterface(Application& application) {
   application.AddModule(std::make_unique<UiPaintModule>());

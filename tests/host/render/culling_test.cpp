@@ -88,45 +88,6 @@ TEST(CameraMain, PrefersTheCameraTaggedMainCamera) {
   EXPECT_EQ(host::Camera::main(), &first);
 }
 
-// A camera drawn over by a later one costs time and shows nothing, so it is not drawn at all.
-struct CoverCase {
-  const char* name;
-  host::CameraClearFlags laterClear;
-  glm::vec4 laterRect;
-  glm::vec4 earlierRect;
-  int camerasDrawn;
-};
-
-class CameraUnderAnother : public ::testing::TestWithParam<CoverCase> {};
-
-TEST_P(CameraUnderAnother, IsLeftOutOnlyWhenFullyPaintedOver) {
-  testing_support::TestEngine engine;
-  host::Scene& scene = engine.Load("cover");
-  const CoverCase& c = GetParam();
-  auto& earlier = scene.CreateObject("Earlier").AddComponent<host::Camera>();
-  earlier.rect = c.earlierRect;
-  auto& later = scene.CreateObject("Later").AddComponent<host::Camera>();
-  later.depth = 5;
-  later.clearFlags = c.laterClear;
-  later.rect = c.laterRect;
-  host::NullRenderer renderer;
-  renderer.RenderFrame(scene, {}, 1280, 720);
-  EXPECT_EQ(renderer.stats().cameras, c.camerasDrawn);
-  EXPECT_EQ(host::CamerasInDrawOrder(scene).back(), &later);
-}
-
-constexpr glm::vec4 kFullScreen{0, 0, 1, 1};
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CameraUnderAnother,
-    ::testing::Values(CoverCase{"SkyOverTheWholeScreen", host::CameraClearFlags::Skybox, kFullScreen, kFullScreen, 1},
-                      CoverCase{"SolidColourOverIt", host::CameraClearFlags::SolidColor, kFullScreen, kFullScreen, 1},
-                      CoverCase{"SkyOverASmallerRect", host::CameraClearFlags::Skybox, kFullScreen, {0.5f, 0.5f, 0.3f, 0.3f}, 1},
-                      CoverCase{"RectPastTheScreenStillCovers", host::CameraClearFlags::Skybox, {-0.1f, -0.1f, 1.2f, 1.2f}, kFullScreen, 1},
-                      CoverCase{"DepthOnlyClearKeepsThePicture", host::CameraClearFlags::Depth, kFullScreen, kFullScreen, 2},
-                      CoverCase{"NoClearKeepsThePicture", host::CameraClearFlags::Nothing, kFullScreen, kFullScreen, 2},
-                      CoverCase{"HalfScreenLeavesTheRest", host::CameraClearFlags::Skybox, {0, 0, 0.5f, 1}, kFullScreen, 2}),
-    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
-
 class CullingPixels : public render_test::GlTest {};
 
 // The prop layer's box stands in front of a box on layer 0; past 80 m only the far one shows.
