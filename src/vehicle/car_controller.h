@@ -77,6 +77,7 @@ class CarController final : public host::Component {
   void CalculateRevs();
   void GearChanging();
   void AddDownForce();
+  bool AnyWheelGrounded() const;
   void CheckForWheelSpin();
   bool AnySkidSoundPlaying() const;
   void TractionControl();

@@ -3,11 +3,6 @@
 // the exit code the case calls for: 1 for the track and vehicle data the level cannot do without,
 // 0 (the built-in value kept) for the layout data that has one.
 
-#include <sys/wait.h>
-
-#include <array>
-#include <chrono>
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -15,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "host/platform/asset_folder.h"
+#include "support/game_run.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -68,27 +64,9 @@ std::string ReadText(const fs::path& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-struct RunResult {
-  int exitCode = -1;
-  std::string output;
-  double seconds = 0;
-};
-
 // The program on `assets` with the given arguments; a watchdog ends a run that would hang.
-RunResult RunGame(const fs::path& assets, const std::string& arguments) {
-  const std::string command = "DUSTLINE_ASSET_DIR=" + assets.string() +
-                              " SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 60 " DUSTLINE_EXE " " +
-                              arguments + " 2>&1";
-  const auto start = std::chrono::steady_clock::now();
-  RunResult result;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return result;
-  std::array<char, 4096> buffer{};
-  while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) result.output.append(buffer.data(), n);
-  const int status = pclose(pipe);
-  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  return result;
+testing_support::GameRun RunGame(const fs::path& assets, const std::string& arguments) {
+  return testing_support::RunGameProgram(DUSTLINE_EXE, arguments, "DUSTLINE_ASSET_DIR=" + assets.string(), 60);
 }
 
 class BadAssets : public testing::TestWithParam<BadAsset> {
@@ -117,7 +95,7 @@ TEST_P(BadAssets, TheSceneEndsWithTheSettingsNameAndItsExitCode) {
   const BadAsset& bad = GetParam();
   // The menu's data is read by the menu, everything else by the level.
   const std::string scene = std::string(bad.file) == "main_menu.toml" ? "'Main Menu'" : "Level1";
-  const RunResult run = RunGame(BrokenAssets(), "--headless --scene " + scene + " --seconds 2" + DataDir());
+  const testing_support::GameRun run = RunGame(BrokenAssets(), "--headless --scene " + scene + " --seconds 2" + DataDir());
   EXPECT_EQ(run.exitCode, bad.exitCode) << run.output;
   EXPECT_NE(run.output.find(bad.message), std::string::npos) << run.output;
   if (bad.exitCode == 1) {
@@ -137,7 +115,7 @@ TEST_P(BadAssetsFromTheMenu, StartingARaceEndsTheProgramWithTheMessage) {
   std::ofstream(script) << "set-store AskName 1\nwait 0.2\nclick MenuCanvas/ModePanel/Card/RaceMode\n"
                            "click MenuCanvas/ModePanel/Next\nclick MenuCanvas/VehiclePanel/Vehicle1Play/PlayButton\n"
                            "wait-scene Level1\nwait 1\n";
-  const RunResult run = RunGame(BrokenAssets(), "--headless --script " + script.string() + DataDir());
+  const testing_support::GameRun run = RunGame(BrokenAssets(), "--headless --script " + script.string() + DataDir());
   EXPECT_EQ(run.exitCode, 1) << run.output;
   EXPECT_NE(run.output.find(kTrackFails), std::string::npos) << run.output;
   EXPECT_NE(run.output.find(GetParam().message), std::string::npos) << run.output;

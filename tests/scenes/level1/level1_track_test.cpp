@@ -7,7 +7,7 @@
 #include <set>
 #include <utility>
 
-#include "host/physics/box_collider.h"
+#include "host/physics/box_set_collider.h"
 #include "host/physics/physics.h"
 #include "host/physics/terrain.h"
 #include "host/physics/terrain_collider.h"
@@ -56,6 +56,48 @@ TEST_F(TrackAndVehicles, SixteenTerrainTilesInStitchingOrderOnTheTerrainLayer) {
   EXPECT_LT(grid.GetChild(0)->position().x, grid.GetChild(1)->position().x);
 }
 
+// The ring of ground round the tiles: it meets the tiles' outer edge just under it (no gap to
+// see the sky through), never rises over the tiles, faces up and reaches farther than any
+// camera sees from inside the world (the fly-over's 1500 m far plane).
+TEST_F(TrackAndVehicles, AGroundRingCarriesTheWorldOnPastItsEdge) {
+  host::Transform* ring = refs_.environment->transform().Find("GroundRing");
+  ASSERT_NE(ring, nullptr);
+  const auto* renderer = ring->gameObject().GetComponent<host::MeshRenderer>();
+  ASSERT_NE(renderer, nullptr);
+  EXPECT_EQ(ring->gameObject().layer(), refs_.terrainLayer);
+  const scenes::TerrainHeights& ground = layout().terrain;
+  const float size = ground.tileSize * static_cast<float>(ground.tilesPerSide);
+  float minX = 1e9f, maxX = -1e9f;
+  for (const auto& tile : ground.tiles) {
+    minX = std::min(minX, tile.origin.x);
+    maxX = std::max(maxX, tile.origin.x + ground.tileSize);
+  }
+  ASSERT_FLOAT_EQ(maxX - minX, size);
+  float reach = 0;
+  int onTheEdge = 0;
+  ForEachDrawnVertex(*renderer, [&](const Vec3& p) {
+    reach = std::max(reach, std::max(minX - p.x, p.x - maxX));
+    const bool insideTiles = p.x > minX + 1 && p.x < maxX - 1 && p.z > ground.tiles.back().origin.z + 1 &&
+                             p.z < ground.tiles.front().origin.z + ground.tileSize - 1;
+    if (insideTiles) {
+      EXPECT_LT(p.y, ground.HeightAt(p.x, p.z)) << p.x << ", " << p.z;
+    }
+  });
+  for (size_t i = 0; i < renderer->mesh->positions.size(); ++i) {
+    const Vec3 p = ring->TransformPoint(renderer->mesh->positions[i]);
+    const bool westEdge = std::abs(p.x - minX) < 0.01f && p.z > ground.tiles.back().origin.z + 1 &&
+                          p.z < ground.tiles.front().origin.z + ground.tileSize - 1;
+    if (westEdge) {
+      const float edge = ground.HeightAt(minX + 0.01f, p.z);
+      EXPECT_NEAR(p.y, edge - 0.3f, 0.05f) << p.z;
+      ++onTheEdge;
+    }
+    EXPECT_GT(renderer->mesh->normals[i].y, 0.0f);
+  }
+  EXPECT_GT(onTheEdge, 100) << "the ring follows the edge sample by sample";
+  EXPECT_GT(reach, 1500.0f);
+}
+
 TEST_F(TrackAndVehicles, TilesAreStitchedToTheirNeighboursAtSceneStart) {
   engine_.Frames(1);
   host::Transform& grid = *refs_.environment->transform().Find("Terrain");
@@ -67,42 +109,6 @@ TEST_F(TrackAndVehicles, TilesAreStitchedToTheirNeighboursAtSceneStart) {
   EXPECT_EQ(tile(1, 1)->topNeighbor(), tile(0, 1));
   EXPECT_EQ(tile(1, 1)->bottomNeighbor(), tile(2, 1));
   EXPECT_EQ(tile(0, 0)->topNeighbor(), nullptr);
-}
-
-// Eight coarse tiles ring the play grid so no camera sees the world end: seen only (no collider),
-// starting at the grid's own edge heights so the ground runs on without a step.
-TEST_F(TrackAndVehicles, OuterGroundRingsTheGridFromItsEdgeHeights) {
-  host::Transform* ring = refs_.environment->transform().Find("OuterGround");
-  ASSERT_NE(ring, nullptr);
-  ASSERT_EQ(ring->childCount(), 8u);
-  const scenes::TerrainHeights& ground = layout().terrain;
-  const float gridWidth = ground.tileSize * static_cast<float>(ground.tilesPerSide);
-  const Vec3 gridMin = ground.Tile(ground.tilesPerSide - 1, 0).origin;
-  const auto onTheGrid = [&](float v, float lo) { return v >= lo - 0.01f && v <= lo + gridWidth + 0.01f; };
-  int edgeSamples = 0;
-  for (host::Transform* child : ring->children()) {
-    const host::SceneObject& tile = child->gameObject();
-    SCOPED_TRACE(tile.name());
-    EXPECT_EQ(tile.layer(), refs_.terrainLayer);
-    EXPECT_EQ(tile.GetComponent<host::TerrainCollider>(), nullptr);
-    const host::Terrain& terrain = *tile.GetComponent<host::Terrain>();
-    const host::TerrainData& data = terrain.terrainData();
-    EXPECT_FLOAT_EQ(data.size().x, gridWidth) << "reaches a whole grid width out, past the cameras' far clip";
-    const Vec3 corner = terrain.GetPosition();
-    const int n = data.heightmapResolution();
-    const float spacing = data.size().x / static_cast<float>(n - 1);
-    for (int j = 0; j < n; ++j) {
-      for (int i = 0; i < n; ++i) {
-        const float x = corner.x + i * spacing, z = corner.z + j * spacing;
-        const bool touchesGrid = onTheGrid(x, gridMin.x) && onTheGrid(z, gridMin.z);
-        if (!touchesGrid) continue;
-        ++edgeSamples;
-        const float height = corner.y + data.heights()[static_cast<size_t>(j) * n + i];
-        EXPECT_NEAR(height, ground.HeightAt(x, z), 0.01f) << "at " << x << ", " << z;
-      }
-    }
-  }
-  EXPECT_GT(edgeSamples, 4 * 60) << "every side of the grid is met";
 }
 
 TEST_F(TrackAndVehicles, TerrainTilesCarryTheCarvedGround) {
@@ -160,8 +166,6 @@ TEST_F(TrackAndVehicles, PropsStandOnTheCulledLayerClearOfTheRoadAndFences) {
   EXPECT_GT(vertices, 50000u) << "the roadside is well wooded";
 }
 
-// Each wall is a deep, frictionless box on the fence layer whose road-side face stands on the
-// fence line and whose far side lies well out in the field.
 // Seen from far off (the fly-over sees the whole lap) every stretch of props is drawn from
 // coarse shapes: the same looks in the same submeshes, far fewer faces, within the same space.
 TEST_F(TrackAndVehicles, PropsCarryACoarseLookForFarViews) {
@@ -177,25 +181,29 @@ TEST_F(TrackAndVehicles, PropsCarryACoarseLookForFarViews) {
   }
 }
 
+// The walls are frictionless sets of deep boxes on the fence layer; each box's road-side face
+// stands on the fence line and its far side lies well out in the field.
 TEST_F(TrackAndVehicles, FencesRunAlongBothRoadEdgesUnderOneRoot) {
   ASSERT_TRUE(refs_.raceBounds);
-  const auto walls = refs_.raceBounds->GetComponentsInChildren<host::BoxCollider>();
+  const auto walls = refs_.raceBounds->GetComponentsInChildren<host::BoxSetCollider>();
   ASSERT_FALSE(walls.empty());
   const float edge = 0.5f * layout().config.road.width;
   bool left = false, right = false;
-  for (const host::BoxCollider* wall : walls) {
+  for (const host::BoxSetCollider* wall : walls) {
     const host::Transform& t = wall->transform();
-    const Vec3 centre = t.TransformPoint(wall->center);
-    const Vec3 across = t.right() * (0.5f * wall->size.x);
-    scenes::RoadProjection face = layout().ProjectOnRoad((centre - across).x, (centre - across).z);
-    scenes::RoadProjection back = layout().ProjectOnRoad((centre + across).x, (centre + across).z);
-    if (back.fromCentre < face.fromCentre) std::swap(face, back);
-    EXPECT_GT(face.fromCentre, edge + 1.0f) << t.gameObject().name();
-    EXPECT_LT(face.fromCentre, edge + 2.0f) << t.gameObject().name();
-    EXPECT_GT(back.fromCentre, edge + 3.0f) << t.gameObject().name();
     EXPECT_EQ(wall->friction, 0.0f);
     EXPECT_EQ(t.gameObject().layer(), refs_.fenceLayer);
-    (face.lateral < 0 ? left : right) = true;
+    for (const host::BoxSetCollider::Box& box : wall->boxes()) {
+      const Vec3 centre = t.TransformPoint(box.center);
+      const Vec3 across = t.rotation() * (box.rotation * Vec3(0.5f * box.size.x, 0.0f, 0.0f));
+      scenes::RoadProjection face = layout().ProjectOnRoad((centre - across).x, (centre - across).z);
+      scenes::RoadProjection back = layout().ProjectOnRoad((centre + across).x, (centre + across).z);
+      if (back.fromCentre < face.fromCentre) std::swap(face, back);
+      EXPECT_GT(face.fromCentre, edge + 1.0f);
+      EXPECT_LT(face.fromCentre, edge + 2.0f);
+      EXPECT_GT(back.fromCentre, edge + 3.0f);
+      (face.lateral < 0 ? left : right) = true;
+    }
   }
   EXPECT_TRUE(left && right);
   EXPECT_FALSE(refs_.raceBounds->GetComponentsInChildren<host::MeshRenderer>().empty());
