@@ -7,7 +7,7 @@
 #include <set>
 #include <utility>
 
-#include "host/physics/box_collider.h"
+#include "host/physics/box_set_collider.h"
 #include "host/physics/physics.h"
 #include "host/physics/terrain.h"
 #include "host/physics/terrain_collider.h"
@@ -54,6 +54,45 @@ TEST_F(TrackAndVehicles, SixteenTerrainTilesInStitchingOrderOnTheTerrainLayer) {
   }
   EXPECT_GT(grid.GetChild(0)->position().z, grid.GetChild(15)->position().z);
   EXPECT_LT(grid.GetChild(0)->position().x, grid.GetChild(1)->position().x);
+}
+
+// The ring of ground round the tiles: it meets the tiles' outer edge just under it (no gap to
+// see the sky through), never rises over the tiles, faces up and reaches farther than any
+// camera sees from inside the world (the fly-over's 1500 m far plane).
+TEST_F(TrackAndVehicles, AGroundRingCarriesTheWorldOnPastItsEdge) {
+  host::Transform* ring = refs_.environment->transform().Find("GroundRing");
+  ASSERT_NE(ring, nullptr);
+  const auto renderers = ring->gameObject().GetComponentsInChildren<host::MeshRenderer>(true);
+  ASSERT_EQ(renderers.size(), 4u) << "one piece per side";
+  const scenes::TerrainHeights& ground = layout().terrain;
+  const float size = ground.tileSize * static_cast<float>(ground.tilesPerSide);
+  float minX = 1e9f, maxX = -1e9f;
+  for (const auto& tile : ground.tiles) {
+    minX = std::min(minX, tile.origin.x);
+    maxX = std::max(maxX, tile.origin.x + ground.tileSize);
+  }
+  ASSERT_FLOAT_EQ(maxX - minX, size);
+  const float minZ = ground.tiles.back().origin.z, maxZ = ground.tiles.front().origin.z + ground.tileSize;
+  float reach = 0;
+  int onTheEdge = 0;
+  for (const host::MeshRenderer* renderer : renderers) {
+    EXPECT_EQ(renderer->gameObject().layer(), refs_.terrainLayer);
+    for (size_t i = 0; i < renderer->mesh->positions.size(); ++i) {
+      const Vec3 p = renderer->transform().TransformPoint(renderer->mesh->positions[i]);
+      reach = std::max({reach, minX - p.x, p.x - maxX});
+      const bool insideTiles = p.x > minX + 1 && p.x < maxX - 1 && p.z > minZ + 1 && p.z < maxZ - 1;
+      if (insideTiles) {
+        EXPECT_LT(p.y, ground.HeightAt(p.x, p.z)) << p.x << ", " << p.z;
+      }
+      if (std::abs(p.x - minX) < 0.01f && p.z > minZ + 1 && p.z < maxZ - 1) {
+        EXPECT_NEAR(p.y, ground.HeightAt(minX + 0.01f, p.z) - 0.3f, 0.05f) << p.z;
+        ++onTheEdge;
+      }
+      EXPECT_GT(renderer->mesh->normals[i].y, 0.0f);
+    }
+  }
+  EXPECT_GT(onTheEdge, 100) << "the ring follows the edge sample by sample";
+  EXPECT_GT(reach, 1500.0f);
 }
 
 TEST_F(TrackAndVehicles, TilesAreStitchedToTheirNeighboursAtSceneStart) {
@@ -124,27 +163,29 @@ TEST_F(TrackAndVehicles, PropsStandOnTheCulledLayerClearOfTheRoadAndFences) {
   EXPECT_GT(vertices, 50000u) << "the roadside is well wooded";
 }
 
-// Each wall is a deep, frictionless box on the fence layer whose road-side face stands on the
-// fence line and whose far side lies well out in the field.
+// The walls are frictionless sets of deep boxes on the fence layer; each box's road-side face
+// stands on the fence line and its far side lies well out in the field.
 TEST_F(TrackAndVehicles, FencesRunAlongBothRoadEdgesUnderOneRoot) {
   ASSERT_TRUE(refs_.raceBounds);
-  const auto walls = refs_.raceBounds->GetComponentsInChildren<host::BoxCollider>();
+  const auto walls = refs_.raceBounds->GetComponentsInChildren<host::BoxSetCollider>();
   ASSERT_FALSE(walls.empty());
   const float edge = 0.5f * layout().config.road.width;
   bool left = false, right = false;
-  for (const host::BoxCollider* wall : walls) {
+  for (const host::BoxSetCollider* wall : walls) {
     const host::Transform& t = wall->transform();
-    const Vec3 centre = t.TransformPoint(wall->center);
-    const Vec3 across = t.right() * (0.5f * wall->size.x);
-    scenes::RoadProjection face = layout().ProjectOnRoad((centre - across).x, (centre - across).z);
-    scenes::RoadProjection back = layout().ProjectOnRoad((centre + across).x, (centre + across).z);
-    if (back.fromCentre < face.fromCentre) std::swap(face, back);
-    EXPECT_GT(face.fromCentre, edge + 1.0f) << t.gameObject().name();
-    EXPECT_LT(face.fromCentre, edge + 2.0f) << t.gameObject().name();
-    EXPECT_GT(back.fromCentre, edge + 3.0f) << t.gameObject().name();
     EXPECT_EQ(wall->friction, 0.0f);
     EXPECT_EQ(t.gameObject().layer(), refs_.fenceLayer);
-    (face.lateral < 0 ? left : right) = true;
+    for (const host::BoxSetCollider::Box& box : wall->boxes()) {
+      const Vec3 centre = t.TransformPoint(box.center);
+      const Vec3 across = t.rotation() * (box.rotation * Vec3(0.5f * box.size.x, 0.0f, 0.0f));
+      scenes::RoadProjection face = layout().ProjectOnRoad((centre - across).x, (centre - across).z);
+      scenes::RoadProjection back = layout().ProjectOnRoad((centre + across).x, (centre + across).z);
+      if (back.fromCentre < face.fromCentre) std::swap(face, back);
+      EXPECT_GT(face.fromCentre, edge + 1.0f);
+      EXPECT_LT(face.fromCentre, edge + 2.0f);
+      EXPECT_GT(back.fromCentre, edge + 3.0f);
+      (face.lateral < 0 ? left : right) = true;
+    }
   }
   EXPECT_TRUE(left && right);
   EXPECT_FALSE(refs_.raceBounds->GetComponentsInChildren<host::MeshRenderer>().empty());

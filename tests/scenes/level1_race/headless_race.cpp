@@ -1,28 +1,24 @@
 #include "headless_race.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
-#include <sys/wait.h>
-
 #include "host/store/key_value_store.h"
 #include "progress/keys.h"
+#include "support/game_run.h"
 
 namespace level1_race_test {
 
 RaceRun RaceHeadless(const HeadlessRace& race, const testing_support::TempFolder& folder) {
   const auto report = folder.path() / "race.json";
   const auto data = folder.path() / "data";
-  const std::string pool = race.workers.empty() ? "" : "DUSTLINE_WORKERS=" + race.workers + " ";
-  const std::string command = pool + "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + DUSTLINE_EXE +
-                              " --headless --no-ads --scene Level1 --scene-mode " + race.sceneMode + " --rules " +
-                              race.rules + " --autopilot --seed " + std::to_string(race.seed) + " --seconds " +
-                              std::to_string(race.seconds) + " --report " + report.string() + " --data-dir " +
-                              data.string() + " >/dev/null 2>&1";
+  const std::string pool = race.workers.empty() ? "" : "DUSTLINE_WORKERS=" + race.workers;
+  const std::string arguments = "--headless --no-ads --scene Level1 --scene-mode " + race.sceneMode + " --rules " +
+                                race.rules + " --autopilot --seed " + std::to_string(race.seed) + " --seconds " +
+                                std::to_string(race.seconds) + " --report " + report.string() + " --data-dir " +
+                                data.string();
   RaceRun run;
-  const int status = std::system(command.c_str());
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.exitCode = testing_support::RunGameProgram(DUSTLINE_EXE, arguments, pool).exitCode;
   std::ifstream file(report, std::ios::binary);
   std::stringstream bytes;
   bytes << file.rdbuf();
