@@ -3,14 +3,11 @@
 #include <memory>
 
 #include "app/command_line.h"
-#include "host/automation/field_commands.h"
-#include "host/automation/script_runner.h"
-#include "host/automation/store_commands.h"
-#include "host/automation/ui_commands.h"
 #include "host/core/log.h"
 #include "host/platform/application.h"
 #include "host/platform/graphical_backends.h"
-#include "host/services/host_services_setup.h"
+#include "host/platform/host_commands.h"
+#include "host/platform/host_services_setup.h"
 #include "scenes/scene_registry.h"
 
 int main(int argc, char** argv) {
@@ -18,15 +15,12 @@ int main(int argc, char** argv) {
   if (auto exitCode = app::ParseCommandLine(argc, argv, commandLine)) return *exitCode;
 
   scenes::ApplyLaunchOptions(commandLine.game);
-  host::RegisterGraphicalBackends();  // window and offscreen backends, "screenshot" command
+  host::RegisterGraphicalBackends();  // window and offscreen backends
   host::Application application(commandLine.app, scenes::RegisterScenes);
   host::InstallHostServices(application);  // user interface, audio device, ad service
 
   if (commandLine.app.script) {
-    host::ScriptRunner::RegisterCoreCommands();
-    host::RegisterStoreCommands();
-    host::RegisterUiCommands();
-    host::RegisterFieldCommands();
+    host::RegisterHostCommands();
     auto text = host::ReadTextFile(*commandLine.app.script);
     if (!text) {
       host::Log("cannot read script " + commandLine.app.script->string());
@@ -37,7 +31,7 @@ int main(int argc, char** argv) {
       host::Log("script " + script.error);
       return 2;
     }
-    application.AddModule(std::make_unique<host::ScriptRunner>(std::move(script)));
+    application.AddModule(std::make_unique<host::ScriptRunner>(std::move(script), host::PlatformScriptExit()));
   }
   return application.Run();
 }

@@ -1,11 +1,11 @@
 #include "menu/main_menu.h"
 
+#include "host/ads/ad_service.h"
 #include "host/core/log.h"
 #include "host/core/scene_manager.h"
 #include "host/core/services.h"
 #include "host/core/time.h"
 #include "host/platform/platform.h"
-#include "host/services/ad_service.h"
 #include "host/store/key_value_store.h"
 #include "menu/car_textures.h"
 #include "menu/click_sound.h"

@@ -1,5 +1,6 @@
 #include "race/game_manager.h"
 
+#include "host/ads/ad_service.h"
 #include "host/audio/audio_system.h"
 #include "host/core/scene.h"
 #include "host/core/services.h"
@@ -7,7 +8,6 @@
 #include "host/core/transform.h"
 #include "host/input/input.h"
 #include "host/render/quality_settings.h"
-#include "host/services/ad_service.h"
 #include "race/upgrade_tuning.h"
 #include "vehicle/car_controller.h"
 

@@ -18,7 +18,7 @@
 #include "host/core/scene_object.h"
 #include "host/render/camera.h"
 #include "host/render/material.h"
-#include "host/services/minimap_overlay.h"
+#include "host/ui/minimap_overlay.h"
 #include "presentation/smooth_follow_advanced.h"
 
 namespace race {

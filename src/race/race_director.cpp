@@ -1,9 +1,9 @@
 #include "race/race_director.h"
 
+#include "host/ads/ad_service.h"
 #include "host/core/log.h"
 #include "host/core/scene.h"
 #include "host/core/services.h"
-#include "host/services/ad_service.h"
 #include "host/store/key_value_store.h"
 #include "progress/keys.h"
 #include "race/game_manager.h"

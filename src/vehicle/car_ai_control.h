@@ -12,7 +12,7 @@
 
 #include "host/core/component.h"
 #include "host/core/object.h"
-#include "host/services/transform_ref.h"
+#include "host/core/transform_ref.h"
 
 namespace host {
 class Collision;

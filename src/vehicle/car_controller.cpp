@@ -6,9 +6,9 @@
 
 #include "host/core/scene_object.h"
 #include "host/core/time.h"
+#include "host/effects/wheel_effects.h"
 #include "host/physics/rigidbody.h"
 #include "host/physics/wheel_collider.h"
-#include "host/services/wheel_effects.h"
 
 namespace vehicle {
 

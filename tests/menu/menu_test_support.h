@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "host/ads/ad_service.h"
 #include "host/core/scene.h"
 #include "host/core/services.h"
-#include "host/services/ad_service.h"
 #include "host/ui/button.h"
 #include "host/ui/text.h"
 #include "support/test_engine.h"

@@ -1,7 +1,7 @@
 #pragma once
 // An ad service that only records what the game asks of it.
 
-#include "host/services/ad_service.h"
+#include "host/ads/ad_service.h"
 
 namespace race_test {
 

@@ -10,9 +10,9 @@
 #include <limits>
 
 #include "host/core/scene_object.h"
+#include "host/effects/wheel_effects.h"
 #include "host/physics/rigidbody.h"
 #include "host/physics/wheel_collider.h"
-#include "host/services/wheel_effects.h"
 #include "support/field_reader.h"
 #include "support/test_engine.h"
 #include "support/test_vehicle.h"

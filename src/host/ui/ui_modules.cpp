@@ -1,9 +1,6 @@
 #include "host/ui/ui_modules.h"
 
-#include <memory>
-
 #include "host/core/scene_manager.h"
-#include "host/platform/application.h"
 #include "host/render/ui_frame.h"
 #include "host/ui/ui_painter.h"
 
@@ -15,11 +12,5 @@ void UiEventModule::BeginFrame() {
 }
 
 void UiPaintModule::Render(Scene& scene) { PaintUserInterface(&scene, UiFrame::Current()); }
-
-void InstallUserInterface(Application& application) {
-  application.AddModule(std::make_unique<UiPaintModule>());
-  // Ready hooks run once the backend is in the frame loop, so this module comes after it.
-  application.OnReady([](Application& app) { app.AddModule(std::make_unique<UiEventModule>()); });
-}
 
 }  // namespace host

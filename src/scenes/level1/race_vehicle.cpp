@@ -4,11 +4,11 @@
 
 #include "host/audio/audio_clip.h"
 #include "host/audio/audio_source.h"
+#include "host/effects/wheel_effects.h"
 #include "host/physics/box_collider.h"
 #include "host/physics/rigidbody.h"
 #include "host/physics/wheel_collider.h"
 #include "host/render/particle_system.h"
-#include "host/services/wheel_effects.h"
 #include "presentation/handlebars_steering.h"
 #include "presentation/handlebars_steering_ai.h"
 #include "scenes/level1/autopilot.h"

@@ -10,9 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include "host/ads/ad_service.h"
 #include "host/core/scene.h"
 #include "host/core/services.h"
-#include "host/services/ad_service.h"
 #include "host/ui/text.h"
 #include "race/race_director.h"
 #include "race/race_report.h"

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "host/audio/audio_system.h"
-#include "host/automation/ui_commands.h"
 #include "host/core/field_sink.h"
 #include "host/core/log.h"
 #include "host/core/services.h"
@@ -19,6 +18,7 @@
 #include "host/render/mesh_renderer.h"
 #include "host/store/wall_clock.h"
 #include "host/ui/input_field.h"
+#include "host/ui/ui_commands.h"
 #include "menu/car_textures.h"
 #include "menu/daily_rewards.h"
 #include "menu/main_menu.h"

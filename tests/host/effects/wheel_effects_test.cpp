@@ -4,8 +4,8 @@
 #include "host/audio/audio_source.h"
 #include "host/audio/audio_system.h"
 #include "host/core/scene.h"
+#include "host/effects/wheel_effects.h"
 #include "host/render/particle_system.h"
-#include "host/services/wheel_effects.h"
 #include "support/test_engine.h"
 
 namespace host {

@@ -1,12 +1,10 @@
-#include "host/automation/ui_commands.h"
+#include "host/ui/ui_commands.h"
 
 #include <fmt/format.h>
 
 #include "host/automation/script.h"
 #include "host/core/scene.h"
 #include "host/core/scene_manager.h"
-#include "host/core/services.h"
-#include "host/services/house_ad_service.h"
 #include "host/ui/button.h"
 #include "host/ui/input_field.h"
 #include "host/ui/text.h"
@@ -68,13 +66,6 @@ CommandOutcome ExpectText(const ScriptLine& line) {
   return CommandOutcome::Done();
 }
 
-// Waits for the card's close button to work, then taps it.
-CommandOutcome CloseAd(const ScriptLine&) {
-  auto* ads = dynamic_cast<HouseAdService*>(Services::Find<AdService>());
-  if (!ads || !ads->IsInterstitialShown()) return CommandOutcome::Fail("no full-screen ad is shown");
-  return CommandOutcome::Wait([ads] { return ads->CloseInterstitial(); }, "the ad's close button");
-}
-
 }  // namespace
 
 std::string ClickAtPath(Scene& scene, const std::string& path) {
@@ -103,7 +94,6 @@ std::string ClickAtPath(Scene& scene, const std::string& path) {
 void RegisterUiCommands() {
   ScriptCommands::Register("click", -1, "click PATH", Click);
   ScriptCommands::Register("expect-text", -1, "expect-text PATH TEXT", ExpectText);
-  ScriptCommands::Register("close-ad", 0, "close-ad", CloseAd);
 }
 
 }  // namespace host

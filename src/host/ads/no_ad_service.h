@@ -1,7 +1,7 @@
 #pragma once
 // --no-ads: requests are logged and nothing is ever shown or ready.
 
-#include "host/services/ad_service.h"
+#include "host/ads/ad_service.h"
 
 namespace host {
 

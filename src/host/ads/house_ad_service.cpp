@@ -1,4 +1,4 @@
-#include "host/services/house_ad_service.h"
+#include "host/ads/house_ad_service.h"
 
 #include <algorithm>
 #include <cmath>

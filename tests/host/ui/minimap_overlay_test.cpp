@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "host/services/minimap_overlay.h"
+#include "../ui/ui_fixture.h"
+#include "host/ui/minimap_overlay.h"
 #include "host/ui/rect_transform.h"
 #include "host/ui/ui_painter.h"
-#include "../ui/ui_fixture.h"
 
 namespace host {
 namespace {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "host/ads/house_ad_service.h"
 #include "host/core/time.h"
-#include "host/services/house_ad_service.h"
 #include "host/ui/canvas.h"
 #include "host/ui/color.h"
 

@@ -5,8 +5,8 @@
 
 #include <vector>
 
+#include "host/core/transform_ref.h"
 #include "host/math/math.h"
-#include "host/services/transform_ref.h"
 #include "host/ui/graphic.h"
 
 namespace host {

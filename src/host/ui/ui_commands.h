@@ -2,7 +2,6 @@
 // Script commands of the user interface:
 //   click PATH              press the button (or focus the input field) at PATH, as a tap would
 //   expect-text PATH TEXT   the Text at PATH reads exactly TEXT (the rest of the line)
-//   close-ad                close the full-screen ad, as the player taps its close button
 
 #include <string>
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "host/services/ad_service.h"
+#include "host/ads/ad_service.h"
 #include "host/ui/overlay_rect.h"
 #include "host/ui/ui_overlay.h"
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "../ui/ui_fixture.h"
+#include "host/ads/house_ad_service.h"
+#include "host/ads/no_ad_service.h"
 #include "host/core/log.h"
 #include "host/core/time.h"
-#include "host/services/house_ad_service.h"
-#include "host/services/no_ad_service.h"
 #include "host/ui/button.h"
-#include "../ui/ui_fixture.h"
 
 namespace host {
 namespace {

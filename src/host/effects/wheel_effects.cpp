@@ -1,4 +1,4 @@
-#include "host/services/wheel_effects.h"
+#include "host/effects/wheel_effects.h"
 
 #include "host/audio/audio_source.h"
 #include "host/core/scene_object.h"

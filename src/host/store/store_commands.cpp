@@ -1,9 +1,8 @@
-#include "host/automation/store_commands.h"
+#include "host/store/store_commands.h"
 
 #include <fmt/format.h>
 
 #include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,12 +17,7 @@ namespace {
 
 // The value as a 32-bit integer when it is written as one (optional minus, digits only).
 std::optional<int32_t> AsInteger(std::string_view text) {
-  if (text.empty()) return std::nullopt;
-  const size_t first = text[0] == '-' ? 1 : 0;
-  if (first == text.size()) return std::nullopt;
-  for (size_t i = first; i < text.size(); ++i) {
-    if (text[i] < '0' || text[i] > '9') return std::nullopt;
-  }
+  if (!IsWrittenAsInteger(text)) return std::nullopt;
   int32_t value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
@@ -45,15 +39,24 @@ CommandOutcome SetStore(const ScriptLine& line) {
 }
 
 CommandOutcome ClockOffset(const ScriptLine& line) {
-  const std::string& text = line.args[0];
-  double seconds = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
-  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(seconds)) {
-    return CommandOutcome::Fail("expected a number of seconds, found '" + text + "'");
-  }
+  const auto seconds = ParseScriptNumber(line.args[0]);
+  if (!seconds) return CommandOutcome::Fail("expected a number of seconds, found '" + line.args[0] + "'");
   auto* clock = dynamic_cast<OffsetWallClock*>(Services::Find<WallClock>());
   if (!clock) return CommandOutcome::Fail("the wall clock of this run cannot be shifted");
-  clock->SetOffsetSeconds(seconds);
+  clock->SetOffsetSeconds(*seconds);
+  return CommandOutcome::Done();
+}
+
+CommandOutcome ExpectStore(const ScriptLine& line) {
+  auto* store = Services::Find<KeyValueStore>();
+  if (!store) return CommandOutcome::Fail("no progress store");
+  const std::string& key = line.args[0];
+  const std::string& expected = line.args[1];
+  // A key never written reads as the game's default: 0 for numbers, empty for texts.
+  const std::string found = store->DescribeValue(key).value_or(IsWrittenAsInteger(expected) ? "0" : "");
+  if (found != expected) {
+    return CommandOutcome::Fail(fmt::format("expected store key '{}' to be '{}', found '{}'", key, expected, found));
+  }
   return CommandOutcome::Done();
 }
 
@@ -62,6 +65,7 @@ CommandOutcome ClockOffset(const ScriptLine& line) {
 void RegisterStoreCommands() {
   ScriptCommands::Register("set-store", 2, "set-store KEY VALUE", SetStore);
   ScriptCommands::Register("clock-offset", 1, "clock-offset SECONDS", ClockOffset);
+  ScriptCommands::Register("expect-store", 2, "expect-store KEY VALUE", ExpectStore);
 }
 
 }  // namespace host

@@ -1,4 +1,4 @@
-#include "host/services/minimap_overlay.h"
+#include "host/ui/minimap_overlay.h"
 
 #include <algorithm>
 

@@ -1,14 +1,14 @@
-#include "host/services/host_services_setup.h"
+#include "host/platform/host_services_setup.h"
 
 #include <memory>
 #include <string_view>
 
+#include "host/ads/house_ad_service.h"
+#include "host/ads/no_ad_service.h"
 #include "host/audio/audio_system.h"
 #include "host/core/engine.h"
 #include "host/core/services.h"
 #include "host/platform/application.h"
-#include "host/services/house_ad_service.h"
-#include "host/services/no_ad_service.h"
 #include "host/ui/text_input.h"
 #include "host/ui/ui_modules.h"
 
@@ -39,6 +39,13 @@ class HostServicesModule final : public EngineModule {
  private:
   std::unique_ptr<AdService> ads_;
 };
+
+// Events must run after the backend has read the frame's input, painting before it renders.
+void InstallUserInterface(Application& application) {
+  application.AddModule(std::make_unique<UiPaintModule>());
+  // Ready hooks run once the backend is in the frame loop, so this module comes after it.
+  application.OnReady([](Application& app) { app.AddModule(std::make_unique<UiEventModule>()); });
+}
 
 }  // namespace
 

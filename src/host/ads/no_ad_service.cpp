@@ -1,4 +1,4 @@
-#include "host/services/no_ad_service.h"
+#include "host/ads/no_ad_service.h"
 
 #include "host/core/log.h"
 
