@@ -11,6 +11,7 @@ find_package(SQLite3 REQUIRED)
 find_package(Threads REQUIRED)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 
 # Debian's Bullet config package is broken; module mode works.
 find_package(Bullet REQUIRED)
@@ -21,9 +22,7 @@ target_link_libraries(dustline_bullet INTERFACE ${BULLET_LIBRARIES})
 add_library(dustline_deps_host INTERFACE)
 target_link_libraries(dustline_deps_host INTERFACE
   SDL2::SDL2 SDL2_mixer::SDL2_mixer glm::glm fmt::fmt tomlplusplus::tomlplusplus
-  nlohmann_json::nlohmann_json SQLite::SQLite3 PkgConfig::EPOXY PkgConfig::STB
+  nlohmann_json::nlohmann_json SQLite::SQLite3 PkgConfig::EPOXY PkgConfig::STB PkgConfig::FONTCONFIG
   dustline_bullet Threads::Threads)
 # glm: angles in radians everywhere, no experimental warnings.
 target_compile_definitions(dustline_deps_host INTERFACE GLM_FORCE_RADIANS GLM_ENABLE_EXPERIMENTAL)
-
-set(DUSTLINE_FONT_PATH "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf" CACHE FILEPATH "DejaVu Sans font used for text")

@@ -39,9 +39,6 @@ function(dustline_library target folder)
   foreach(lower IN LISTS ARGN)
     target_link_libraries(${target} ${scope} ${lower})
   endforeach()
-  target_compile_definitions(${target} ${scope}
-    DUSTLINE_ASSET_DIR="${PROJECT_SOURCE_DIR}/assets"
-    DUSTLINE_FONT_PATH="${DUSTLINE_FONT_PATH}")
 endfunction()
 
 # dustline_host_floor(name [lower floors...]): one folder of the engine, src/host/<name>.

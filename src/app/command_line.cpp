@@ -56,10 +56,13 @@ std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
   cli.add_option("--resolution", resolution, "Window size, WxH");
   cli.add_option("--clock-offset", a.clockOffsetSeconds, "Shift the reward clock by this many seconds");
   cli.add_option("--store-host", g.storeHost, "Host of the store page the rate button opens");
+  cli.set_version_flag("--version", "dustline " DUSTLINE_VERSION, "Print the version and exit");
 
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
+    return cli.exit(e);
+  } catch (const CLI::CallForVersion& e) {
     return cli.exit(e);
   } catch (const CLI::ParseError& e) {
     cli.exit(e);

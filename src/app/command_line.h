@@ -12,8 +12,8 @@ struct CommandLine {
   scenes::LaunchOptions game;
 };
 
-// Parses argv. On --help, an unknown flag or a bad value it prints to the console and returns the
-// exit code to end with (0 for --help, 2 otherwise).
+// Parses argv. On --help, --version, an unknown flag or a bad value it prints to the console and
+// returns the exit code to end with (0 for --help and --version, 2 otherwise).
 std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out);
 
 }  // namespace app

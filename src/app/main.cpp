@@ -1,10 +1,12 @@
 // Dustline: chooses the backend from the command line and runs the game.
 
+#include <cstdio>
 #include <memory>
 
 #include "app/command_line.h"
 #include "host/core/log.h"
 #include "host/platform/application.h"
+#include "host/platform/asset_folder.h"
 #include "host/platform/graphical_backends.h"
 #include "host/platform/host_commands.h"
 #include "host/platform/host_services_setup.h"
@@ -13,6 +15,12 @@
 int main(int argc, char** argv) {
   app::CommandLine commandLine;
   if (auto exitCode = app::ParseCommandLine(argc, argv, commandLine)) return *exitCode;
+  const host::AssetLookup& assets = host::AssetFolderLookup();
+  if (!assets.folder) {
+    std::fprintf(stderr, "dustline: %s\n", host::MissingAssetsMessage(assets.tried).c_str());
+    return 1;
+  }
+  host::Log("game data: " + assets.folder->string());
 
   scenes::ApplyLaunchOptions(commandLine.game);
   host::RegisterGraphicalBackends();  // window and offscreen backends

@@ -77,9 +77,9 @@ void dailyRewards::ChestClick() {
     ResetValues();
     return;
   }
-  // The loaded index equals the stored one whenever that is in range; counting on from it
-  // keeps an edited out-of-range value from pinning the calendar to its first chest.
-  SetInt(progress::kChestsOpened, checkCollected + 1);
+  // Counts on from the stored index, which the loaded one lags when a stamp that didn't parse
+  // cut the start short; past the fifth chest the row starts again with the first.
+  SetInt(progress::kChestsOpened, (StoredCurrentChest() + 1) % kChests);
   CheckAgain();
 }
 

@@ -81,13 +81,30 @@ void MainMenu::Back() {
 }
 
 void MainMenu::StartLevel() {
+  // The level is built at the end of this frame and replaces the menu a frame later; a second
+  // start in between would build it again.
+  if (levelStarting) return;
+  levelStarting = true;
   ButtonCLickSoundFunction(kClick);
-  // Nothing can be pressed again until the level replaces the menu.
-  for (const auto& button : buttons) SetInteractable(button, false);
+  LockEveryButton();
   SetShown(loadingScreen, true);
   if (host::AdService* ads = Ads(); ads && ads->IsInterstitialReady()) ads->ShowInterstitial();
   host::SceneManager::Current().LoadSceneAsync(kLevelScene);
   host::Log("Starting Ad");
+}
+
+void MainMenu::LateUpdate() {
+  // A chest makes its button pressable again from its Update once it turns ready; while the
+  // level loads, the lock comes back after every Update.
+  if (levelStarting) LockEveryButton();
+}
+
+// The collected buttons, and every other one under the menu hidden or not: a control another
+// component hid before the menu started (the paint shop's play button while a locked paint is
+// tried on) was never collected, and may be shown again before the level replaces the menu.
+void MainMenu::LockEveryButton() const {
+  for (const auto& button : buttons) SetInteractable(button, false);
+  for (host::Button* button : gameObject().GetComponentsInChildren<host::Button>(true)) button->interactable = false;
 }
 
 void MainMenu::OpenDailyRewardPanel() {
@@ -157,6 +174,7 @@ void MainMenu::Describe(host::FieldSink& out) const {
   out.Field("buttonClickSound", buttonClickSound);
   out.Field("audioSource", audioSource);
   out.Field("storeHost", storeHost);
+  out.Field("levelStarting", levelStarting);
 }
 
 }  // namespace menu

@@ -2,7 +2,8 @@
 // Runs the "Main Menu" scene: resets the time scale, asks for the player's name once, writes the
 // race rules the mode buttons pick, switches the showroom between the two vehicles (keeping the
 // upgrade and paint shops in step), opens the daily reward panel, shows the banner, applies the
-// quality preset, and starts "Level1" behind the loading screen and an interstitial.
+// quality preset, and starts "Level1" behind the loading screen and an interstitial, once: from
+// then on no button of the menu can be pressed until the level replaces it.
 
 #include <string>
 #include <vector>
@@ -45,6 +46,7 @@ class MainMenu final : public host::Component {
   static constexpr float kQualityDelay = 1.0f;  ///< seconds after menu start
 
   void Start() override;
+  void LateUpdate() override;
 
   void ChangeCar();
   void RaceMode();
@@ -72,9 +74,11 @@ class MainMenu final : public host::Component {
  private:
   void SetRules(bool simpleRace, bool survivalRace);
   void SetGroupShown(bool shown) const;
+  void LockEveryButton() const;
 
   std::vector<host::Ref<host::Button>> buttons;  ///< every button under the menu at its start
   host::Ref<host::AudioSource> audioSource;
+  bool levelStarting = false;  ///< StartLevel has run; the menu waits for the level to replace it
 };
 
 }  // namespace menu

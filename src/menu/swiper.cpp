@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "host/core/scene.h"
 #include "host/core/transform.h"
 
 namespace menu {
@@ -20,10 +21,20 @@ void swiper::FixedUpdate() {
   if (LCount == 0 && RCount == 0) initilRot = true;
 }
 
+void swiper::Update() {
+  // A Began lasts one frame. When that frame ran no physics step, the next step would see the
+  // touch already Moved and measure it from an empty reference, turning the wrong way.
+  if (scene().fixedStepsLastFrame() > 0) return;
+  for (const host::Touch& touch : host::Input::touches()) {
+    if (touch.phase == host::TouchPhase::Began) beganBetweenSteps_.push_back(touch);
+  }
+}
+
 void swiper::initialRotation() { Orbit(kDown, kIdleSpinDegrees); }
 
 void swiper::StartSwiping() {
   if (Target) transform().LookAt(Target->transform().position());
+  TakeTouchesThatBeganBetweenSteps();
   for (const host::Touch& touch : host::Input::touches()) {
     switch (touch.phase) {
       case host::TouchPhase::Began:
@@ -40,6 +51,12 @@ void swiper::StartSwiping() {
         break;
     }
   }
+}
+
+// They come first, as if the step had fallen in the frame they began in.
+void swiper::TakeTouchesThatBeganBetweenSteps() {
+  for (const host::Touch& touch : beganBetweenSteps_) OnTouchBegan(touch);
+  beganBetweenSteps_.clear();
 }
 
 void swiper::OnTouchBegan(const host::Touch& touch) {

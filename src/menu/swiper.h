@@ -2,10 +2,14 @@
 // The showroom turntable: its object orbits the target's position about the vertical axis and
 // keeps facing it. Horizontal swipes orbit it (left one way, right the other) and leave some
 // inertia that runs out over a fixed number of physics steps; with no inertia left it drifts
-// slowly round by itself. Everything runs in the physics step, touches included.
+// slowly round by itself. Everything runs in the physics step, touches included; a touch that
+// comes down in a frame without a physics step is kept for the next step, so its swipe is
+// measured from where the finger came down.
 
 #include "host/core/component.h"
 #include "host/core/scene_object.h"
+#include <vector>
+
 #include "host/input/input.h"
 
 namespace menu {
@@ -26,6 +30,7 @@ class swiper final : public host::Component {
   float speed = 0.0f;                   ///< current inertia, degrees per physics step
 
   void FixedUpdate() override;
+  void Update() override;
 
   void initialRotation();
   void StartSwiping();
@@ -44,11 +49,13 @@ class swiper final : public host::Component {
   void Orbit(const host::Vec3& axis, float degrees);
   void OnTouchBegan(const host::Touch& touch);
   void OnTouchMoved(const host::Touch& touch);
+  void TakeTouchesThatBeganBetweenSteps();
 
   host::Touch initialTouch{};  ///< reference touch of the swipe under way; all zero when none
   bool initilRot = true;       ///< idle spin on
   int LCount = 0;              ///< remaining leftward inertia steps
   int RCount = 0;              ///< remaining rightward inertia steps
+  std::vector<host::Touch> beganBetweenSteps_;  ///< touches that began in a frame without a step
 };
 
 }  // namespace menu

@@ -224,6 +224,24 @@ TEST_F(CalendarTest, AStampThatDoesNotParseLeavesTheChestReadyAndSkipsTheRest) {
   EXPECT_TRUE(progress::ParseStamp(Stamp()).has_value());
 }
 
+TEST_F(CalendarTest, AClaimAfterAStampThatDoesNotParseCountsOnFromTheStoredIndex) {
+  // The index was never loaded, so chest 1's button is the one that can be pressed and pays
+  // 100; the row still goes on from the stored index, and from the fifth chest back to the first.
+  struct Case {
+    int stored, next;
+  };
+  for (const Case c : {Case{0, 1}, Case{1, 2}, Case{3, 4}, Case{4, 0}, Case{7, 1}}) {
+    store().SetString(progress::kLastChestOpen, "not a stamp");
+    store().SetInt(progress::kChestsOpened, c.stored);
+    store().SetInt(progress::kCoins, 0);
+    Open();
+    ASSERT_TRUE(Press(0)) << c.stored;
+    EXPECT_EQ(store().GetInt(progress::kCoins), 100) << c.stored;
+    EXPECT_EQ(store().GetInt(progress::kChestsOpened), c.next) << c.stored;
+    EXPECT_EQ(calendar->currentChest(), c.next) << c.stored;
+  }
+}
+
 TEST_F(CalendarTest, OpenAndCloseShowThePanelWithAClick) {
   Open();
   calendar->OpenDailyReward();

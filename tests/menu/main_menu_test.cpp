@@ -14,8 +14,10 @@
 #include "host/render/quality_settings.h"
 #include "host/ui/input_field.h"
 #include "menu/car_textures.h"
+#include "menu/daily_rewards.h"
 #include "menu_test_support.h"
 #include "progress/keys.h"
+#include "progress/reward_clock.h"
 #include "race/game_manager.h"
 #include "race/race_director.h"
 
@@ -75,8 +77,14 @@ class MainMenuTest : public MenuTest {
     saveButton = &AddButton(scene, prompt, "Save");
     prompt.SetActive(false);
 
+    // A control the paint shop has hidden before the menu starts, as it hides the play button
+    // while a locked paint is tried on.
+    hiddenButton = &AddButton(scene, vehicle, "HiddenByPaintShop");
+    hiddenButton->gameObject().SetActive(false);
+
     host::SceneObject& daily = Child(scene, root, "DailyPanel");
     menu->dailyRewardPanel = &daily;
+    if (withReadyCalendar) AddReadyCalendar(scene, daily);
     daily.SetActive(false);
 
     host::SceneObject& loading = scene.CreateObject("Loading");
@@ -88,6 +96,25 @@ class MainMenuTest : public MenuTest {
     menu->car2 = &scene.CreateObject("Car2");
   }
 
+  // The daily calendar on its own object, its five chests on the menu's daily panel as in the
+  // game's scene, with the first chest ready from the start.
+  void AddReadyCalendar(host::Scene& scene, host::SceneObject& panel) {
+    constexpr uint64_t kTicksPerDay = 86'400ull * 10'000'000ull;
+    store().SetString(progress::kLastChestOpen, progress::StampText(clock().NowTicks() - kTicksPerDay));
+    calendar = &scene.CreateObject("DailyRewards").AddComponent<menu::dailyRewards>();
+    calendar->DailyRewardPanel = &panel;
+    for (int i = 0; i < 5; ++i) {
+      host::Button& chest = AddButton(scene, panel, "Chest" + std::to_string(i + 1));
+      calendar->chestButton.emplace_back(&chest);
+      calendar->chestTimer.emplace_back(&AddLabel(scene, chest.gameObject(), "Status"));
+    }
+  }
+
+  // Every button under the menu's own object, hidden or not.
+  std::vector<host::Button*> EveryMenuButton() const {
+    return menu->gameObject().GetComponentsInChildren<host::Button>(true);
+  }
+
   bool ShownRef(const host::Ref<host::SceneObject>& object) const { return Shown(object.Get()); }
 
   MainMenu* menu = nullptr;
@@ -95,6 +122,9 @@ class MainMenuTest : public MenuTest {
   host::AudioSource* audio = nullptr;
   host::Button* raceButton = nullptr;
   host::Button* saveButton = nullptr;
+  host::Button* hiddenButton = nullptr;
+  menu::dailyRewards* calendar = nullptr;
+  bool withReadyCalendar = false;
 };
 
 TEST_F(MainMenuTest, FirstLaunchOpensOnTheModePanelWithTheNamePrompt) {
@@ -145,7 +175,9 @@ TEST_F(MainMenuTest, StartLevelLocksEveryCollectedButtonAndAsksForTheInterstitia
     EXPECT_FALSE(button->interactable) << button->gameObject().name();
   }
   EXPECT_FALSE(raceButton->interactable);
-  EXPECT_TRUE(saveButton->interactable);  // never collected
+  // Buttons hidden at menu start were never collected, and are locked all the same.
+  EXPECT_FALSE(saveButton->interactable);
+  EXPECT_FALSE(hiddenButton->interactable);
   EXPECT_TRUE(ShownRef(menu->loadingScreen));
   EXPECT_EQ(ads.Count("ShowInterstitial"), 1);
   // Level1 isn't registered in this test engine, so the load request shows up as a log line.
@@ -165,6 +197,34 @@ TEST_F(MainMenuTest, StartLevelWithoutAReadyInterstitialJustLoadsTheLevel) {
   EXPECT_EQ(LogCount("Starting Ad"), 1);
   Frames(3);
   EXPECT_EQ(engine.scene().name(), "Level1");
+}
+
+TEST_F(MainMenuTest, UntilTheLevelReplacesTheMenuNoButtonCanBePressedAndASecondStartDoesNothing) {
+  int builds = 0;
+  engine.engine().scenes().Register("Level1", [&builds](host::Scene& scene) {
+    ++builds;
+    scene.CreateObject("Track");
+  });
+  withReadyCalendar = true;
+  Open();
+  ASSERT_TRUE(calendar->chestButton[0]->interactable);  // the calendar made its ready chest pressable
+  menu->NextMenu();
+  menu->StartLevel();
+  const int clicks = audio->oneShotsPlayed();
+  // The level is built at the end of this frame and replaces the menu at the end of the next.
+  for (int frame = 0; frame < 2; ++frame) {
+    hiddenButton->gameObject().SetActive(true);  // a control shown again is still locked
+    for (const host::Button* button : EveryMenuButton()) {
+      EXPECT_FALSE(button->interactable) << button->gameObject().name() << " in frame " << frame;
+    }
+    menu->StartLevel();
+    EXPECT_EQ(LogCount("Starting Ad"), 1) << frame;
+    EXPECT_EQ(audio->oneShotsPlayed(), clicks) << frame;
+    Frames(1);
+  }
+  ASSERT_EQ(engine.scene().name(), "Level1");
+  Frames(2);
+  EXPECT_EQ(builds, 1);
 }
 
 TEST_F(MainMenuTest, BannerIsRequestedAtTheTopTwoSecondsAfterMenuStart) {

@@ -1,5 +1,6 @@
 // The showroom turntable: the idle spin, swipes to either side with their inertia, vertical
-// drags, and a touch that stops the inertia. Physics steps are run one at a time.
+// drags, a touch that stops the inertia, and a touch that comes down between physics steps.
+// Physics steps are run one at a time, except where the frames of the engine decide them.
 
 #include "menu/swiper.h"
 
@@ -23,7 +24,10 @@ const Vec3 kUp{0, 1, 0};
 
 class TurntableTest : public MenuTest {
  protected:
-  TurntableTest() {
+  TurntableTest() { LoadShowroom(); }
+
+  // A fresh scene each time, so its physics clock starts with it.
+  void LoadShowroom() {
     engine.Load("Menu", [this](host::Scene& scene) {
       host::SceneObject& target = scene.CreateObject("Target");
       target.transform().SetPosition(kTarget);
@@ -199,6 +203,38 @@ TEST_F(TurntableTest, ATouchStopsTheInertiaAndTheIdleSpinResumesWhileItRests) {
   const Vec3 resting = Position();
   for (int i = 0; i < 5; ++i) Step();  // the finger stays down without moving
   ExpectAt(Orbited(resting, kDown, 5 * swiper::kIdleSpinDegrees));
+}
+
+TEST_F(TurntableTest, ASwipeWhoseTouchBeganBetweenPhysicsStepsStartsFromWhereTheFingerCameDown) {
+  // At 60 frames a second and 50 steps, about one frame in six runs no physics step. A touch
+  // that comes down in such a frame is Moved by the next step; its first movement must still
+  // be measured from where it began, not from an empty reference at the screen's corner.
+  struct Case {
+    Vec2 from, to;
+    float sense;  // +1 about the downward axis (leftward), -1 about the upward one
+    float gain;
+    int leftSteps, rightSteps;
+  };
+  const Case cases[] = {{{600, 300}, {500, 300}, 1, swiper::kLeftSpeedGain, 9, 0},
+                        {{200, 300}, {300, 300}, -1, swiper::kRightSpeedGain, 0, 9}};
+  for (const Case& c : cases) {
+    LoadShowroom();
+    host::Input::TouchEvent(0, host::TouchPhase::Began, c.from);
+    engine.Frames(1, 0.005f);
+    ASSERT_EQ(engine.scene().fixedStepsLastFrame(), 0);
+    ExpectAt(kStart);
+    host::Input::TouchEvent(0, host::TouchPhase::Moved, c.to);
+    engine.Frames(1, 0.02f);
+    ASSERT_EQ(engine.scene().fixedStepsLastFrame(), 1);
+    EXPECT_EQ(turntable->leftSteps(), c.leftSteps) << c.from.x;
+    EXPECT_EQ(turntable->rightSteps(), c.rightSteps) << c.from.x;
+    // The step's idle spin ran before it saw the touch, as it would have in the touch's own frame.
+    EXPECT_NEAR(DegreesDownFrom(kStart),
+                swiper::kIdleSpinDegrees + c.sense * (swiper::kSwipeDegrees + Inertia(c.gain, 1)), 1e-3f)
+        << c.from.x;
+    host::Input::TouchEvent(0, host::TouchPhase::Ended, c.to);
+    engine.Frames(1);
+  }
 }
 
 TEST_F(TurntableTest, SpeedGainsOnlyWhileAtMostOne) {

@@ -45,6 +45,20 @@ CommandOutcome ExpectActive(const ScriptLine& line) {
   return CommandOutcome::Done();
 }
 
+// "expect-log-count N LINE": the log holds exactly N lines reading LINE (the rest of the line).
+CommandOutcome ExpectLogCount(const ScriptLine& line) {
+  const size_t space = line.rest.find(' ');
+  const std::string number = line.rest.substr(0, space);
+  std::string text = space == std::string::npos ? "" : line.rest.substr(space + 1);
+  if (text.size() >= 2 && text.front() == '"' && text.back() == '"') text = text.substr(1, text.size() - 2);
+  if (!IsInteger(number) || number[0] == '-' || text.empty()) return CommandOutcome::Fail("usage: expect-log-count N LINE");
+  const size_t found = LogBuffer::Count(text);
+  if (std::to_string(found) != number) {
+    return CommandOutcome::Fail(fmt::format("expected {} log lines reading '{}', found {}", number, text, found));
+  }
+  return CommandOutcome::Done();
+}
+
 CommandOutcome WaitScene(const ScriptLine& line) {
   std::string name = line.rest;
   if (name.size() >= 2 && name.front() == '"' && name.back() == '"') name = name.substr(1, name.size() - 2);
@@ -64,6 +78,7 @@ void ScriptRunner::RegisterCoreCommands() {
   ScriptCommands::Register("wait-scene", -1, "wait-scene NAME", WaitScene);
   ScriptCommands::Register("dump", 1, "dump FILE", Dump);
   ScriptCommands::Register("expect-active", 2, "expect-active PATH true|false", ExpectActive);
+  ScriptCommands::Register("expect-log-count", -1, "expect-log-count N LINE", ExpectLogCount);
   ScriptCommands::Register("log", -1, "log TEXT", [](const ScriptLine& l) {
     Log("script: " + l.rest);
     return CommandOutcome::Done();

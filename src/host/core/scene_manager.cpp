@@ -64,6 +64,7 @@ void SceneManager::EndFrame() {
     current_.reset();
     current_ = std::move(staged_);
     current_->Activate();
+    Log(fmt::format("Scene '{}' loaded", current_->name()));
     stagedLoad_->progress = 1.0f;
     stagedLoad_->isDone = true;
     stagedLoad_.reset();

@@ -28,7 +28,8 @@ class SceneManager {
 
   // Builds and activates a scene at once (start-up, tests).
   Scene& LoadNow(std::string_view name);
-  // Requests a load; nothing changes until the end of a later frame. Unknown names are logged.
+  // Requests a load; nothing changes until the end of a later frame. Unknown names are logged,
+  // and so is every scene a load swaps in ("Scene 'NAME' loaded").
   std::shared_ptr<const SceneLoad> LoadSceneAsync(std::string_view name);
 
   Scene* current() const { return current_.get(); }

@@ -4,8 +4,10 @@
 
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "host/core/log.h"
+#include "host/render/font_file.h"
 
 namespace host {
 
@@ -18,8 +20,13 @@ Font::~Font() = default;
 
 const Font& Font::Default() {
   static const std::unique_ptr<Font> font = [] {
-    auto loaded = Load(DUSTLINE_FONT_PATH);
-    if (!loaded->valid()) Log(std::string("font missing or unreadable: ") + DUSTLINE_FONT_PATH);
+    const std::optional<std::string> file = FindTypefaceFile();
+    if (!file) {
+      Log(std::string("font missing: neither fontconfig nor ") + kDebianTypefaceFile + " has " + kTypefaceFamily);
+      return Load("");
+    }
+    auto loaded = Load(*file);
+    if (!loaded->valid()) Log("font unreadable: " + *file);
     return loaded;
   }();
   return *font;

@@ -14,8 +14,9 @@ namespace host {
 
 class Font {
  public:
-  // The font at DUSTLINE_FONT_PATH, loaded once. If the file is missing the font is invalid,
-  // measures every glyph as half its size wide and draws nothing (logged once).
+  // The game's typeface wherever this machine keeps it (font_file.h), loaded once. Without one
+  // the font is invalid, measures every glyph as half its size wide and draws nothing (logged
+  // once).
   static const Font& Default();
   static std::unique_ptr<Font> Load(const std::string& path);
 

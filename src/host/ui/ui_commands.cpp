@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "host/automation/script.h"
+#include "host/core/log.h"
 #include "host/core/scene.h"
 #include "host/core/scene_manager.h"
 #include "host/ui/button.h"
@@ -51,6 +52,18 @@ CommandOutcome Click(const ScriptLine& line) {
   return error.empty() ? CommandOutcome::Done() : CommandOutcome::Fail(error);
 }
 
+// A press the game may refuse: a click that does not happen is logged, not a failure, so a
+// script can press twice and then check what came of it. A wrong path still fails.
+CommandOutcome TryClick(const ScriptLine& line) {
+  Scene* scene = SceneManager::Current().current();
+  if (!scene) return CommandOutcome::Fail("no scene is loaded");
+  const std::string path = Unquoted(line.rest);
+  if (!scene->FindByPath(path)) return CommandOutcome::Fail(fmt::format("no object at path '{}'", path));
+  const std::string refusal = ClickAtPath(*scene, path);
+  if (!refusal.empty()) Log("UI: click refused: " + refusal);
+  return CommandOutcome::Done();
+}
+
 CommandOutcome ExpectText(const ScriptLine& line) {
   Scene* scene = SceneManager::Current().current();
   if (!scene) return CommandOutcome::Fail("no scene is loaded");
@@ -93,6 +106,7 @@ std::string ClickAtPath(Scene& scene, const std::string& path) {
 
 void RegisterUiCommands() {
   ScriptCommands::Register("click", -1, "click PATH", Click);
+  ScriptCommands::Register("try-click", -1, "try-click PATH", TryClick);
   ScriptCommands::Register("expect-text", -1, "expect-text PATH TEXT", ExpectText);
 }
 

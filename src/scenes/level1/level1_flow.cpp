@@ -1,7 +1,8 @@
 // Level1, part 2: the level flow. The object named "GameManager" with the level manager, the
-// pause menu actions and the click source; the main camera with the chase camera; the intro
-// cameras, the flash at their cuts and the start sequence that runs them; the HUD canvas with
-// the minimap, the pause button and the go sign; the pause menu and the loading screen.
+// pause menu actions and the click source; the main camera with the chase camera and the tour
+// ride's free look; the intro cameras, the flash at their cuts and the start sequence that runs
+// them; the HUD canvas with the minimap, the pause button and the go sign; the pause menu and
+// the loading screen.
 
 #include "host/audio/audio_clip.h"
 #include "host/audio/audio_source.h"
@@ -97,6 +98,7 @@ void BuildLevel1Flow(host::Scene& scene, Level1Refs& refs) {
   FlowObjects o;
   o.camera = &BuildMainCamera(scene, refs);
   o.intro = BuildIntroCameras(scene, refs, config.intro);
+  AddTourFreeLook(*o.camera, o.intro);
   o.hud = BuildFlowHud(ui, refs);
   o.pause = BuildPauseMenuPanel(ui);
   o.flash = &BuildCameraFlash(ui);

@@ -8,8 +8,10 @@
 #include "host/core/scene.h"
 #include "host/physics/physics.h"
 #include "host/render/camera.h"
+#include "presentation/mouse_look_custom.h"
 #include "presentation/smooth_follow_advanced.h"
 #include "scenes/level1/level1_flow_camera_path.h"
+#include "scenes/level1/tour_free_look.h"
 #include "scenes/track/centreline.h"
 #include "scenes/track/track_layout.h"
 
@@ -21,6 +23,8 @@ namespace math = host::math;
 
 constexpr float kIntroCameraDepth = 1.0f;  // drawn over the main camera while shown
 constexpr float kGroundClearance = 3.0f;   // metres an intro camera keeps above the ground
+constexpr float kTourLookDegreesPerUnit = 2.0f;  // free look: 0.2 degrees per pixel of pointer movement
+constexpr float kTourLookPitchLimit = 60.0f;     // free look: degrees up or down at most
 
 // Where the grid stands and which way it faces, from the six vehicles as the scene placed them.
 struct GridFrame {
@@ -112,6 +116,22 @@ host::Camera& BuildMainCamera(host::Scene& scene, const Level1Refs& refs) {
     object->transform().LookAt(target.position());
   }
   return *camera;
+}
+
+void AddTourFreeLook(host::Camera& mainCamera, const IntroCameras& intro) {
+  host::SceneObject& object = mainCamera.gameObject();
+  auto& look = object.AddComponent<presentation::MouseLookCustom>();
+  // A ride seen from above the rider's head: all the way round, but not up into the sky or
+  // down at the own bike; slower than the defaults' half a degree per pixel.
+  look.sensitivityX = kTourLookDegreesPerUnit;
+  look.sensitivityY = kTourLookDegreesPerUnit;
+  look.minimumY = -kTourLookPitchLimit;
+  look.maximumY = kTourLookPitchLimit;
+  look.SetEnabled(false);
+  auto& hand = object.AddComponent<TourFreeLook>();
+  hand.look = &look;
+  hand.chase = object.GetComponent<presentation::SmoothFollowAdvanced>();
+  hand.coveredBy = {intro.flyover, intro.sweep};
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "scenes/level1/level1_flow_config.h"
 
+#include "host/platform/asset_folder.h"
 #include "scenes/config/config_reader.h"
 
 namespace scenes {
@@ -66,6 +67,6 @@ Level1FlowConfig LoadLevel1FlowConfig(const std::filesystem::path& file) {
   return LoadData(file, kData, ParseLevel1FlowConfig);
 }
 
-std::filesystem::path Level1FlowConfigFile() { return std::filesystem::path(DUSTLINE_ASSET_DIR) / "level1_flow.toml"; }
+std::filesystem::path Level1FlowConfigFile() { return host::AssetFile("level1_flow.toml"); }
 
 }  // namespace scenes

@@ -1,5 +1,6 @@
 #include "scenes/level1/level1_race_config.h"
 
+#include "host/platform/asset_folder.h"
 #include "scenes/config/config_reader.h"
 
 namespace scenes {
@@ -63,6 +64,6 @@ Level1RaceConfig LoadLevel1RaceConfig(const std::filesystem::path& file) {
   return LoadData(file, kData, ParseLevel1RaceConfig);
 }
 
-std::filesystem::path Level1RaceConfigFile() { return std::filesystem::path(DUSTLINE_ASSET_DIR) / "level1_race.toml"; }
+std::filesystem::path Level1RaceConfigFile() { return host::AssetFile("level1_race.toml"); }
 
 }  // namespace scenes

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <toml++/toml.h>
 
+#include "host/platform/asset_folder.h"
 #include "scenes/config/hex_color.h"
 
 namespace scenes {
@@ -209,6 +210,6 @@ VehicleFleet LoadVehicleFleet(const std::filesystem::path& file) {
   }
 }
 
-std::filesystem::path VehiclesFile() { return std::filesystem::path(DUSTLINE_ASSET_DIR) / "vehicles.toml"; }
+std::filesystem::path VehiclesFile() { return host::AssetFile("vehicles.toml"); }
 
 }  // namespace scenes

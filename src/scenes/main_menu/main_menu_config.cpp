@@ -1,5 +1,6 @@
 #include "scenes/main_menu/main_menu_config.h"
 
+#include "host/platform/asset_folder.h"
 #include "scenes/config/config_reader.h"
 
 namespace scenes {
@@ -74,6 +75,6 @@ MainMenuConfig LoadMainMenuConfig(const std::filesystem::path& file) {
   return LoadData(file, kData, ParseMainMenuConfig);
 }
 
-std::filesystem::path MainMenuConfigFile() { return std::filesystem::path(DUSTLINE_ASSET_DIR) / "main_menu.toml"; }
+std::filesystem::path MainMenuConfigFile() { return host::AssetFile("main_menu.toml"); }
 
 }  // namespace scenes

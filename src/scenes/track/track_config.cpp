@@ -6,6 +6,7 @@
 #include <string>
 #include <toml++/toml.h>
 
+#include "host/platform/asset_folder.h"
 #include "scenes/config/config_reader.h"
 #include "scenes/config/required_data.h"
 
@@ -106,6 +107,6 @@ TrackConfig ParseTrackConfig(std::string_view tomlText) { return ParseRequiredDa
 
 TrackConfig LoadTrackConfig(const std::filesystem::path& file) { return LoadRequiredData(file, FromTable); }
 
-std::filesystem::path Level1TrackFile() { return std::filesystem::path(DUSTLINE_ASSET_DIR) / "level1.toml"; }
+std::filesystem::path Level1TrackFile() { return host::AssetFile("level1.toml"); }
 
 }  // namespace scenes

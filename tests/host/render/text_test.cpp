@@ -15,7 +15,7 @@ using host::Renderer;
 const host::Font& Font() { return host::Font::Default(); }
 
 TEST(TextMeasure, FontLoadsAndLinesAreTheirSizeHigh) {
-  ASSERT_TRUE(Font().valid()) << "DejaVu Sans expected at " << DUSTLINE_FONT_PATH;
+  ASSERT_TRUE(Font().valid()) << "DejaVu Sans expected (fonts-dejavu-core)";
   EXPECT_FLOAT_EQ(Font().Ascent(40) + Font().Descent(40), 40.0f);
   EXPECT_FLOAT_EQ(Renderer::MeasureText("Coins", 40).y, Font().LineAdvance(40));
 }

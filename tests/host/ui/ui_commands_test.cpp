@@ -78,6 +78,12 @@ TEST_P(RefusedClickTest, FailsWithAClearMessageAndRunsNothing) {
   EXPECT_EQ(ClickAtPath(scene, "Canvas/Mode Panel/Play").find(GetParam().message) != std::string::npos, true)
       << ClickAtPath(scene, "Canvas/Mode Panel/Play");
   EXPECT_TRUE(Run("click \"Canvas/Mode Panel/Play\"\n"));
+  // try-click goes on past the refusal, and the log says why nothing happened.
+  LogBuffer::Clear();
+  EXPECT_FALSE(Run("try-click \"Canvas/Mode Panel/Play\"\n"
+                   "expect-log-count 0 UI: click \"Canvas/Mode Panel/Play\"\n"));
+  EXPECT_TRUE(LogBuffer::Contains("UI: click refused: ")) << GetParam().name;
+  EXPECT_TRUE(LogBuffer::Contains(GetParam().message)) << GetParam().name;
   EXPECT_EQ(play->clickCount(), 0);
   EXPECT_EQ(label->text, "Ready");
 }
@@ -95,6 +101,28 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(UiCommandsTest, MissingObjectsAndObjectsWithoutAButtonAreNamed) {
   EXPECT_EQ(ClickAtPath(scene, "Canvas/Nope"), "no object at path 'Canvas/Nope'");
   EXPECT_EQ(ClickAtPath(scene, "Canvas/Status"), "'Canvas/Status' has no button");
+}
+
+TEST_F(UiCommandsTest, TryClickPressesAPressableButtonAndStillFailsOnAWrongPath) {
+  EXPECT_FALSE(Run("try-click \"Canvas/Mode Panel/Play\"\n"));
+  EXPECT_EQ(play->clickCount(), 1);
+  EXPECT_TRUE(Run("try-click Canvas/Nope\n"));
+  EXPECT_TRUE(LogBuffer::Contains("no object at path 'Canvas/Nope'"));
+}
+
+TEST_F(UiCommandsTest, ExpectLogCountCountsWholeLines) {
+  LogBuffer::Clear();
+  Log("Scene 'Level1' loaded");
+  Log("Scene 'Level1' loaded");
+  Log("Scene 'Level1' loaded twice");  // another line, not counted
+  EXPECT_FALSE(Run("expect-log-count 2 Scene 'Level1' loaded\n"));
+  EXPECT_FALSE(Run("expect-log-count 2 \"Scene 'Level1' loaded\"\n"));
+  EXPECT_TRUE(Run("expect-log-count 1 Scene 'Level1' loaded\n"));
+  EXPECT_TRUE(LogBuffer::Contains("expected 1 log lines reading 'Scene 'Level1' loaded', found 2"));
+  for (const char* bad : {"expect-log-count two Scene\n", "expect-log-count -1 Scene\n", "expect-log-count 1\n"}) {
+    EXPECT_TRUE(Run(bad)) << bad;
+  }
+  EXPECT_TRUE(LogBuffer::Contains("usage: expect-log-count N LINE"));
 }
 
 TEST_F(UiCommandsTest, ClickingAnInputFieldFocusesItForTyping) {

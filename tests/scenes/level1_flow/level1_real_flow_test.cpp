@@ -13,6 +13,7 @@
 #include "host/physics/terrain.h"
 #include "host/render/camera.h"
 #include "host/ui/button.h"
+#include "presentation/mouse_look_custom.h"
 #include "presentation/smooth_follow_advanced.h"
 #include "race/game_manager.h"
 #include "scenes/level1/level1_scene.h"
@@ -70,6 +71,67 @@ TEST_F(Level1RealFlowTest, TourWithVehicle2RidesOnOpponent4) {
   EXPECT_FLOAT_EQ(camera.GetComponent<host::Camera>()->nearClipPlane, 0.2f);
   EXPECT_FALSE(At("Dodge").activeSelf());
   EXPECT_TRUE(At("RaceBounds").activeSelf());
+}
+
+// Moves the pointer by (dx, dy) pixels and runs the frame that reads it.
+void MovePointer(testing_support::TestEngine& host, float dx, float dy) {
+  host::Input::MoveMouse(host::Input::mousePosition() + host::Vec2(dx, dy));
+  host.Frames(1);
+}
+
+void ExpectSameRotation(const host::Quat& found, const host::Quat& expected, const char* when) {
+  EXPECT_LT(host::math::Angle(found, expected), 0.05f) << when;
+}
+
+TEST_F(Level1RealFlowTest, OnTheTourRideThePointerLooksAroundOnceTheIntroHasHandedOver) {
+  StartLevel([] {
+    GameManager::SetModeTour();
+    GameManager::SetVehicleDodge();
+  });
+  host::Transform& camera = At("DodgeOpponent4/Main Camera").transform();
+  const auto* look = camera.gameObject().GetComponent<presentation::MouseLookCustom>();
+  ASSERT_NE(look, nullptr);
+  host::Input::MoveMouse({640, 360});
+  host.Frames(1);
+  // Under the intro cameras the view isn't on screen: the pointer leaves it alone.
+  const host::Quat onTheRide = camera.localRotation();
+  MovePointer(host, 120, 0);
+  EXPECT_FALSE(look->enabled());
+  ExpectSameRotation(camera.localRotation(), onTheRide, "during the intro");
+
+  host.Seconds(16.0f);
+  ASSERT_FALSE(At("IntroCamera1").activeInHierarchy());
+  ASSERT_TRUE(look->enabled());
+  ExpectSameRotation(camera.localRotation(), onTheRide, "at the hand-over");
+  // 100 pixels right and 30 up: 0.1 axis units a pixel times the scene's 2 degrees a unit.
+  MovePointer(host, 100, 30);
+  EXPECT_FLOAT_EQ(look->rotationX, 20.0f);
+  EXPECT_FLOAT_EQ(look->rotationY, 6.0f);
+  const host::Quat turned = onTheRide * host::math::AngleAxis(20.0f, host::math::kUp) *
+                            host::math::AngleAxis(6.0f, host::Vec3(-1, 0, 0));
+  ExpectSameRotation(camera.localRotation(), turned, "after looking round");
+  EXPECT_EQ(camera.localPosition(), host::Vec3(0, 2.75f, -0.1f));  // still riding where it was put
+  EXPECT_GT((camera.localRotation() * host::math::kForward).y, (onTheRide * host::math::kForward).y);  // up, not down
+
+  // Paused, the cursor is out for the menu's buttons and the view stays put.
+  host::Input::TapKey(host::Key::Escape);
+  host.Frames(1);
+  ASSERT_TRUE(host::Input::cursorVisible());
+  MovePointer(host, -300, -200);
+  EXPECT_FALSE(look->enabled());
+  ExpectSameRotation(camera.localRotation(), turned, "paused");
+}
+
+TEST_F(Level1RealFlowTest, OutsideTheTourTheChaseCameraKeepsTheViewAndThePointerTurnsNothing) {
+  StartLevel([] { GameManager::SetModeRace(); });
+  const auto* look = At("Main Camera").GetComponent<presentation::MouseLookCustom>();
+  ASSERT_NE(look, nullptr);
+  host.Seconds(16.0f);
+  for (int i = 0; i < 10; ++i) MovePointer(host, 50, 20);
+  EXPECT_FALSE(look->enabled());
+  EXPECT_EQ(look->rotationX, 0.0f);
+  EXPECT_EQ(look->rotationY, 0.0f);
+  EXPECT_TRUE(Follow().enabled());
 }
 
 TEST_F(Level1RealFlowTest, AfterTheIntroTheChaseCameraFollowsVehicle2AboveTheGround) {

@@ -160,7 +160,7 @@ TEST_F(MenuSceneTest, EveryMenuComponentDescribesAllItsFields) {
   EXPECT_EQ(Described(Only<menu::MainMenu>()),
             (Names{"setMode", "dailyRewardPanel", "NameInputPanel", "setVehicle", "buttons", "name", "car1", "car2",
                    "play1", "play2", "upgrade1", "upgrade2", "material1", "material2", "loadingScreen",
-                   "mainMenuObjectsToHide", "buttonClickSound", "audioSource", "storeHost"}));
+                   "mainMenuObjectsToHide", "buttonClickSound", "audioSource", "storeHost", "levelStarting"}));
   EXPECT_EQ(Described(Only<menu::upgradeScript>()),
             (Names{"goldTextBox", "goldTextBox2", "upgradeEngineCar1", "topSpeedEngineCar1", "handlingEngineCar1",
                    "upgradeEngineCar2", "topSpeedEngineCar2", "handlingEngineCar2", "notEnoughMoney",

@@ -1,5 +1,6 @@
 #include "host/render/gl/gl_renderer.h"
 
+#include <fmt/format.h>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "host/core/scene.h"
@@ -55,6 +56,7 @@ void GlRenderer::BeginFrame(int width, int height) {
   width_ = std::max(width, 1);
   height_ = std::max(height, 1);
   stats_ = {};
+  passTimer_.BeginFrame(frameIndex_++);
   textures_.ApplyQuality();
   target_.Prepare(width_, height_, QualitySettings::antiAliasing());
   target_.BindForDrawing();
@@ -63,6 +65,7 @@ void GlRenderer::BeginFrame(int width, int height) {
   glClearDepthf(1.0f);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  passTimer_.Mark("clear");
 }
 
 void GlRenderer::SetSurfaceState() {
@@ -114,6 +117,8 @@ void GlRenderer::RenderCamera(const Scene& scene, const Camera& camera) {
   VisibleSet visible = CollectVisible(scene, view);
   const std::vector<TerrainTileDraw> tiles = terrain_.Collect(scene, view);
   const InstanceRanges ranges = UploadInstances(visible, tiles);
+  const std::string& name = camera.gameObject().name();
+  passTimer_.Mark("cull+upload", name);
 
   target_.BindForDrawing();
   glViewport(view.viewport.x, view.viewport.y, view.viewport.width, view.viewport.height);
@@ -121,12 +126,17 @@ void GlRenderer::RenderCamera(const Scene& scene, const Camera& camera) {
   SetSurfaceState();
   lit_.BeginView(view, lighting);
   DrawOpaque(visible, ranges.batches);
+  passTimer_.Mark("opaque", fmt::format("{} ({} batches)", name, visible.opaque.size()));
   DrawTerrain(tiles, scene, ranges.terrain);
+  passTimer_.Mark("terrain", fmt::format("{} ({} tiles)", name, tiles.size()));
   const bool sky = camera.clearFlags == CameraClearFlags::Skybox;
   if (sky) sky_.Draw(view, lighting);
+  passTimer_.Mark("sky", name);
   SetSurfaceState();
   DrawTransparent(visible, ranges.transparent);
+  passTimer_.Mark("transparent", fmt::format("{} ({} draws)", name, visible.transparent.size()));
   const int particles = particles_.Draw(visible.particleSystems, view, lighting);
+  passTimer_.Mark("particles", fmt::format("{} ({})", name, particles));
 
   ++stats_.cameras;
   stats_.drawCalls += lit_.drawCalls() + (sky ? 1 : 0) + (particles > 0 ? 1 : 0);
@@ -142,6 +152,7 @@ void GlRenderer::DrawOpaque(const VisibleSet& visible, const std::vector<size_t>
     const DrawBatch& b = visible.opaque[i];
     lit_.Draw(*b.mesh, b.submesh, SurfaceLook::Of(*b.material), firsts[i], b.models.size(), meshes_, textures_,
               instances_);
+    if (passTimer_.perDraw()) passTimer_.Mark("draw", fmt::format("{}/{} x{}", b.mesh->name(), b.submesh, b.models.size()));
   }
 }
 
@@ -154,6 +165,7 @@ void GlRenderer::DrawTerrain(const std::vector<TerrainTileDraw>& tiles, const Sc
   const SurfaceLook far = BaseMapLook(material);
   for (size_t i = 0; i < tiles.size(); ++i) {
     lit_.Draw(*tiles[i].mesh, 0, tiles[i].basemap ? far : near, first + i, 1, meshes_, textures_, instances_);
+    if (passTimer_.perDraw()) passTimer_.Mark("tile", tiles[i].mesh->name());
   }
 }
 
@@ -165,6 +177,7 @@ void GlRenderer::DrawTransparent(const VisibleSet& visible, size_t first) {
   for (size_t i = 0; i < visible.transparent.size(); ++i) {
     const TransparentDraw& d = visible.transparent[i];
     lit_.Draw(*d.mesh, d.submesh, SurfaceLook::Of(*d.material), first + i, 1, meshes_, textures_, instances_);
+    if (passTimer_.perDraw()) passTimer_.Mark("draw", d.mesh->name());
   }
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
@@ -173,6 +186,7 @@ void GlRenderer::DrawTransparent(const VisibleSet& visible, size_t first) {
 void GlRenderer::RenderUi(const UiDrawList& list) {
   target_.BindForDrawing();
   ui_.Draw(list, width_, height_, textures_);
+  passTimer_.Mark("ui", fmt::format("({} commands)", list.commands.size()));
   stats_.uiCommands = static_cast<int>(list.commands.size());
   ++stats_.drawCalls;
 }
@@ -181,6 +195,8 @@ void GlRenderer::EndFrame() {
   target_.Resolve();
   meshes_.EndFrame();
   terrain_.EndFrame();
+  passTimer_.Mark("resolve");
+  passTimer_.EndFrame();
 }
 
 bool GlRenderer::ReadPixels(RgbaImage& out) {

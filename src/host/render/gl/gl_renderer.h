@@ -12,6 +12,7 @@
 #include "host/render/gl/gl_lit_pass.h"
 #include "host/render/gl/gl_mesh_cache.h"
 #include "host/render/gl/gl_particle_pass.h"
+#include "host/render/gl/gl_pass_timer.h"
 #include "host/render/gl/gl_render_target.h"
 #include "host/render/gl/gl_sky_pass.h"
 #include "host/render/gl/gl_textures.h"
@@ -69,6 +70,8 @@ class GlRenderer final : public Renderer {
   GlParticlePass particles_;
   GlUiPass ui_;
   TerrainRenderCache terrain_;
+  GlPassTimer passTimer_;
+  long frameIndex_ = 0;
   int width_ = 1, height_ = 1;
 };
 

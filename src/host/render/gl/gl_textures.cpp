@@ -2,19 +2,13 @@
 
 #include <algorithm>
 
+#include "host/render/gl/gl_driver.h"
 #include "host/render/glyph_atlas.h"
 
 namespace host {
 namespace {
 
-constexpr GLenum kMaxAnisotropy = 0x84FE;        // same value in the EXT and ARB extensions
-constexpr GLenum kMaxAnisotropyLimit = 0x84FF;
-
-bool AnisotropySupported() {
-  static const bool supported = epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
-                                epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic");
-  return supported;
-}
+constexpr GLenum kMaxAnisotropy = 0x84FE;  // same value in the EXT and ARB extensions
 
 }  // namespace
 
@@ -66,15 +60,14 @@ void GlTextures::ApplyQuality() {
   }
 }
 
-void GlTextures::ApplyAnisotropy(GLuint texture) const {
-  if (!AnisotropySupported()) return;
-  GLfloat limit = 1.0f;
-  glGetFloatv(kMaxAnisotropyLimit, &limit);
+void GlTextures::ApplyAnisotropy(GLuint texture) {
+  if (usableAnisotropy_ < 0.0f) usableAnisotropy_ = UsableAnisotropy();
+  if (usableAnisotropy_ <= 1.0f) return;  // textures start with one tap
   const float wanted = appliedFiltering_ == AnisotropicFiltering::Disable ? 1.0f
                        : appliedFiltering_ == AnisotropicFiltering::Enable ? 4.0f
                                                                            : 16.0f;
   glBindTexture(GL_TEXTURE_2D, texture);
-  glTexParameterf(GL_TEXTURE_2D, kMaxAnisotropy, std::min(wanted, limit));
+  glTexParameterf(GL_TEXTURE_2D, kMaxAnisotropy, std::min(wanted, usableAnisotropy_));
 }
 
 }  // namespace host

@@ -23,16 +23,18 @@ class GlTextures {
 
   GLuint Pattern(ProceduralTexture kind);
   GLuint Atlas(const GlyphAtlas& atlas);
-  // Applies the anisotropic filtering setting to the repeating patterns when it changed.
+  // Applies the anisotropic filtering setting to the repeating patterns when it changed, within
+  // what the driver can afford (none on a software rasterizer, see gl_driver.h).
   void ApplyQuality();
 
  private:
-  void ApplyAnisotropy(GLuint texture) const;
+  void ApplyAnisotropy(GLuint texture);
 
   std::array<GLuint, 4> patterns_{};
   GLuint atlas_ = 0;
   AnisotropicFiltering appliedFiltering_ = AnisotropicFiltering::Disable;
   bool filteringKnown_ = false;
+  float usableAnisotropy_ = -1.0f;  // asked of the driver on first use
 };
 
 // Uploads a single-channel image (rows from the bottom in GL's view) and returns the texture.
