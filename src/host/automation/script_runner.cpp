@@ -51,7 +51,7 @@ CommandOutcome ExpectLogCount(const ScriptLine& line) {
   const std::string number = line.rest.substr(0, space);
   std::string text = space == std::string::npos ? "" : line.rest.substr(space + 1);
   if (text.size() >= 2 && text.front() == '"' && text.back() == '"') text = text.substr(1, text.size() - 2);
-  if (!IsInteger(number) || number[0] == '-' || text.empty()) return CommandOutcome::Fail("usage: expect-log-count N LINE");
+  if (!IsWrittenAsInteger(number) || number[0] == '-' || text.empty()) return CommandOutcome::Fail("usage: expect-log-count N LINE");
   const size_t found = LogBuffer::Count(text);
   if (std::to_string(found) != number) {
     return CommandOutcome::Fail(fmt::format("expected {} log lines reading '{}', found {}", number, text, found));

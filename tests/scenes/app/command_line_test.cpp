@@ -2,34 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <string>
 
-#include <sys/wait.h>
 
+#include "support/game_program.h"
 #include "support/temp_folder.h"
 
 namespace {
 
-struct RunResult {
-  int exitCode = -1;
-  std::string output;  // stdout and stderr together
-};
-
-RunResult RunGame(const std::string& arguments) {
-  const std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ") + DUSTLINE_EXE +
-                              " " + arguments + " 2>&1";
-  RunResult result;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return result;
-  std::array<char, 4096> buffer{};
-  while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) result.output.append(buffer.data(), n);
-  const int status = pclose(pipe);
-  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
-}
+using testing_support::RunGame;
 
 std::string WriteScript(const testing_support::TempFolder& folder, const std::string& text) {
   const auto path = folder.path() / "test.script";
@@ -44,7 +26,7 @@ class CommandLineTest : public ::testing::Test {
 };
 
 TEST_F(CommandLineTest, HeadlessRunForTwoSecondsExitsCleanly) {
-  const RunResult run = RunGame("--headless --seconds 2" + DataDir());
+  const testing_support::ProgramRun run = RunGame("--headless --seconds 2" + DataDir());
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_TRUE(std::filesystem::exists(data.path() / "progress.db"));
 }
@@ -52,7 +34,7 @@ TEST_F(CommandLineTest, HeadlessRunForTwoSecondsExitsCleanly) {
 TEST_F(CommandLineTest, UnknownFlagsAndBadValuesPrintUsageAndExitTwo) {
   for (const char* arguments : {"--no-such-flag", "--rules fast", "--vehicle 3", "--seconds -1",
                                 "--resolution 12x", "--headless --offscreen"}) {
-    const RunResult run = RunGame(std::string(arguments) + " --headless" + DataDir());
+    const testing_support::ProgramRun run = RunGame(std::string(arguments) + " --headless" + DataDir());
     EXPECT_EQ(run.exitCode, 2) << arguments << "\n" << run.output;
     EXPECT_NE(run.output.find("usage"), std::string::npos) << arguments << "\n" << run.output;
   }
@@ -60,13 +42,13 @@ TEST_F(CommandLineTest, UnknownFlagsAndBadValuesPrintUsageAndExitTwo) {
 
 TEST_F(CommandLineTest, ScriptExpectationsPassOnAFreshStore) {
   const std::string script = WriteScript(data, "# fresh install\nwait 0.5\nexpect-store Coins 0\nquit\n");
-  const RunResult run = RunGame("--headless --script " + script + DataDir());
+  const testing_support::ProgramRun run = RunGame("--headless --script " + script + DataDir());
   EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 
 TEST_F(CommandLineTest, AFailedExpectationNamesItsLineAndExitsNonZero) {
   const std::string script = WriteScript(data, "wait 0.1\n\nexpect-store Coins 500\nquit\n");
-  const RunResult run = RunGame("--headless --script " + script + DataDir());
+  const testing_support::ProgramRun run = RunGame("--headless --script " + script + DataDir());
   EXPECT_EQ(run.exitCode, 1) << run.output;
   EXPECT_NE(run.output.find("script line 3"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("found '0'"), std::string::npos) << run.output;
@@ -74,7 +56,7 @@ TEST_F(CommandLineTest, AFailedExpectationNamesItsLineAndExitsNonZero) {
 
 TEST_F(CommandLineTest, AScriptWithAnUnknownCommandIsRejectedBeforeTheGameStarts) {
   const std::string script = WriteScript(data, "wait 1\njump 3\n");
-  const RunResult run = RunGame("--headless --script " + script + DataDir());
+  const testing_support::ProgramRun run = RunGame("--headless --script " + script + DataDir());
   EXPECT_EQ(run.exitCode, 2) << run.output;
   EXPECT_NE(run.output.find("line 2"), std::string::npos) << run.output;
 }
@@ -82,7 +64,7 @@ TEST_F(CommandLineTest, AScriptWithAnUnknownCommandIsRejectedBeforeTheGameStarts
 TEST_F(CommandLineTest, DumpWritesTheSceneTree) {
   const auto dump = data.path() / "dump.json";
   const std::string script = WriteScript(data, "wait 0.2\ndump " + dump.string() + "\n");
-  const RunResult run = RunGame("--headless --script " + script + DataDir());
+  const testing_support::ProgramRun run = RunGame("--headless --script " + script + DataDir());
   ASSERT_EQ(run.exitCode, 0) << run.output;
   std::ifstream in(dump);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -5,17 +5,15 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
-#include <sys/wait.h>
 
 #include "host/store/key_value_store.h"
 #include "progress/keys.h"
+#include "support/game_program.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -34,13 +32,11 @@ RaceRun RaceHeadless(const std::string& rules, const testing_support::TempFolder
   const auto report = folder.path() / "race.json";
   const auto data = folder.path() / "data";
   const std::string pool = workers.empty() ? "" : "DUSTLINE_WORKERS=" + workers + " ";
-  const std::string command = pool + "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + DUSTLINE_EXE +
-                              " --headless --no-ads --scene Level1 --scene-mode race --rules " + rules +
-                              " --autopilot --seed 7 --seconds " + std::to_string(seconds) + " --report " +
-                              report.string() + " --data-dir " + data.string() + " >/dev/null 2>&1";
+  const std::string arguments = "--headless --no-ads --scene Level1 --scene-mode race --rules " + rules +
+                                " --autopilot --seed 7 --seconds " + std::to_string(seconds) + " --report " +
+                                report.string() + " --data-dir " + data.string();
   RaceRun run;
-  const int status = std::system(command.c_str());
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.exitCode = testing_support::RunGame(arguments, {.environment = pool, .keepOutput = false}).exitCode;
   std::ifstream file(report, std::ios::binary);
   std::stringstream bytes;
   bytes << file.rdbuf();
