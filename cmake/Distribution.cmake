@@ -7,7 +7,15 @@
 include(GNUInstallDirs)
 
 set(DUSTLINE_APP_ID com.dustline.offroad)
-set(DUSTLINE_RELEASE_DATE 2026-12-24)
+# The moment of this release, in seconds since 1970 UTC; the AppStream data, the changelog and
+# the manual page all date themselves by it, so a rebuild writes the same files.
+set(DUSTLINE_RELEASE_EPOCH 1798113600)  # 2026-12-24 12:00 UTC
+set(saved_epoch "$ENV{SOURCE_DATE_EPOCH}")
+set(ENV{SOURCE_DATE_EPOCH} ${DUSTLINE_RELEASE_EPOCH})
+string(TIMESTAMP DUSTLINE_RELEASE_DATE "%Y-%m-%d" UTC)
+string(TIMESTAMP DUSTLINE_RELEASE_STAMP "%a, %d %b %Y %H:%M:%S +0000" UTC)
+set(ENV{SOURCE_DATE_EPOCH} "${saved_epoch}")
+set(DUSTLINE_CONTACT "The Dustline developers <dev@dustline.game>")
 set(dist_source ${PROJECT_SOURCE_DIR}/dist)
 set(dist_build ${PROJECT_BINARY_DIR}/dist)
 
@@ -36,14 +44,22 @@ add_custom_command(OUTPUT ${icon_outputs}
 # The manual page: the program's own --help and --version, with dist/dustline.h2m around them.
 find_program(DUSTLINE_HELP2MAN help2man REQUIRED)
 add_custom_command(OUTPUT ${dist_build}/dustline.6.gz
-  COMMAND ${DUSTLINE_HELP2MAN} --no-info --section=6 --source=Dustline
+  COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${DUSTLINE_RELEASE_EPOCH}
+          ${DUSTLINE_HELP2MAN} --no-info --section=6 --source=Dustline
           --include=${dist_source}/dustline.h2m --output=${dist_build}/dustline.6 $<TARGET_FILE:dustline>
   COMMAND gzip -9n --force ${dist_build}/dustline.6
   DEPENDS dustline ${dist_source}/dustline.h2m
   COMMENT "Writing the manual page")
 
 configure_file(${dist_source}/${DUSTLINE_APP_ID}.metainfo.xml.in ${dist_build}/${DUSTLINE_APP_ID}.metainfo.xml @ONLY)
-add_custom_target(dustline_dist ALL DEPENDS ${icon_outputs} ${dist_build}/dustline.6.gz)
+
+# The package's changelog, compressed as Debian keeps it.
+configure_file(${dist_source}/changelog.in ${dist_build}/changelog @ONLY)
+add_custom_command(OUTPUT ${dist_build}/changelog.gz
+  COMMAND gzip -9n --force --keep ${dist_build}/changelog
+  DEPENDS ${dist_build}/changelog)
+
+add_custom_target(dustline_dist ALL DEPENDS ${icon_outputs} ${dist_build}/dustline.6.gz ${dist_build}/changelog.gz)
 
 install(TARGETS dustline RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/ DESTINATION ${CMAKE_INSTALL_DATADIR}/dustline/assets)
@@ -55,5 +71,6 @@ foreach(size IN LISTS icon_sizes)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
 install(FILES ${dist_build}/dustline.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${dist_build}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/dustline)
 
 include(${CMAKE_CURRENT_LIST_DIR}/Package.cmake)

@@ -6,7 +6,7 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME dustline)
 set(CPACK_PACKAGE_VENDOR "The Dustline developers")
-set(CPACK_PACKAGE_CONTACT "The Dustline developers <dev@dustline.game>")
+set(CPACK_PACKAGE_CONTACT ${DUSTLINE_CONTACT})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "off-road quad bike racing game")
 set(CPACK_PACKAGE_DESCRIPTION
   "Dustline is a 3D racing game: quad bikes with riders on a dirt track

@@ -56,6 +56,10 @@ std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
   cli.add_option("--resolution", resolution, "Window size, WxH");
   cli.add_option("--clock-offset", a.clockOffsetSeconds, "Shift the reward clock by this many seconds");
   cli.add_option("--store-host", g.storeHost, "Host of the store page the rate button opens");
+  double maxFrameSeconds = 0;
+  cli.add_option("--max-frame-seconds", maxFrameSeconds, "End with exit code 1 when a frame after the first takes longer")
+      ->check(CLI::PositiveNumber);
+  cli.add_flag("--frame-stats", a.frameStats, "Print frame statistics at exit and put them in the race report");
   cli.set_version_flag("--version", "dustline " DUSTLINE_VERSION, "Print the version and exit");
 
   try {
@@ -80,6 +84,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
   a.backend = headless ? host::Backend::Headless : offscreen ? host::Backend::Offscreen : host::Backend::Auto;
   a.ads = !noAds;
   if (seconds > 0) a.seconds = seconds;
+  if (maxFrameSeconds > 0) a.maxFrameSeconds = maxFrameSeconds;
   if (!script.empty()) a.script = script;
   if (!screenshot.empty()) a.screenshot = screenshot;
   if (!report.empty()) g.report = report;

@@ -6,6 +6,7 @@
 #include "menu/click_sound.h"
 #include "menu/scene_refs.h"
 #include "progress/keys.h"
+#include "progress/wallet.h"
 
 namespace menu {
 namespace {
@@ -110,14 +111,14 @@ void CarTextures::ChangeMaterial2Car2() {
 }
 
 void CarTextures::UnlockCar1Material2() {
-  host::Log("cash is :" + std::to_string(GetInt(progress::kCoins, 0)));
+  host::Log("cash is :" + std::to_string(progress::StoredCoins()));
   Unlock(1);
 }
 
 void CarTextures::UnlockCar2Material2() { Unlock(2); }
 
 void CarTextures::Unlock(int vehicle) {
-  const int balance = GetInt(progress::kCoins, 0);
+  const int balance = progress::StoredCoins();
   if (balance < kPaint2Price) {
     ButtonCLickSoundFunction(kRefusal);
     host::Log("Purchased Failed 1");
@@ -125,9 +126,11 @@ void CarTextures::Unlock(int vehicle) {
     return;
   }
   ButtonCLickSoundFunction(kPurchase);
+  // The paint, the coins and the new selection land together or not at all.
+  host::StoreTransaction purchase;
   SetInt(progress::KeysOfVehicle(vehicle).material2, 1);
-  SetInt(progress::kCoins, GetInt(progress::kCoins, 0) - kPaint2Price);
-  const std::string shownCoins = std::to_string(GetInt(progress::kCoins, 0));
+  progress::ChangeCoins(-kPaint2Price);
+  const std::string shownCoins = std::to_string(progress::StoredCoins());
   SetLabel(coins, shownCoins);
   SetLabel(coins2, shownCoins);
   SetShown(Entry(playButtons, vehicle - 1), true);

@@ -1,11 +1,10 @@
 #include "menu/coin_labels.h"
 
-#include "host/store/key_value_store.h"
-#include "progress/keys.h"
+#include "progress/wallet.h"
 
 namespace menu {
 
-std::string StoredCoinsText() { return std::to_string(host::PlayerPrefs::GetInt(progress::kCoins, 0)); }
+std::string StoredCoinsText() { return std::to_string(progress::StoredCoins()); }
 
 void ShowStoredCoins(const std::vector<host::Ref<host::Text>>& labels) {
   const std::string text = StoredCoinsText();

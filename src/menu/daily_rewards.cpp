@@ -10,6 +10,7 @@
 #include "menu/scene_refs.h"
 #include "progress/keys.h"
 #include "progress/reward_clock.h"
+#include "progress/wallet.h"
 
 namespace menu {
 namespace {
@@ -64,7 +65,9 @@ void dailyRewards::Day4Chest() { Claim(4); }
 void dailyRewards::Day5Chest() { Claim(5); }
 
 void dailyRewards::Claim(int chestNumber) {
-  SetInt(progress::kCoins, GetInt(progress::kCoins, 0) + kCoinsPerChestNumber * chestNumber);
+  // The coins, the claim's stamp and the calendar's next chest land together or not at all.
+  host::StoreTransaction claim;
+  progress::ChangeCoins(kCoinsPerChestNumber * chestNumber);
   ChestClick();
 }
 

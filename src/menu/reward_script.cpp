@@ -7,6 +7,7 @@
 #include "menu/scene_refs.h"
 #include "progress/keys.h"
 #include "progress/reward_clock.h"
+#include "progress/wallet.h"
 
 namespace menu {
 namespace {
@@ -44,9 +45,13 @@ bool RewardScript::IsChestReady() {
 
 void RewardScript::ChestClick() {
   PlayClip(audioSource, buttonClickSound);
-  lastChestOpen = StampClaimNow(progress::kLastChestOpen1);
+  {
+    // The claim's stamp and its coins land together or not at all.
+    host::StoreTransaction claim;
+    lastChestOpen = StampClaimNow(progress::kLastChestOpen1);
+    progress::ChangeCoins(kReward);
+  }
   SetInteractable(chestButton, false);
-  SetInt(progress::kCoins, GetInt(progress::kCoins, 0) + kReward);
   ShowStoredCoins(goldText);
 }
 

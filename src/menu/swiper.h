@@ -6,10 +6,10 @@
 // comes down in a frame without a physics step is kept for the next step, so its swipe is
 // measured from where the finger came down.
 
-#include "host/core/component.h"
-#include "host/core/scene_object.h"
 #include <vector>
 
+#include "host/core/component.h"
+#include "host/core/scene_object.h"
 #include "host/input/input.h"
 
 namespace menu {

@@ -4,11 +4,11 @@
 #include "menu/click_sound.h"
 #include "menu/scene_refs.h"
 #include "progress/keys.h"
+#include "progress/wallet.h"
 
 namespace menu {
 namespace {
 
-using host::PlayerPrefs::GetInt;
 using host::PlayerPrefs::SetInt;
 
 constexpr int kPurchase = 1, kRefusal = 2;
@@ -16,7 +16,7 @@ constexpr int kPurchase = 1, kRefusal = 2;
 // Shows the indicator of the stored level and hides every other; a level without an entry
 // shows none.
 void ShowLevel(const upgradeScript::Row& row, std::string_view levelKey) {
-  const int level = GetInt(levelKey, 0);
+  const int level = progress::StoredUpgradeLevel(levelKey);
   for (size_t i = 0; i < row.size(); ++i) SetShown(row[i], static_cast<int>(i) == level);
 }
 
@@ -41,17 +41,19 @@ void upgradeScript::BuyTopSpeedUpgradeCar2() { Purchase(progress::kTopSpeedUgrad
 void upgradeScript::BuyHandlingUpgradeCar2() { Purchase(progress::kHandlingUgradecar2, kHandlingLevels, 2); }
 
 void upgradeScript::Purchase(std::string_view levelKey, int topLevel, int vehicle) {
-  const int level = GetInt(levelKey, 0);
+  const int level = progress::StoredUpgradeLevel(levelKey);
   const int price = PriceOfNextLevel(level, topLevel);
   // At the top of the ladder (or off it) the press is ignored, but the display still refreshes.
   if (price > 0) {
-    if (GetInt(progress::kCoins, 0) < price) {
+    if (progress::StoredCoins() < price) {
       ButtonCLickSoundFunction(kRefusal);
       ShowNotEnoughMoney();
     } else {
       ButtonCLickSoundFunction(kPurchase);
+      // The level and the coins land together or not at all.
+      host::StoreTransaction purchase;
       SetInt(levelKey, level + 1);
-      SetInt(progress::kCoins, GetInt(progress::kCoins, 0) - price);
+      progress::ChangeCoins(-price);
     }
   }
   Refresh(vehicle);
@@ -61,7 +63,7 @@ void upgradeScript::UpdateValuesCar1() { Refresh(1); }
 void upgradeScript::UpdateValuesCar2() { Refresh(2); }
 
 void upgradeScript::Refresh(int vehicle) {
-  const std::string shownCoins = std::to_string(GetInt(progress::kCoins, 0));
+  const std::string shownCoins = std::to_string(progress::StoredCoins());
   SetLabel(goldTextBox, shownCoins);
   SetLabel(goldTextBox2, shownCoins);
   const progress::VehicleKeys& keys = progress::KeysOfVehicle(vehicle);

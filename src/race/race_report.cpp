@@ -1,13 +1,17 @@
 #include "race/race_report.h"
 
+#include <cmath>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
 
 #include "host/core/log.h"
 #include "host/core/scene.h"
+#include "host/core/services.h"
+#include "host/platform/frame_stats.h"
 #include "host/store/key_value_store.h"
 #include "progress/keys.h"
+#include "progress/wallet.h"
 #include "race/game_manager.h"
 #include "race/race_director.h"
 
@@ -27,7 +31,7 @@ std::string SceneModeName() {
   return "tour";
 }
 
-int Coins() { return host::PlayerPrefs::GetInt(progress::kCoins, 0); }
+int Coins() { return progress::StoredCoins(); }
 
 Json CheckpointScores() {
   return Json{{"player", checkpointDistance::checkpointScorePlayer},
@@ -35,6 +39,22 @@ Json CheckpointScores() {
               {"Micheal", checkpointDistance::checkpointScoreEnemy2},
               {"Adam", checkpointDistance::checkpointScoreEnemy3},
               {"Alex", checkpointDistance::checkpointScoreEnemy4}};
+}
+
+// Wall-clock frame times up to the report, when the run collects them (--frame-stats). They differ
+// from run to run, so a report without them stays the same byte for byte.
+Json FrameTimes() {
+  const host::FrameStats* stats = host::Services::Find<host::FrameStats>();
+  if (!stats) return Json();
+  const host::FrameSummary s = stats->Summary();
+  const auto ms = [](double seconds) { return std::round(seconds * 1e4) / 10.0; };  // to 0.1 ms
+  return Json{{"count", s.frames},
+              {"medianMs", ms(s.medianSeconds)},
+              {"p99Ms", ms(s.p99Seconds)},
+              {"worstMs", ms(s.worstSeconds)},
+              {"worstFrame", s.worstFrame},
+              {"over50ms", s.over50ms},
+              {"firstMs", ms(s.firstSeconds)}};
 }
 
 }  // namespace
@@ -97,6 +117,7 @@ std::string RaceReport::ToJson() const {
                          {"checkPointCash", panel_.checkPointCash}};
   report["coinsBefore"] = coinsBefore_;
   report["coinsAfter"] = Coins();
+  if (Json frames = FrameTimes(); !frames.is_null()) report["frames"] = std::move(frames);
   return report.dump(2) + "\n";
 }
 

@@ -4,7 +4,8 @@
 // panel's lines and the coin balance before and after. It sits beside the race director, which
 // feeds it; the report is written when the results pass has run, or when the scene goes away
 // without one. Once written after the results it no longer changes, so two runs with the same
-// seed give the same file byte for byte.
+// seed give the same file byte for byte. With --frame-stats it also holds the wall-clock frame
+// statistics of the run up to the report (those differ from run to run).
 
 #include <cstdint>
 #include <filesystem>

@@ -3,7 +3,7 @@
 // panel and credits the coins. It runs once; nothing requests another pass.
 
 #include "host/store/key_value_store.h"
-#include "progress/keys.h"
+#include "progress/wallet.h"
 #include "race/game_manager.h"
 #include "race/race_director.h"
 #include "race/race_report.h"
@@ -29,7 +29,7 @@ void checkpointDistance::ResultsPass() {
   SetLabelShown(checkPointCashText, true);
 
   const int credited = CoinsCredited(won, freeRide, collected);
-  host::PlayerPrefs::SetInt(progress::kCoins, host::PlayerPrefs::GetInt(progress::kCoins, 0) + credited);
+  progress::CreditReward(credited);
   SetLabel(TotalCashText, TotalCashLine(credited));
   HideDriveHud();
 

@@ -52,7 +52,8 @@ foreach(installed
     share/icons/hicolor/scalable/apps/${APP_ID}.svg
     share/icons/hicolor/48x48/apps/${APP_ID}.png
     share/icons/hicolor/256x256/apps/${APP_ID}.png
-    share/man/man6/dustline.6.gz)
+    share/man/man6/dustline.6.gz
+    share/doc/dustline/changelog.gz)
   check("not installed: ${installed}" EXISTS ${moved}/${installed})
 endforeach()
 

@@ -5,6 +5,7 @@
 #include "menu/swiper.h"
 
 #include <cmath>
+#include <vector>
 
 #include "host/core/transform.h"
 #include "host/input/input.h"
@@ -206,32 +207,44 @@ TEST_F(TurntableTest, ATouchStopsTheInertiaAndTheIdleSpinResumesWhileItRests) {
 }
 
 TEST_F(TurntableTest, ASwipeWhoseTouchBeganBetweenPhysicsStepsStartsFromWhereTheFingerCameDown) {
-  // At 60 frames a second and 50 steps, about one frame in six runs no physics step. A touch
-  // that comes down in such a frame is Moved by the next step; its first movement must still
-  // be measured from where it began, not from an empty reference at the screen's corner.
+  // At 60 frames a second and 50 steps, about one frame in six runs no physics step; at 144 two
+  // in a row can. A touch that comes down in such a frame is Moved by the next step; its first
+  // movement must still be measured from where it began, not from an empty reference at the
+  // screen's corner.
   struct Case {
-    Vec2 from, to;
+    const char* name;
+    Vec2 from;
+    std::vector<Vec2> movesWithoutAStep;  // frames after the touch's own, still before any step
+    Vec2 to;
     float sense;  // +1 about the downward axis (leftward), -1 about the upward one
     float gain;
     int leftSteps, rightSteps;
   };
-  const Case cases[] = {{{600, 300}, {500, 300}, 1, swiper::kLeftSpeedGain, 9, 0},
-                        {{200, 300}, {300, 300}, -1, swiper::kRightSpeedGain, 0, 9}};
+  const Case cases[] = {
+      {"left", {600, 300}, {}, {500, 300}, 1, swiper::kLeftSpeedGain, 9, 0},
+      {"right", {200, 300}, {}, {300, 300}, -1, swiper::kRightSpeedGain, 0, 9},
+      {"left, two frames without a step", {600, 300}, {{560, 300}}, {500, 300}, 1, swiper::kLeftSpeedGain, 9, 0},
+  };
   for (const Case& c : cases) {
     LoadShowroom();
     host::Input::TouchEvent(0, host::TouchPhase::Began, c.from);
     engine.Frames(1, 0.005f);
-    ASSERT_EQ(engine.scene().fixedStepsLastFrame(), 0);
+    ASSERT_EQ(engine.scene().fixedStepsLastFrame(), 0) << c.name;
+    for (const Vec2& at : c.movesWithoutAStep) {
+      host::Input::TouchEvent(0, host::TouchPhase::Moved, at);
+      engine.Frames(1, 0.005f);
+      ASSERT_EQ(engine.scene().fixedStepsLastFrame(), 0) << c.name;
+    }
     ExpectAt(kStart);
     host::Input::TouchEvent(0, host::TouchPhase::Moved, c.to);
     engine.Frames(1, 0.02f);
-    ASSERT_EQ(engine.scene().fixedStepsLastFrame(), 1);
-    EXPECT_EQ(turntable->leftSteps(), c.leftSteps) << c.from.x;
-    EXPECT_EQ(turntable->rightSteps(), c.rightSteps) << c.from.x;
+    ASSERT_EQ(engine.scene().fixedStepsLastFrame(), 1) << c.name;
+    EXPECT_EQ(turntable->leftSteps(), c.leftSteps) << c.name;
+    EXPECT_EQ(turntable->rightSteps(), c.rightSteps) << c.name;
     // The step's idle spin ran before it saw the touch, as it would have in the touch's own frame.
     EXPECT_NEAR(DegreesDownFrom(kStart),
                 swiper::kIdleSpinDegrees + c.sense * (swiper::kSwipeDegrees + Inertia(c.gain, 1)), 1e-3f)
-        << c.from.x;
+        << c.name;
     host::Input::TouchEvent(0, host::TouchPhase::Ended, c.to);
     engine.Frames(1);
   }

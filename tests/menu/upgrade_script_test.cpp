@@ -167,18 +167,35 @@ TEST_F(UpgradeShopTest, TopLevelsAreIgnoredSilentlyButRefreshed) {
   EXPECT_EQ(ShownLevel(shop->handlingEngineCar2), 3);
 }
 
-TEST_F(UpgradeShopTest, AStoredLevelOffTheLadderShowsNoIndicatorAndCannotBeBought) {
+TEST_F(UpgradeShopTest, AStoredLevelAboveTheLadderShowsNoIndicatorAndCannotBeBought) {
   store().SetInt(progress::kCoins, 5000);
   store().SetInt(progress::kTopSpeedUgradecar1, 7);
-  store().SetInt(progress::kHandlingUgradecar1, -1);
   Open();
   EXPECT_EQ(ShownLevel(shop->topSpeedEngineCar1), -1);
-  EXPECT_EQ(ShownLevel(shop->handlingEngineCar1), -1);
   shop->BuyTopSpeedUpgradeCar1();
-  shop->BuyHandlingUpgradeCar1();
   EXPECT_EQ(store().GetInt(progress::kTopSpeedUgradecar1), 7);
-  EXPECT_EQ(store().GetInt(progress::kHandlingUgradecar1), -1);
   EXPECT_EQ(store().GetInt(progress::kCoins), 5000);
+}
+
+// Only a damaged or edited store holds a negative level: the shop treats it as level 0.
+TEST_F(UpgradeShopTest, ANegativeStoredLevelIsShownAndSoldAsLevelZero) {
+  store().SetInt(progress::kCoins, 5000);
+  store().SetInt(progress::kHandlingUgradecar1, -1);
+  Open();
+  EXPECT_EQ(ShownLevel(shop->handlingEngineCar1), 0);
+  shop->BuyHandlingUpgradeCar1();
+  EXPECT_EQ(store().GetInt(progress::kHandlingUgradecar1), 1);
+  EXPECT_EQ(store().GetInt(progress::kCoins), 4900);
+  EXPECT_EQ(LogLinesContaining("Stored handlingUgradecar1 -1 is out of range; it reads as level 0"), 1);
+}
+
+TEST_F(UpgradeShopTest, ANegativeBalanceReadsAsNoCoins) {
+  store().SetInt(progress::kCoins, -250);
+  Open();
+  EXPECT_EQ(shop->goldTextBox->text, "0");
+  shop->BuyEngineUpgradeCar1();
+  EXPECT_EQ(store().GetInt(progress::kEngineUgradecar1), 0);
+  EXPECT_EQ(store().GetInt(progress::kCoins), -250);  // a refusal writes nothing
 }
 
 TEST_F(UpgradeShopTest, BuyingForOneVehicleLeavesTheOthersIndicatorsAlone) {

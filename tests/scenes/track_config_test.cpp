@@ -37,6 +37,7 @@ front_distance = 30.0
 row_spacing = 7.0
 column_offset = 2.0
 finish_gap = 6.0
+paddock = [120.0, -80.5]
 
 [checkpoints]
 spacing = 120.0
@@ -72,6 +73,7 @@ TEST(TrackConfigTest, ReadsEveryKey) {
   EXPECT_EQ(c.startGrid.rowSpacing, 7.0f);
   EXPECT_EQ(c.startGrid.columnOffset, 2.0f);
   EXPECT_EQ(c.startGrid.finishGap, 6.0f);
+  EXPECT_EQ(c.startGrid.paddock, host::Vec2(120.0f, -80.5f));
   EXPECT_EQ(c.checkpoints.spacing, 120.0f);
 
   ASSERT_EQ(c.waypoints.size(), 4u);

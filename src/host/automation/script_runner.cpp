@@ -1,5 +1,7 @@
 #include "host/automation/script_runner.h"
 
+#include <charconv>
+
 #include <fmt/format.h>
 
 #include "host/automation/state_dump.h"
@@ -51,10 +53,14 @@ CommandOutcome ExpectLogCount(const ScriptLine& line) {
   const std::string number = line.rest.substr(0, space);
   std::string text = space == std::string::npos ? "" : line.rest.substr(space + 1);
   if (text.size() >= 2 && text.front() == '"' && text.back() == '"') text = text.substr(1, text.size() - 2);
-  if (!IsWrittenAsInteger(number) || number[0] == '-' || text.empty()) return CommandOutcome::Fail("usage: expect-log-count N LINE");
+  size_t expected = 0;
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), expected);
+  if (error != std::errc() || end != number.data() + number.size() || text.empty()) {
+    return CommandOutcome::Fail("usage: expect-log-count N LINE");
+  }
   const size_t found = LogBuffer::Count(text);
-  if (std::to_string(found) != number) {
-    return CommandOutcome::Fail(fmt::format("expected {} log lines reading '{}', found {}", number, text, found));
+  if (found != expected) {
+    return CommandOutcome::Fail(fmt::format("expected {} log lines reading '{}', found {}", expected, text, found));
   }
   return CommandOutcome::Done();
 }

@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::array<std::string_view, static_cast<size_t>(Key::Count)> kKeyNames = {
     "None", "Escape", "F1", "Space", "Return", "Backspace", "Tab", "Left", "Right", "Up", "Down",
-    "W", "A", "S", "D", "Q", "E", "R", "P"};
+    "W", "A", "S", "D", "Q", "E", "R", "P", "F3"};
 
 // Keyboard axis behaviour: how fast it rises towards a pressed direction and falls back to 0.
 constexpr float kAxisSensitivity = 3.0f;

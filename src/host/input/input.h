@@ -14,7 +14,7 @@ namespace host {
 
 enum class Key {
   None, Escape, F1, Space, Return, Backspace, Tab,
-  Left, Right, Up, Down, W, A, S, D, Q, E, R, P,
+  Left, Right, Up, Down, W, A, S, D, Q, E, R, P, F3,
   Count
 };
 

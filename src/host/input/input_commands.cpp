@@ -37,12 +37,21 @@ CommandOutcome TouchCommand(const ScriptLine& line) {
   return CommandOutcome::Done();
 }
 
+CommandOutcome PointerCommand(const ScriptLine& line) {
+  auto x = ParseScriptNumber(line.args[0]);
+  auto y = ParseScriptNumber(line.args[1]);
+  if (!x || !y) return CommandOutcome::Fail("usage: pointer X Y");
+  Input::MoveMouse({static_cast<float>(*x), static_cast<float>(*y)});
+  return CommandOutcome::Done();
+}
+
 }  // namespace
 
 void RegisterInputCommands() {
   ScriptCommands::Register("key", 1, "key NAME", PressKeyCommand);
   ScriptCommands::Register("hold", 3, "hold AXIS VALUE SECONDS", Hold);
   ScriptCommands::Register("touch", -1, "touch begin|move|end X Y [FINGER]", TouchCommand);
+  ScriptCommands::Register("pointer", 2, "pointer X Y", PointerCommand);
   ScriptCommands::Register("type", -1, "type TEXT", [](const ScriptLine& l) {
     Input::TypeText(l.rest);
     return CommandOutcome::Done();

@@ -26,6 +26,7 @@ Rigidbody* Collider::attachedRigidbody() const {
 
 void Collider::Describe(FieldSink& out) const {
   out.Field("isTrigger", isTrigger);
+  out.Field("friction", friction);
   out.Field("attachedRigidbody", attachedRigidbody());
 }
 

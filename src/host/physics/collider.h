@@ -27,6 +27,9 @@ class Collider : public Component {
   ~Collider() override;
 
   bool isTrigger = false;
+  /// How much a body sliding along static geometry is held back (multiplied with the body's own,
+  /// 0.5): 0 lets it slide freely. Read when the collider is built; bodies' parts ignore it.
+  float friction = 0.5f;
 
   // The body this collider moves with: the nearest enabled Rigidbody on this object or above it.
   Rigidbody* attachedRigidbody() const;

@@ -24,6 +24,8 @@ struct AppOptions {
   std::optional<std::filesystem::path> screenshot;
   double screenshotAt = 0.0;               // unscaled seconds
   double clockOffsetSeconds = 0.0;
+  std::optional<double> maxFrameSeconds;   // the watchdog's limit on one frame's wall time
+  bool frameStats = false;                 // print frame statistics at exit, put them in the report
 };
 
 }  // namespace host

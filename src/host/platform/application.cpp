@@ -11,6 +11,7 @@
 #include "host/input/virtual_input.h"
 #include "host/math/noise.h"
 #include "host/platform/data_folder.h"
+#include "host/platform/frame_watchdog.h"
 #include "host/platform/platform.h"
 #include "host/store/key_value_store.h"
 #include "host/store/wall_clock.h"
@@ -67,7 +68,23 @@ void Application::ProvideServices() {
   systemClock_ = std::make_unique<SystemWallClock>();
   clock_ = std::make_unique<OffsetWallClock>(*systemClock_, options_.clockOffsetSeconds);
   Services::Provide<WallClock>(clock_.get());
+  // Asked for on the command line, the frame statistics also go into the race report.
+  if (options_.frameStats) Services::Provide<FrameStats>(&frameStats_);
   math::Random::Shared().Seed(options_.seed);
+}
+
+bool Application::RunFrame(long index, FrameWatchdog* watchdog) {
+  const double start = FrameWatchdog::SteadySeconds();
+  if (watchdog) watchdog->FrameBegins(index);
+  engine_.Tick(backend_->NextFrameSeconds());
+  const double seconds = FrameWatchdog::SteadySeconds() - start;
+  frameStats_.Add(seconds);
+  if (!watchdog) return true;
+  const std::optional<std::string> overLimit = watchdog->FrameEnded(index, seconds);
+  if (!overLimit) return true;
+  Log(*overLimit);
+  Platform::Quit(1);
+  return false;
 }
 
 int Application::Run() {
@@ -88,10 +105,13 @@ int Application::Run() {
     return 2;
   }
   engine_.scenes().LoadNow(options_.scene);
-  while (!Platform::QuitRequested() && !backend_->CloseRequested()) {
+  std::unique_ptr<FrameWatchdog> watchdog;
+  if (options_.maxFrameSeconds) watchdog = std::make_unique<FrameWatchdog>(*options_.maxFrameSeconds);
+  for (long frame = 0; !Platform::QuitRequested() && !backend_->CloseRequested(); ++frame) {
     if (options_.seconds && Time::UnscaledTime() >= *options_.seconds - 1e-9) break;
-    engine_.Tick(backend_->NextFrameSeconds());
+    if (!RunFrame(frame, watchdog.get())) return 1;
   }
+  if (options_.frameStats) fmt::print("{}\n", FrameStats::Describe(frameStats_.Summary()));
   return Platform::ExitCode();
 }
 

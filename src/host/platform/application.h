@@ -9,9 +9,11 @@
 #include "host/core/engine.h"
 #include "host/platform/app_options.h"
 #include "host/platform/backend.h"
+#include "host/platform/frame_stats.h"
 
 namespace host {
 
+class FrameWatchdog;
 class KeyValueStore;
 class WallClock;
 
@@ -32,6 +34,8 @@ class Application {
   Engine& engine() { return engine_; }
   const AppOptions& options() const { return options_; }
   const char* backendName() const { return backend_ ? backend_->Name() : "none"; }
+  // The wall time of every frame so far.
+  const FrameStats& frameStats() const { return frameStats_; }
 
   // Chooses and opens the backend: the window when a display is there, else as asked.
   static std::unique_ptr<PlatformBackend> OpenBackend(const AppOptions& options);
@@ -41,6 +45,8 @@ class Application {
 
  private:
   void ProvideServices();
+  // One frame, timed on the wall clock; false when the watchdog ended the run.
+  bool RunFrame(long index, FrameWatchdog* watchdog);
 
   AppOptions options_;
   SceneRegistrar registrar_;
@@ -51,6 +57,7 @@ class Application {
   std::unique_ptr<KeyValueStore> store_;
   std::unique_ptr<WallClock> systemClock_;
   std::unique_ptr<WallClock> clock_;
+  FrameStats frameStats_;
 };
 
 }  // namespace host

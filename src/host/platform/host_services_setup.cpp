@@ -9,6 +9,7 @@
 #include "host/core/engine.h"
 #include "host/core/services.h"
 #include "host/platform/application.h"
+#include "host/ui/frame_rate_overlay.h"
 #include "host/ui/text_input.h"
 #include "host/ui/ui_modules.h"
 
@@ -55,6 +56,7 @@ void InstallHostServices(Application& application) {
     // The backend is open by now: headless runs stay silent.
     const bool silent = std::string_view(app.backendName()) == "headless";
     app.AddModule(std::make_unique<HostServicesModule>(app.options().ads, silent));
+    app.AddModule(std::make_unique<FrameRateOverlay>(app.frameStats()));
   });
 }
 

@@ -13,6 +13,7 @@ std::optional<Key> KeyFromSdl(SDL_Keycode code) {
   switch (code) {
     case SDLK_ESCAPE: return Key::Escape;
     case SDLK_F1: return Key::F1;
+    case SDLK_F3: return Key::F3;
     case SDLK_SPACE: return Key::Space;
     case SDLK_RETURN: case SDLK_KP_ENTER: return Key::Return;
     case SDLK_BACKSPACE: return Key::Backspace;

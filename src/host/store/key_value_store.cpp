@@ -1,5 +1,5 @@
 // Opening the player's store: the file in the data folder, moved aside when it is not a valid
-// store, or memory when the folder cannot hold a file.
+// store, read-only when the folder or disk takes no writes, or memory when there is no file.
 
 #include "host/store/key_value_store.h"
 
@@ -61,6 +61,15 @@ std::optional<fs::path> MoveAside(const fs::path& file, std::string* whyNot) {
   return target;
 }
 
+// The empty journal files a failed trial open may have left beside a file that had none.
+void RemoveEmptyJournal(const fs::path& file) {
+  for (const char* companion : {"-wal", "-shm"}) {
+    const fs::path journal = WithSuffix(file, companion);
+    std::error_code error;
+    if (fs::is_regular_file(journal, error) && fs::file_size(journal, error) == 0) fs::remove(journal, error);
+  }
+}
+
 std::unique_ptr<KeyValueStore> InMemoryBecause(const fs::path& folder, std::string_view reason) {
   Log(fmt::format("Progress store cannot use the data folder {} ({}); progress is kept in memory and will not be saved",
                   folder.string(), reason));
@@ -76,6 +85,7 @@ std::unique_ptr<KeyValueStore> OpenStoreInFolder(const fs::path& folder, const S
   if (!fs::is_directory(folder, error)) return InMemoryBecause(folder, "not a folder");
 
   const fs::path file = folder / KeyValueStore::kFileName;
+  const bool hadJournal = fs::exists(WithSuffix(file, "-wal"), error) || fs::exists(WithSuffix(file, "-shm"), error);
   auto attempt = SqliteStore::TryOpen(file, options);
   if (attempt.problem == SqliteStore::Problem::NotAStore) {
     std::string whyNot;
@@ -86,6 +96,17 @@ std::unique_ptr<KeyValueStore> OpenStoreInFolder(const fs::path& folder, const S
     attempt = SqliteStore::TryOpen(file, options);
   }
   if (attempt.store) return std::move(attempt.store);
+  if (attempt.problem == SqliteStore::Problem::CannotWrite && fs::exists(file, error)) {
+    // A read-only folder or a full disk: the saved progress still shows; nothing on disk changes.
+    if (!hadJournal) RemoveEmptyJournal(file);
+    auto readOnly = SqliteStore::TryOpenReadOnly(file);
+    if (readOnly.store) {
+      Log(fmt::format("Progress store {} can be read but not written ({}); progress will not be kept until the "
+                      "folder is writable",
+                      file.string(), attempt.reason));
+      return std::move(readOnly.store);
+    }
+  }
   return InMemoryBecause(folder, fmt::format("{}: {}", file.filename().string(), attempt.reason));
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The player's persistent key-value store: 32-bit integers and texts under exact, case-sensitive
-// keys. Every write is committed before the call returns. Reads of a key never written return
-// the caller's default.
+// keys. Every write is committed before the call returns, unless it is made inside a
+// StoreTransaction: then every write of the transaction is committed together when it ends, or
+// none is. Reads of a key never written return the caller's default.
 
 #include <cstdint>
 #include <filesystem>
@@ -25,12 +26,33 @@ class KeyValueStore {
   // integers in decimal; nullopt for a key never written.
   virtual std::optional<std::string> DescribeValue(std::string_view key) const = 0;
 
+  // Brackets a group of writes that must land together (see StoreTransaction, which is how code
+  // should use them). Nested brackets join the outermost one. A store without a file needs none.
+  virtual void BeginTransaction() {}
+  virtual void EndTransaction(bool commit) { (void)commit; }
+
   // "progress.db" in the folder. A file that is not a valid store is moved aside and a fresh one
   // started; a folder that cannot be created or written gives an in-memory store. Both are logged.
   static std::unique_ptr<KeyValueStore> OpenInFolder(const std::filesystem::path& folder);
   static std::unique_ptr<KeyValueStore> InMemory();
 
   static constexpr const char* kFileName = "progress.db";
+};
+
+// One player action's writes, all or nothing: a crash or a kill before the end of the scope
+// leaves none of them on disk. The scope commits as it ends, and rolls back when it is left by an
+// exception. Without a store argument it uses the running store (the engine's service).
+class StoreTransaction {
+ public:
+  StoreTransaction();
+  explicit StoreTransaction(KeyValueStore& store);
+  ~StoreTransaction();
+  StoreTransaction(const StoreTransaction&) = delete;
+  StoreTransaction& operator=(const StoreTransaction&) = delete;
+
+ private:
+  KeyValueStore& store_;
+  int exceptionsAtStart_;
 };
 
 // The game's access to the running store (the engine provides it), in the manner of player prefs.

@@ -46,4 +46,12 @@ void MemoryStore::Erase(std::string_view key) {
   if (it != values_.end()) values_.erase(it);
 }
 
+void MemoryStore::CopyInto(MemoryStore& target) const {
+  for (const auto& [key, value] : values_) target.values_.insert_or_assign(key, value);
+}
+
+void MemoryStore::EraseFrom(MemoryStore& target) const {
+  for (const auto& entry : values_) target.Erase(entry.first);
+}
+
 }  // namespace host

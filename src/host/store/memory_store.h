@@ -21,6 +21,11 @@ class MemoryStore final : public KeyValueStore {
 
   bool Contains(std::string_view key) const { return values_.find(key) != values_.end(); }
   void Erase(std::string_view key);
+  void Clear() { values_.clear(); }
+  // Copies every value into `target`, over what it holds under the same keys.
+  void CopyInto(MemoryStore& target) const;
+  // Erases from `target` every key this store holds.
+  void EraseFrom(MemoryStore& target) const;
 
  private:
   using Value = std::variant<int32_t, std::string>;

@@ -1,6 +1,21 @@
 #include "host/core/services.h"
 #include "host/store/key_value_store.h"
 
+#include <exception>
+
+namespace host {
+
+StoreTransaction::StoreTransaction() : StoreTransaction(Services::Get<KeyValueStore>()) {}
+
+StoreTransaction::StoreTransaction(KeyValueStore& store)
+    : store_(store), exceptionsAtStart_(std::uncaught_exceptions()) {
+  store_.BeginTransaction();
+}
+
+StoreTransaction::~StoreTransaction() { store_.EndTransaction(std::uncaught_exceptions() == exceptionsAtStart_); }
+
+}  // namespace host
+
 namespace host::PlayerPrefs {
 
 int32_t GetInt(std::string_view key, int32_t defaultValue) {

@@ -3,7 +3,7 @@
 
 #include <fmt/format.h>
 
-#include "host/physics/mesh_collider.h"
+#include "host/physics/box_collider.h"
 #include "host/render/mesh_renderer.h"
 #include "scenes/level1/level1_track_parts.h"
 #include "scenes/models/mesh_assembly.h"
@@ -20,7 +20,8 @@ namespace math = host::math;
 constexpr float kEdgeGap = 1.5f;         // metres from the road edge out to the fence
 constexpr int kPostSpacing = 4;          // centreline samples (metres) between posts
 constexpr size_t kChunkSamples = 100;    // road length per drawn fence piece
-constexpr size_t kPiecesPerWall = 5;     // drawn pieces per collision wall
+constexpr size_t kPostsPerPanel = 2;     // post gaps per collision box
+constexpr float kWallDepth = 3.0f;       // metres from the fence line out into the field
 constexpr float kPostHeight = 1.0f;
 constexpr float kRailHeights[] = {0.45f, 0.85f};
 constexpr float kWallBottom = -0.4f;     // the collision wall reaches a little into the ground
@@ -67,53 +68,53 @@ host::MeshPtr FenceMesh(const FenceLines& lines) {
   return m.Finish();
 }
 
-// A wall of quads along each fence line that the bikes bump against. Walls of several fence
-// pieces share one collider: every collider costs its share of each physics step.
-struct Walls {
-  std::vector<Vec3> vertices;
-  std::vector<uint32_t> indices;
+// The walls the bikes bump against: a deep box behind each fence panel (two post gaps long),
+// its road-side face on the fence line, on the fence layer, which the wheels' rays do not see.
+// A bike's centre has to get deeper into a box than half the box before the contact pushes it
+// out on the far side, and at the fastest top speed a bike crosses less than 1.5 m in a physics
+// step even head on. Neighbouring boxes share the corners of their road-side faces, so the wall
+// has no gap on the road side, in bends too. The boxes have no friction: a bike scraping along
+// the fence slides instead of being dragged round it.
+struct WallSet {
+  host::Scene& scene;
+  host::Transform& bounds;
+  int layer;
+  int count;
 };
 
-void AddWalls(Walls& walls, const FenceLines& lines) {
-  std::vector<Vec3>& vertices = walls.vertices;
-  std::vector<uint32_t>& indices = walls.indices;
-  for (const auto* line : {&lines.left, &lines.right}) {
-    const auto first = static_cast<uint32_t>(vertices.size());
-    for (const Vec3& foot : *line) {
-      vertices.push_back(foot + Vec3(0, kWallBottom, 0));
-      vertices.push_back(foot + Vec3(0, kWallTop, 0));
-    }
-    for (uint32_t i = 0; i + 1 < line->size(); ++i) {
-      const uint32_t a = first + 2 * i;
-      indices.insert(indices.end(), {a, a + 2, a + 1, a + 1, a + 2, a + 3});
-    }
+void AddWalls(WallSet& walls, const std::vector<Vec3>& line, float outward) {
+  for (size_t i = 0; i + 1 < line.size(); i += kPostsPerPanel) {
+    const Vec3 a = line[i];
+    const Vec3 b = line[std::min(i + kPostsPerPanel, line.size() - 1)];
+    const Vec3 along = b - a;
+    if (math::Magnitude(along) < 1e-3f) continue;
+    const Vec3 away = math::Normalized(math::Cross(math::kUp, along)) * outward;
+    host::SceneObject& wall = walls.scene.CreateObject(fmt::format("Wall {:04}", ++walls.count), &walls.bounds);
+    wall.SetLayer(walls.layer);
+    wall.transform().SetPositionAndRotation((a + b) * 0.5f + away * (0.5f * kWallDepth), math::LookRotation(along));
+    auto& box = wall.AddComponent<host::BoxCollider>();
+    box.size = {kWallDepth, kWallTop - kWallBottom, math::Magnitude(along)};
+    box.center = {0.0f, 0.5f * (kWallTop + kWallBottom), 0.0f};
+    box.friction = 0.0f;
   }
-}
-
-void EmitWalls(host::Scene& scene, host::Transform& bounds, Walls& walls, int index) {
-  if (walls.indices.empty()) return;
-  host::SceneObject& wall = scene.CreateObject(fmt::format("Wall {:02}", index), &bounds);
-  wall.AddComponent<host::MeshCollider>().SetMesh(std::move(walls.vertices), std::move(walls.indices));
-  walls = {};
 }
 
 }  // namespace
 
-host::SceneObject& BuildRaceBounds(host::Scene& scene, const TrackLayout& layout) {
+host::SceneObject& BuildRaceBounds(host::Scene& scene, const TrackLayout& layout, int wallLayer) {
   host::Material& post = SharedMaterial(scene, "FencePost", {0.92f, 0.91f, 0.88f, 1}, 0.1f);
   host::Material& rail = SharedMaterial(scene, "FenceRail", {0.80f, 0.16f, 0.10f, 1}, 0.2f);
   host::SceneObject& bounds = scene.CreateObject("RaceBounds");
   const size_t total = layout.centreline.samples().size();
-  Walls walls;
-  int wallCount = 0;
+  WallSet walls{scene, bounds.transform(), wallLayer, 0};
   for (size_t first = 0, index = 0; first < total; first += kChunkSamples, ++index) {
     const FenceLines lines = PostPoints(layout, first, std::min(kChunkSamples, total - first));
     host::SceneObject& chunk = scene.CreateObject(fmt::format("Fence {:02}", index), &bounds.transform());
     chunk.AddComponent<host::MeshRenderer>(FenceMesh(lines), &post).SetMaterials({&post, &rail});
-    AddWalls(walls, lines);
-    if ((index + 1) % kPiecesPerWall == 0) EmitWalls(scene, bounds.transform(), walls, ++wallCount);
+    // The left fence's outside is to the left of the driving direction, the right one's to the right.
+    AddWalls(walls, lines.left, -1.0f);
+    AddWalls(walls, lines.right, 1.0f);
   }
-  EmitWalls(scene, bounds.transform(), walls, ++wallCount);
   return bounds;
 }
 

@@ -57,6 +57,8 @@ struct Level1Refs {
   std::array<host::Ref<host::SceneObject>, 4> opponents;  ///< DodgeOpponent .. DodgeOpponent4, "enemy1".."enemy4"
   int terrainLayer = 8;                         ///< layer of the terrain tiles (camera ground probe)
   int propLayer = 10;                           ///< props culled beyond 80 units
+  int fenceLayer = 11;                          ///< the fences' collision walls
+  int wheelLayer = 12;                          ///< the bikes' wheels, whose rays never find a fence
 
   // Part 2: level flow.
   host::Ref<host::SceneObject> gameManager;     ///< the object named "GameManager"

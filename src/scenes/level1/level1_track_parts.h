@@ -26,7 +26,7 @@ host::SceneObject& BuildRoad(host::Scene& scene, host::Transform& parent, const 
 host::SceneObject& BuildProps(host::Scene& scene, host::Transform& parent, const TrackLayout& layout, int layer);
 
 // Fences along both road edges that keep racers on the road, grouped under one root.
-host::SceneObject& BuildRaceBounds(host::Scene& scene, const TrackLayout& layout);
+host::SceneObject& BuildRaceBounds(host::Scene& scene, const TrackLayout& layout, int wallLayer);
 
 // The waypoint objects of the route and the circuit over them.
 vehicle::WaypointCircuit& BuildRoute(host::Scene& scene, const TrackLayout& layout);

@@ -8,6 +8,7 @@
 
 #include "host/render/camera.h"
 #include "host/render/material_library.h"
+#include "race/game_manager.h"
 #include "scenes/launch_options.h"
 #include "scenes/level1/level1_parts.h"
 #include "scenes/level1/race_vehicle.h"
@@ -48,11 +49,12 @@ struct Grid {
   host::Transform& targets;
   bool autopilot;
 
-  RaceVehicle Add(const char* name, const char* tag, int slot, const VehicleTuning& tuning, host::Material* paint,
-                  bool split, bool player) {
-    RaceVehicleSpec spec{.name = name, .tag = tag, .slot = &refs.layout->startGrid.at(static_cast<size_t>(slot)),
+  RaceVehicle Add(const char* name, const char* tag, const RouteStation& slot, const VehicleTuning& tuning,
+                  host::Material* paint, bool split, bool player) {
+    RaceVehicleSpec spec{.name = name, .tag = tag, .slot = &slot,
                          .tuning = &tuning, .paint = paint, .splitPaintedParts = split, .player = player,
-                         .circuit = refs.circuit.Get(), .targets = &targets, .autopilot = player && autopilot};
+                         .circuit = refs.circuit.Get(), .targets = &targets, .autopilot = player && autopilot,
+                         .wheelLayer = refs.wheelLayer};
     return BuildRaceVehicle(scene, spec);
   }
 };
@@ -85,8 +87,10 @@ void BuildLevel1Vehicles(host::Scene& scene, Level1Refs& refs) {
 
   // Both player bikes share the pole slot; the level manager shows only the chosen one.
   // Vehicle 2 starts hidden, so the two never stand inside each other.
-  RaceVehicle dodge2 = grid.Add("Dodge2", "pick", 0, fleet.vehicle1, refs.materialCar1[0], false, true);
-  RaceVehicle dodge = grid.Add("Dodge", "pick", 0, fleet.vehicle2, refs.materialCar2[0], true, true);
+  const TrackLayout& layout = *refs.layout;
+  const RouteStation& pole = layout.startGrid.front();
+  RaceVehicle dodge2 = grid.Add("Dodge2", "pick", pole, fleet.vehicle1, refs.materialCar1[0], false, true);
+  RaceVehicle dodge = grid.Add("Dodge", "pick", pole, fleet.vehicle2, refs.materialCar2[0], true, true);
   dodge.root->SetActive(false);
   refs.dodge2 = dodge2.root;
   refs.dodge = dodge.root;
@@ -95,13 +99,16 @@ void BuildLevel1Vehicles(host::Scene& scene, Level1Refs& refs) {
   refs.car1body = dodge2.model.paintedParts.front();
   refs.car2body.assign(dodge.model.paintedParts.begin(), dodge.model.paintedParts.end());
 
+  // In free ride the level manager hides the opponents, and the ranking still measures them
+  // where they stand: they wait in the paddock, far from the finish, instead of on the grid.
+  const std::vector<RouteStation>& opponentSlots = race::GameManager::modeFreeRide ? layout.paddock : layout.startGrid;
   auto& library = scene.System<host::MaterialLibrary>();
   for (size_t i = 0; i < kOpponentNames.size(); ++i) {
     const VehicleTuning& tuning = fleet.opponents[i];
     host::Material& paint = library.Create(fmt::format("OpponentPaint{}", i + 1), tuning.paints[0]);
     paint.specular = 0.55f;
     const std::string tag = fmt::format("enemy{}", i + 1);
-    RaceVehicle opponent = grid.Add(kOpponentNames[i], tag.c_str(), static_cast<int>(i) + 1, tuning, &paint, false, false);
+    RaceVehicle opponent = grid.Add(kOpponentNames[i], tag.c_str(), opponentSlots.at(i + 1), tuning, &paint, false, false);
     refs.opponents[i] = opponent.root;
   }
 

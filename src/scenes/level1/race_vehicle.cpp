@@ -11,12 +11,14 @@
 #include "host/render/particle_system.h"
 #include "presentation/handlebars_steering.h"
 #include "presentation/handlebars_steering_ai.h"
+#include "race/grid_hold.h"
 #include "scenes/level1/autopilot.h"
 #include "scenes/models/quad_bike_layout.h"
 #include "scenes/track/route_station.h"
 #include "vehicle/car_ai_control.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/car_user_control.h"
+#include "vehicle/wall_scrape.h"
 #include "vehicle/waypoint_progress_tracker.h"
 
 namespace scenes {
@@ -74,12 +76,14 @@ host::ParticleSystem& BuildSmoke(host::Scene& scene, host::SceneObject& root) {
   return smoke;
 }
 
-void BuildWheels(host::Scene& scene, host::SceneObject& root, const VehicleTuning& tuning, const RaceVehicle& v) {
+void BuildWheels(host::Scene& scene, host::SceneObject& root, const VehicleTuning& tuning, int wheelLayer,
+                 const RaceVehicle& v) {
   host::ParticleSystem& smoke = BuildSmoke(scene, root);
   host::SceneObject& group = scene.CreateObject("WheelColliders", &root.transform());
   for (size_t i = 0; i < 4; ++i) {
     const Vec3 centre = qb::kWheelCentres[i];
     host::SceneObject& object = scene.CreateObject(qb::kWheelNames[i], &group.transform());
+    object.SetLayer(wheelLayer);
     object.transform().SetLocalPosition({centre.x, tuning.wheel.mountHeight, centre.z});
     auto& wheel = object.AddComponent<host::WheelCollider>();
     TuneWheel(wheel, tuning.wheel, i >= 2);
@@ -123,6 +127,9 @@ void BuildDrivers(host::Scene& scene, const RaceVehicleSpec& spec, RaceVehicle& 
   v.tracker->target = &target.transform();
   ApplyTrackerTuning(spec.tuning->tracker, *v.tracker);
   v.tracker->SetEnabled(false);
+
+  // Looks for the drivers above, so it comes after them.
+  v.root->AddComponent<race::GridHold>();
 }
 
 }  // namespace
@@ -155,13 +162,14 @@ RaceVehicle BuildRaceVehicle(host::Scene& scene, const RaceVehicleSpec& spec) {
   v.body = v.root->GetComponent<host::Rigidbody>();
   v.car = &v.root->AddComponent<vehicle::CarController>();
   v.car->Tune(tuning.drive);
+  v.root->AddComponent<vehicle::WallScrape>();
   BuildDrivers(scene, spec, v);
 
   // The model stands on the ground under the body's origin.
   v.model = BuildQuadBikeOn(scene, *v.root,
                             {.paint = spec.paint, .splitPaintedParts = spec.splitPaintedParts, .rider = tuning.rider},
                             {0.0f, -rideHeight, 0.0f});
-  BuildWheels(scene, *v.root, tuning, v);
+  BuildWheels(scene, *v.root, tuning, spec.wheelLayer, v);
 
   if (spec.player) {
     v.model.handlebar->AddComponent<presentation::HandlebarsSteering>();

@@ -38,6 +38,7 @@ struct RaceVehicleSpec {
   vehicle::WaypointCircuit* circuit = nullptr;
   host::Transform* targets = nullptr;     ///< parent of the route trackers' targets
   bool autopilot = false;                 ///< the computer takes over whenever the player input is switched on
+  int wheelLayer = 0;                     ///< layer of the wheel objects, which their rays cast from
 };
 
 struct RaceVehicle {

@@ -4,7 +4,8 @@
 // hands the view to the MouseLookCustom on the camera then, and only while the player sees that
 // camera and the game runs: no intro camera covers it, and the cursor is hidden (the pause menu
 // shows it for its buttons, so pointing at them leaves the view where it was). In every other
-// mode the chase camera owns the view and the free look stays off.
+// mode the chase camera owns the view and the free look stays off. The look turns about the
+// ride's up axis from a level heading, so the horizon stays level however far it turns.
 
 #include <vector>
 
@@ -28,6 +29,9 @@ class TourFreeLook final : public host::Component {
 
  private:
   bool ViewIsThePlayers() const;
+  void LevelTheLook(presentation::MouseLookCustom& free);
+
+  bool levelled = false;  ///< the look has been moved onto the ride's level heading
 };
 
 }  // namespace scenes

@@ -7,6 +7,18 @@ float RearRowDistance(const StartGridConfig& grid) {
   return grid.frontDistance - grid.rowSpacing * static_cast<float>(rows - 1);
 }
 
+std::vector<RouteStation> PlacePaddock(const TerrainHeights& ground, const StartGridConfig& grid) {
+  constexpr float kStandSpacing = 4.0f;  // metres between neighbouring bikes
+  std::vector<RouteStation> stands;
+  for (int k = 0; k < grid.slots; ++k) {
+    RouteStation stand;
+    const float x = grid.paddock.x + kStandSpacing * static_cast<float>(k);
+    stand.position = {x, ground.HeightAt(x, grid.paddock.y), grid.paddock.y};
+    stands.push_back(stand);
+  }
+  return stands;
+}
+
 std::vector<RouteStation> PlaceStartGrid(const Centreline& line, const StartGridConfig& grid) {
   std::vector<RouteStation> slots;
   for (int k = 0; k < grid.slots; ++k) {

@@ -79,6 +79,7 @@ StartGridConfig ReadStartGrid(const toml::table& t) {
   c.rowSpacing = ReadFloat(t, "row_spacing", c.rowSpacing);
   c.columnOffset = ReadFloat(t, "column_offset", c.columnOffset);
   c.finishGap = ReadFloat(t, "finish_gap", c.finishGap);
+  if (const toml::node* paddock = t.get("paddock")) c.paddock = ReadPair(*paddock, "start_grid.paddock");
   return c;
 }
 

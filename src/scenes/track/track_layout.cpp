@@ -38,8 +38,10 @@ TrackLayout BuildTrackLayout(const TrackConfig& config) {
   CheckpointPlan gates = PlanCheckpoints(line, finishDistance, config.checkpoints.spacing);
   std::vector<RouteStation> grid = PlaceStartGrid(line, config.startGrid);
   std::vector<host::Vec3> waypoints = RouteWaypoints(config, line);
-  return TrackLayout{config,          std::move(waypoints), std::move(line), SplitIntoTiles(ground, config.terrain),
-                     std::move(grid), std::move(gates.checkpoints), gates.finish};
+  TerrainHeights terrain = SplitIntoTiles(ground, config.terrain);
+  std::vector<RouteStation> paddock = PlacePaddock(terrain, config.startGrid);
+  return TrackLayout{config,          std::move(waypoints),         std::move(line), std::move(terrain),
+                     std::move(grid), std::move(gates.checkpoints), gates.finish,    std::move(paddock)};
 }
 
 TrackLayout LoadTrackLayout(const std::filesystem::path& file) { return BuildTrackLayout(LoadTrackConfig(file)); }

@@ -22,6 +22,7 @@ struct TrackLayout {
   std::vector<RouteStation> startGrid;   ///< slot 0 is pole position
   std::vector<RouteStation> checkpoints; ///< gates in race order
   RouteStation finish;                   ///< just behind the start grid
+  std::vector<RouteStation> paddock;     ///< where opponents left out of the level stand, one per grid slot
 
   // Metres from the road's centreline to world (x, z), seen from above.
   float RoadDistanceAt(float x, float z) const { return centreline.Project(x, z).fromCentre; }

@@ -2,16 +2,12 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <random>
 #include <string>
-#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -19,9 +15,8 @@
 #include "host/core/log.h"
 #include "host/store/key_value_store.h"
 #include "host/store/sqlite_store.h"
+#include "support/child_process.h"
 #include "support/temp_folder.h"
-
-extern char** environ;
 
 namespace {
 
@@ -51,54 +46,6 @@ constexpr int32_t kWrites = 1000;
   AddCoins(folder, std::atoi(report));
 }();
 
-pid_t StartWriter(const fs::path& folder, int reportFd) {
-  std::vector<std::string> variables;
-  for (char** entry = environ; *entry; ++entry) variables.emplace_back(*entry);
-  variables.push_back(std::string(kFolderVariable) + "=" + folder.string());
-  variables.push_back(std::string(kReportVariable) + "=" + std::to_string(reportFd));
-  std::vector<char*> envp;
-  for (auto& variable : variables) envp.push_back(variable.data());
-  envp.push_back(nullptr);
-  char program[] = "/proc/self/exe";
-  char* argv[] = {program, nullptr};
-  pid_t pid = -1;
-  return posix_spawn(&pid, program, nullptr, nullptr, argv, envp.data()) == 0 ? pid : -1;
-}
-
-// Reads one report; false at the end of the pipe.
-bool ReadReport(int fd, int32_t* count) {
-  char buffer[sizeof(int32_t)];
-  size_t got = 0;
-  while (got < sizeof buffer) {
-    const ssize_t n = read(fd, buffer + got, sizeof buffer - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    got += static_cast<size_t>(n);
-  }
-  std::memcpy(count, buffer, sizeof buffer);
-  return true;
-}
-
-// Kills and reaps the writer however the test leaves.
-class Writer {
- public:
-  explicit Writer(pid_t pid) : pid_(pid) {}
-  ~Writer() { Kill(); }
-  Writer(const Writer&) = delete;
-  Writer& operator=(const Writer&) = delete;
-  void Kill() {
-    if (pid_ <= 0) return;
-    kill(pid_, SIGKILL);
-    waitpid(pid_, &status_, 0);
-    pid_ = -1;
-  }
-  int status() const { return status_; }
-
- private:
-  pid_t pid_;
-  int status_ = 0;
-};
-
 class StoreCrash : public testing::TestWithParam<unsigned> {};
 
 TEST_P(StoreCrash, KilledWriterLeavesAValidStoreWithTheLastReportedCoins) {
@@ -111,14 +58,15 @@ TEST_P(StoreCrash, KilledWriterLeavesAValidStoreWithTheLastReportedCoins) {
   int pipeFds[2];
   ASSERT_EQ(pipe(pipeFds), 0);
   fcntl(pipeFds[0], F_SETFD, FD_CLOEXEC);
-  Writer writer(StartWriter(folder.path(), pipeFds[1]));
+  testing_support::KilledChild writer(testing_support::SpawnSelf(
+      {{kFolderVariable, folder.path().string()}, {kReportVariable, std::to_string(pipeFds[1])}}));
   close(pipeFds[1]);
 
   int32_t last = 0;
   int reports = 0;
-  while (reports < killAfter && ReadReport(pipeFds[0], &last)) ++reports;
+  while (reports < killAfter && testing_support::ReadReport(pipeFds[0], &last)) ++reports;
   writer.Kill();
-  while (ReadReport(pipeFds[0], &last)) {
+  while (testing_support::ReadReport(pipeFds[0], &last)) {
   }  // reports written before the signal landed
   close(pipeFds[0]);
 

@@ -1,8 +1,6 @@
 // The player's progress store: values and defaults, the file on disk, restarts, recovery from a
 // bad file and the in-memory fallback; plus the wall clocks it sits beside.
 
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <sqlite3.h>
@@ -27,9 +25,8 @@
 #include "host/store/memory_store.h"
 #include "host/store/sqlite_store.h"
 #include "host/store/wall_clock.h"
+#include "support/child_process.h"
 #include "support/temp_folder.h"
-
-extern char** environ;
 
 namespace {
 
@@ -171,20 +168,7 @@ int RunChild(std::string_view mode, const fs::path& folder) {
 
 // Runs this test program again as a child in the given mode; returns its exit status.
 int RunSelf(std::string_view mode, const fs::path& folder) {
-  std::vector<std::string> variables;
-  for (char** entry = environ; *entry; ++entry) variables.emplace_back(*entry);
-  variables.push_back(std::string(kChildModeVariable) + "=" + std::string(mode));
-  variables.push_back(std::string(kChildFolderVariable) + "=" + folder.string());
-  std::vector<char*> envp;
-  for (auto& variable : variables) envp.push_back(variable.data());
-  envp.push_back(nullptr);
-  char program[] = "/proc/self/exe";
-  char* argv[] = {program, nullptr};
-  pid_t pid = 0;
-  if (posix_spawn(&pid, program, nullptr, nullptr, argv, envp.data()) != 0) return -1;
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return testing_support::RunSelf({{kChildModeVariable, std::string(mode)}, {kChildFolderVariable, folder.string()}});
 }
 
 // ---- Behaviour shared by the file store and the memory store -----------------------------------
@@ -372,8 +356,10 @@ TEST_F(StoreFile, FailedWriteStaysVisibleForTheSessionOnly) {
   EXPECT_EQ(store->GetInt("Coins"), 7);
   EXPECT_EQ(store->GetString("Name", "Player"), "Locked");
   EXPECT_EQ(store->DescribeValue("Coins"), "7");
-  EXPECT_EQ(host::LogBuffer::Lines().size(), 2u);
+  // One line for the run of failed writes, not one per write.
+  EXPECT_EQ(host::LogBuffer::Lines().size(), 1u);
   EXPECT_TRUE(host::LogBuffer::Contains("could not save 'Coins'"));
+  EXPECT_TRUE(host::LogBuffer::Contains("will not be saved until the folder can be written"));
   sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(other);
 

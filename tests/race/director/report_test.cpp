@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "director_fixture.h"
+#include "host/core/services.h"
+#include "host/platform/frame_stats.h"
 #include "host/store/key_value_store.h"
 #include "progress/keys.h"
 #include "support/field_reader.h"
@@ -111,6 +113,24 @@ TEST_F(ReportTest, NothingChangesAfterTheResults) {
   std::stringstream text;
   text << file.rdbuf();
   EXPECT_EQ(text.str(), first);
+}
+
+// A run with --frame-stats provides its frame statistics; the report then ends with them, in
+// milliseconds, the first frame left out of the summary.
+TEST_F(ReportTest, FrameStatisticsComeLastWhenTheRunCollectsThem) {
+  host::FrameStats stats;
+  for (double seconds : {0.400, 0.016, 0.017, 0.018, 0.070}) stats.Add(seconds);
+  host::ScopedService<host::FrameStats> provided(&stats);
+  StartReportedRace(Rules::Race);
+  const nlohmann::ordered_json r = nlohmann::ordered_json::parse(report->ToJson());
+  ASSERT_EQ((--r.end()).key(), "frames");
+  EXPECT_EQ(r["frames"], (nlohmann::ordered_json{{"count", 4}, {"medianMs", 17.5}, {"p99Ms", 70.0}, {"worstMs", 70.0},
+                               {"worstFrame", 4}, {"over50ms", 1}, {"firstMs", 400.0}}));
+}
+
+TEST_F(ReportTest, WithoutFrameStatisticsTheReportHasNoFrames) {
+  StartReportedRace(Rules::Race);
+  EXPECT_FALSE(Json::parse(report->ToJson()).contains("frames"));
 }
 
 TEST_F(DirectorTest, DescribesEveryFieldAndTheStatics) {

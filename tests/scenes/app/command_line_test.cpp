@@ -33,11 +33,25 @@ TEST_F(CommandLineTest, HeadlessRunForTwoSecondsExitsCleanly) {
 
 TEST_F(CommandLineTest, UnknownFlagsAndBadValuesPrintUsageAndExitTwo) {
   for (const char* arguments : {"--no-such-flag", "--rules fast", "--vehicle 3", "--seconds -1",
-                                "--resolution 12x", "--headless --offscreen"}) {
+                                "--resolution 12x", "--headless --offscreen", "--max-frame-seconds 0",
+                                "--max-frame-seconds -2"}) {
     const testing_support::ProgramRun run = RunGame(std::string(arguments) + " --headless" + DataDir());
     EXPECT_EQ(run.exitCode, 2) << arguments << "\n" << run.output;
     EXPECT_NE(run.output.find("usage"), std::string::npos) << arguments << "\n" << run.output;
   }
+}
+
+TEST_F(CommandLineTest, FrameStatisticsArePrintedAtExitWithoutTheFirstFrame) {
+  const testing_support::ProgramRun run = RunGame("--headless --seconds 1 --frame-stats" + DataDir());
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("frames: 59 after the first, median "), std::string::npos) << run.output;
+}
+
+// Any real frame takes longer than a microsecond, so the second frame already ends the run.
+TEST_F(CommandLineTest, AFrameOverTheWatchdogsLimitEndsTheRunWithExitCodeOne) {
+  const testing_support::ProgramRun run = RunGame("--headless --seconds 5 --max-frame-seconds 0.000001" + DataDir());
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_NE(run.output.find("frame 1 took "), std::string::npos) << run.output;
 }
 
 TEST_F(CommandLineTest, ScriptExpectationsPassOnAFreshStore) {

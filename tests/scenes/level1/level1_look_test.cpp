@@ -78,7 +78,9 @@ TEST_F(Level1LookTest, FromBehindTheGridTheBikesStandOutOnTheDirtRoad) {
   EXPECT_GT(ShareNear(image, refs_.materialCar1[0]->color, 0.2f, 0.3f, 0.8f, 0.9f, 0.2f), 0.0005f) << "vehicle 1's paint";
   for (const auto& opponent : refs_.opponents) {
     const auto* body = opponent->transform().Find("Body")->gameObject().GetComponent<host::MeshRenderer>();
-    EXPECT_GT(ShareNear(image, body->sharedMaterial()->color, 0.0f, 0.2f, 1.0f, 1.0f, 0.2f), 0.0002f) << opponent->name();
+    // The pole-side bikes stand far up the road (held on the grid, they no longer roll back
+    // toward the camera), so a small share is enough.
+    EXPECT_GT(ShareNear(image, body->sharedMaterial()->color, 0.0f, 0.2f, 1.0f, 1.0f, 0.2f), 0.0001f) << opponent->name();
   }
 }
 

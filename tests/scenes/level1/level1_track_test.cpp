@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <utility>
 
-#include "host/physics/mesh_collider.h"
+#include "host/physics/box_collider.h"
+#include "host/physics/physics.h"
 #include "host/physics/terrain.h"
 #include "host/physics/terrain_collider.h"
 #include "host/render/mesh_renderer.h"
@@ -122,22 +124,31 @@ TEST_F(TrackAndVehicles, PropsStandOnTheCulledLayerClearOfTheRoadAndFences) {
   EXPECT_GT(vertices, 50000u) << "the roadside is well wooded";
 }
 
+// Each wall is a deep, frictionless box on the fence layer whose road-side face stands on the
+// fence line and whose far side lies well out in the field.
 TEST_F(TrackAndVehicles, FencesRunAlongBothRoadEdgesUnderOneRoot) {
   ASSERT_TRUE(refs_.raceBounds);
-  const auto walls = refs_.raceBounds->GetComponentsInChildren<host::MeshCollider>();
+  const auto walls = refs_.raceBounds->GetComponentsInChildren<host::BoxCollider>();
   ASSERT_FALSE(walls.empty());
   const float edge = 0.5f * layout().config.road.width;
   bool left = false, right = false;
-  for (const host::MeshCollider* wall : walls) {
-    for (const Vec3& v : wall->vertices()) {
-      const scenes::RoadProjection on = layout().ProjectOnRoad(v.x, v.z);
-      EXPECT_GT(on.fromCentre, edge + 1.0f);
-      EXPECT_LT(on.fromCentre, edge + 2.0f);
-      (on.lateral < 0 ? left : right) = true;
-    }
+  for (const host::BoxCollider* wall : walls) {
+    const host::Transform& t = wall->transform();
+    const Vec3 centre = t.TransformPoint(wall->center);
+    const Vec3 across = t.right() * (0.5f * wall->size.x);
+    scenes::RoadProjection face = layout().ProjectOnRoad((centre - across).x, (centre - across).z);
+    scenes::RoadProjection back = layout().ProjectOnRoad((centre + across).x, (centre + across).z);
+    if (back.fromCentre < face.fromCentre) std::swap(face, back);
+    EXPECT_GT(face.fromCentre, edge + 1.0f) << t.gameObject().name();
+    EXPECT_LT(face.fromCentre, edge + 2.0f) << t.gameObject().name();
+    EXPECT_GT(back.fromCentre, edge + 3.0f) << t.gameObject().name();
+    EXPECT_EQ(wall->friction, 0.0f);
+    EXPECT_EQ(t.gameObject().layer(), refs_.fenceLayer);
+    (face.lateral < 0 ? left : right) = true;
   }
   EXPECT_TRUE(left && right);
   EXPECT_FALSE(refs_.raceBounds->GetComponentsInChildren<host::MeshRenderer>().empty());
+  EXPECT_FALSE(host::Physics::LayersCollide(refs_.wheelLayer, refs_.fenceLayer)) << "wheels would climb the fence";
 }
 
 TEST_F(TrackAndVehicles, TheCircuitRunsThroughTheLayoutWaypointsAlongTheRoad) {

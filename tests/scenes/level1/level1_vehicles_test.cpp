@@ -58,6 +58,31 @@ TEST_F(TrackAndVehicles, SixBikesStandOnTheirGridSlots) {
   }
 }
 
+// In free ride the opponents are hidden but still ranked where they stand: they wait in the
+// paddock, farther from the finish than a finishing player can be at the last ranking pass
+// (2 seconds at the fastest top speed, 260 km/h, is 145 m).
+class TrackAndVehiclesInFreeRide : public TrackAndVehicles {
+ protected:
+  TrackAndVehiclesInFreeRide() { freeRide_ = true; }
+};
+
+TEST_F(TrackAndVehiclesInFreeRide, TheOpponentsWaitInThePaddockFarFromTheFinish) {
+  constexpr float kFarthestFinishingPlayer = 2.0f * 260.0f / 3.6f;
+  for (const VehicleCase& c : kGrid) {
+    SCOPED_TRACE(c.name);
+    const Vec3 at = Find(c.name).transform().position();
+    const scenes::RouteStation& slot = layout().startGrid[static_cast<size_t>(c.slot)];
+    if (c.player) {
+      EXPECT_NEAR(at.x, slot.position.x, 1e-3f);  // the player's bikes stay on the pole
+      EXPECT_NEAR(at.z, slot.position.z, 1e-3f);
+      continue;
+    }
+    EXPECT_GT(host::math::Distance(at, layout().finish.position), 2.0f * kFarthestFinishingPlayer);
+    EXPECT_GT(at.y, layout().terrain.HeightAt(at.x, at.z)) << "stands on the ground, not in it";
+    EXPECT_GT(layout().RoadDistanceAt(at.x, at.z), 20.0f) << "off the road";
+  }
+}
+
 TEST_F(TrackAndVehicles, EveryBikeHasItsDriveModelWheelsAndSwitchedOffDrivers) {
   for (const VehicleCase& c : kGrid) {
     SCOPED_TRACE(c.name);

@@ -79,6 +79,13 @@ void MovePointer(testing_support::TestEngine& host, float dx, float dy) {
   host.Frames(1);
 }
 
+// Where a local orientation looks, relative to the ride: degrees right of its forward, and up.
+float HeadingOf(const host::Quat& q) {
+  const host::Vec3 f = q * host::math::kForward;
+  return std::atan2(f.x, f.z) * host::math::kRad2Deg;
+}
+float PitchOf(const host::Quat& q) { return std::asin((q * host::math::kForward).y) * host::math::kRad2Deg; }
+
 void ExpectSameRotation(const host::Quat& found, const host::Quat& expected, const char* when) {
   EXPECT_LT(host::math::Angle(found, expected), 0.05f) << when;
 }
@@ -103,15 +110,19 @@ TEST_F(Level1RealFlowTest, OnTheTourRideThePointerLooksAroundOnceTheIntroHasHand
   ASSERT_FALSE(At("IntroCamera1").activeInHierarchy());
   ASSERT_TRUE(look->enabled());
   ExpectSameRotation(camera.localRotation(), onTheRide, "at the hand-over");
+  // The look starts from the ride's level heading, carrying the camera's downward pitch.
+  const float startPitch = look->rotationY;
+  EXPECT_NEAR(startPitch, PitchOf(onTheRide), 0.01f);
+  EXPECT_LT(startPitch, 0.0f);
   // 100 pixels right and 30 up: 0.1 axis units a pixel times the scene's 2 degrees a unit.
   MovePointer(host, 100, 30);
   EXPECT_FLOAT_EQ(look->rotationX, 20.0f);
-  EXPECT_FLOAT_EQ(look->rotationY, 6.0f);
-  const host::Quat turned = onTheRide * host::math::AngleAxis(20.0f, host::math::kUp) *
-                            host::math::AngleAxis(6.0f, host::Vec3(-1, 0, 0));
-  ExpectSameRotation(camera.localRotation(), turned, "after looking round");
+  EXPECT_FLOAT_EQ(look->rotationY, startPitch + 6.0f);
+  const host::Quat turned = camera.localRotation();
+  EXPECT_NEAR(HeadingOf(turned) - HeadingOf(onTheRide), 20.0f, 0.01f);
+  EXPECT_NEAR(PitchOf(turned), startPitch + 6.0f, 0.01f);
+  EXPECT_NEAR((turned * host::math::kRight).y, 0.0f, 1e-4f);  // the horizon stays level on the ride
   EXPECT_EQ(camera.localPosition(), host::Vec3(0, 2.75f, -0.1f));  // still riding where it was put
-  EXPECT_GT((camera.localRotation() * host::math::kForward).y, (onTheRide * host::math::kForward).y);  // up, not down
 
   // Paused, the cursor is out for the menu's buttons and the view stays put.
   host::Input::TapKey(host::Key::Escape);

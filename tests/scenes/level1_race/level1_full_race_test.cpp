@@ -5,55 +5,33 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
+#include <cstdio>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
-#include "host/store/key_value_store.h"
-#include "progress/keys.h"
-#include "support/game_program.h"
+#include "headless_race.h"
 #include "support/temp_folder.h"
 
+namespace level1_race_test {
 namespace {
 
 using Json = nlohmann::json;
 
-struct RaceRun {
-  int exitCode = -1;
-  std::string report;  // the report file's bytes
-  int storedCoins = -1;
-};
-
-// `workers` sets the size of the physics worker pool; empty leaves it to the core count.
-RaceRun RaceHeadless(const std::string& rules, const testing_support::TempFolder& folder, int seconds,
-                     const std::string& workers = "") {
-  const auto report = folder.path() / "race.json";
-  const auto data = folder.path() / "data";
-  const std::string pool = workers.empty() ? "" : "DUSTLINE_WORKERS=" + workers + " ";
-  const std::string arguments = "--headless --no-ads --scene Level1 --scene-mode race --rules " + rules +
-                                " --autopilot --seed 7 --seconds " + std::to_string(seconds) + " --report " +
-                                report.string() + " --data-dir " + data.string();
-  RaceRun run;
-  run.exitCode = testing_support::RunGame(arguments, {.environment = pool, .keepOutput = false}).exitCode;
-  std::ifstream file(report, std::ios::binary);
-  std::stringstream bytes;
-  bytes << file.rdbuf();
-  run.report = bytes.str();
-  run.storedCoins = host::KeyValueStore::OpenInFolder(data)->GetInt(progress::kCoins, -1);
-  return run;
+HeadlessRace Race(const std::string& rules, int seconds = 320, const std::string& workers = "") {
+  HeadlessRace race;
+  race.rules = rules;
+  race.seconds = seconds;
+  race.workers = workers;
+  return race;
 }
-
-// "Total Cash : 1030" -> 1030
-int TotalOf(const std::string& line) { return std::stoi(line.substr(line.rfind(' ') + 1)); }
 
 class FullRaceTest : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(FullRaceTest, EndsInTheResultsWithTheReportWrittenAndTheRewardInTheStore) {
   const std::string rules = GetParam();
   testing_support::TempFolder folder("full-race");
-  const RaceRun run = RaceHeadless(rules, folder, 320);
+  const RaceRun run = RaceHeadless(Race(rules), folder);
   ASSERT_EQ(run.exitCode, 0);
   ASSERT_FALSE(run.report.empty());
   const Json r = Json::parse(run.report);
@@ -94,10 +72,11 @@ INSTANTIATE_TEST_SUITE_P(Rules, FullRaceTest, ::testing::Values("race", "checkpo
 TEST(RaceDeterminismTest, TheSameSeedGivesTheSameReportByteForByteOnAnyNumberOfCores) {
   testing_support::TempFolder first("determinism-1");
   testing_support::TempFolder second("determinism-2");
-  const RaceRun a = RaceHeadless("survival", first, 200, "0");
-  const RaceRun b = RaceHeadless("survival", second, 200, "3");
+  const RaceRun a = RaceHeadless(Race("survival", 200, "0"), first);
+  const RaceRun b = RaceHeadless(Race("survival", 200, "3"), second);
   ASSERT_FALSE(a.report.empty());
   EXPECT_EQ(a.report, b.report);
 }
 
 }  // namespace
+}  // namespace level1_race_test

@@ -145,6 +145,7 @@ void PhysicsWorld::Impl::Build(Collider& collider, const bullet::ColliderBuild& 
     n.object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
   }
   n.object->setCollisionShape(n.shape.get());
+  n.object->setFriction(collider.friction);
   n.object->setUserPointer(&n.owner);
   // Static geometry sleeps: Bullet then leaves its bounding box alone and Place updates it when
   // the object moves. A trigger riding on a body stays awake, or it could not find a sleeping

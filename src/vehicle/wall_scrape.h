@@ -1,0 +1,45 @@
+#pragma once
+// Keeps a bike's wheels down while it scrapes along a wall (a fence, say). A bike hitting a wall
+// takes the push at its body, well above its low centre of mass, and that push alone would roll
+// it over even in a glancing hit, or tip it up onto its tail in a steep one. While it touches
+// static geometry whose surface faces sideways, after every physics step its spin is replaced by
+// a turn that, within about `rightingTime`, brings it back level and swings its heading round
+// along the wall; it loses its speed into the wall but none of its speed along it, so it runs on
+// beside the wall instead of flipping, bouncing off it or stopping dead.
+
+#include "host/core/component.h"
+#include "host/core/object.h"
+#include "host/math/math.h"
+
+namespace host {
+class Rigidbody;
+}
+
+namespace vehicle {
+
+class WallScrape final : public host::Component {
+  DL_COMPONENT(WallScrape)
+ public:
+  /// contacts whose normal leans at most this far from level count as a wall, as a cosine
+  /// against world up (0.5: steeper than 60 degrees)
+  float wallSteepness = 0.5f;
+  float rightingTime = 0.25f;  ///< seconds: the turn rate is the angle still to turn over this
+
+  void Awake() override;
+  void FixedUpdate() override;
+  void OnCollisionStay(host::Collision& contact) override;
+  void Describe(host::FieldSink& out) const override;
+
+  int scrapes() const { return scrapes_; }
+
+ private:
+  host::Vec3 WallNormal(const host::Collision& contact) const;
+  host::Vec3 SlideVelocity(const host::Vec3& velocity, const host::Vec3& normal) const;
+
+  host::Ref<host::Rigidbody> body_;
+  host::Vec3 velocityBeforeStep_{0, 0, 0};
+  bool handledThisStep_ = false;  ///< one wall contact per step is enough
+  int scrapes_ = 0;  ///< steps spent touching a wall
+};
+
+}  // namespace vehicle
