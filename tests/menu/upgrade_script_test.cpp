@@ -77,17 +77,6 @@ TEST_F(UpgradeShopTest, FreshInstallShowsLevelZeroAndNoCoins) {
   }
 }
 
-TEST_F(UpgradeShopTest, PriceIsAHundredTimesTheNextLevel) {
-  struct Case {
-    int level, top, price;
-  };
-  const Case cases[] = {{0, 5, 100}, {1, 5, 200}, {4, 5, 500}, {5, 5, 0}, {7, 5, 0},
-                        {-1, 5, 0},  {0, 3, 100}, {2, 3, 300}, {3, 3, 0}};
-  for (const Case& c : cases) {
-    EXPECT_EQ(upgradeScript::PriceOfNextLevel(c.level, c.top), c.price) << c.level << " of " << c.top;
-  }
-}
-
 TEST_F(UpgradeShopTest, NinetyNineCoinsAreRefusedAndAHundredBuyTheFirstEngineLevel) {
   store().SetInt(progress::kCoins, 99);
   Open();

@@ -1,4 +1,4 @@
-#include "host/platform/frame_stats.h"
+#include "host/core/frame_stats.h"
 
 #include <algorithm>
 #include <cmath>
