@@ -11,6 +11,7 @@
 #include "menu/click_sound.h"
 #include "menu/scene_refs.h"
 #include "progress/keys.h"
+#include "race/quality_preset.h"
 #include "race/race_director.h"
 
 namespace menu {
@@ -150,7 +151,7 @@ void MainMenu::BannerCall() {
 }
 
 // The same ten settings the level manager applies one second into a level.
-void MainMenu::ChangeQuality() { race::GameManager::ApplyQualityPreset(); }
+void MainMenu::ChangeQuality() { race::ApplyQualityPreset(); }
 
 void MainMenu::ButtonCLickSoundFunction(int number) { PlayClip(audioSource, buttonClickSound, number); }
 
