@@ -3,9 +3,10 @@
 //   SixVehiclesOnTerrain  the game's physics: six quad bikes (the test vehicle's tuning: drive
 //                         model, four wheel colliders, traction control, skid checks) driving
 //                         circles at full throttle; one frame of 0.02 s = one physics step
-//   BareBulletFloor       Bullet alone: the same tiles, six 300 kg boxes resting on them and
-//                         24 downward rayTest calls (four per box, as wheels would) per step
-// Target: the six-vehicle step within twice the floor.
+//   RaycastVehicleFloor   Bullet's own btRaycastVehicle: six vehicles of the same mass, chassis,
+//                         wheel layout and suspension on the same tiles, driving the same
+//                         circles; what a Bullet user would pick instead of the game's wheels
+// Target: the six-vehicle step within 1.5 times the floor, on one core.
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +16,7 @@
 
 #include <btBulletDynamicsCommon.h>
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
+#include <BulletDynamics/Vehicle/btRaycastVehicle.h>
 
 #include "host/core/engine.h"
 #include "host/core/scene.h"
@@ -139,44 +141,76 @@ void SixVehiclesOnTerrain(benchmark::State& state) {
   for (int i = 0; i < 300; ++i) engine.Tick(kStep);  // settled, up to speed and circling
   for (auto _ : state) engine.Tick(kStep);
   state.counters["steps/frame"] = engine.scene()->fixedStepsLastFrame();
+  int grounded = 0;
+  for (const host::WheelCollider* wheel : engine.scene()->FindComponents<host::WheelCollider>()) {
+    grounded += wheel->isGrounded();
+  }
+  double speed = 0.0;
+  for (const host::Rigidbody* body : engine.scene()->FindComponents<host::Rigidbody>()) {
+    speed += host::math::Magnitude(body->velocity());
+  }
+  state.counters["wheels_on_ground"] = grounded;
+  state.counters["mean_speed_mps"] = speed / kVehicles;
   engine.scenes().UnloadAll();
 }
 BENCHMARK(SixVehiclesOnTerrain)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
-// --- the floor: bare Bullet -------------------------------------------------------------------
+// --- the floor: Bullet's own vehicle ----------------------------------------------------------
 
-struct BareWorld {
+// What a Bullet user would build instead: btRaycastVehicle with the test vehicle's mass, chassis
+// box, centre of mass, wheel places, radius, travel, spring and damper, on the same tiles, driving
+// the same circles at full throttle with the same speed cap. Spring and damper are per kilogram of
+// chassis in Bullet's vehicle. The chassis is in its own collision group, which the suspension
+// rays (Bullet's default group) do not see, so a ray never stops on its own chassis.
+constexpr float kMass = 350.0f;
+constexpr float kWheelRadius = 0.3f;
+constexpr float kTravel = 0.2f;
+constexpr float kSpring = 20000.0f;
+constexpr float kDamper = 2000.0f;
+constexpr float kTopSpeed = 60.0f * 0.44704f;  // the test vehicle's cap, in metres per second
+constexpr float kWheelForce = 2500.0f / 4.0f / kWheelRadius;  // full torque shared by four wheels
+constexpr int kChassisGroup = 64;
+const btVector3 kCentreOfMass(0.0f, -0.3f, 0.1f);  // in the vehicle's frame, as the drive model sets it
+
+struct FloorVehicle {
+  std::unique_ptr<btCompoundShape> shape;
+  std::unique_ptr<btDefaultMotionState> motion;
+  std::unique_ptr<btRigidBody> chassis;
+  std::unique_ptr<btRaycastVehicle> vehicle;
+  float steering = 0.0f;  // radians on the front wheels
+  btTransform start;      // where it began, the body's frame
+};
+
+struct RaycastVehicleWorld {
   btDefaultCollisionConfiguration configuration;
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+  btDefaultVehicleRaycaster raycaster{&world};
+  btBoxShape chassisBox{btVector3(0.5f, 0.2f, 0.85f)};
   std::vector<std::vector<float>> heights;
   std::vector<std::unique_ptr<btHeightfieldTerrainShape>> tileShapes;
-  std::vector<std::unique_ptr<btCollisionObject>> tiles;
-  btBoxShape boxShape{btVector3(0.5f, 0.3f, 0.85f)};
-  std::vector<std::unique_ptr<btRigidBody>> boxes;
+  std::vector<std::unique_ptr<btRigidBody>> tiles;  // Bullet's vehicle only stands on rigid bodies
+  std::vector<FloorVehicle> vehicles;
 
-  BareWorld() {
+  RaycastVehicleWorld() {
     world.setGravity(btVector3(0, -9.81f, 0));
     for (int tz = 0; tz < kTiles; ++tz) {
       for (int tx = 0; tx < kTiles; ++tx) AddTile(tx, tz);
     }
-    btVector3 inertia;
-    boxShape.calculateLocalInertia(300.0f, inertia);
     for (int i = 0; i < kVehicles; ++i) {
       const float x = 350.0f + 60.0f * static_cast<float>(i % 3);
       const float z = 400.0f + 120.0f * static_cast<float>(i / 3);
-      auto box = std::make_unique<btRigidBody>(300.0f, nullptr, &boxShape, inertia);
-      box->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(x, GroundHeight(x, z) + 0.4f, z)));
-      box->setActivationState(DISABLE_DEACTIVATION);  // awake, like vehicles
-      world.addRigidBody(box.get());
-      boxes.push_back(std::move(box));
+      AddVehicle({x, GroundHeight(x, z) + 0.5f, z}, 40.0f * i, i % 2 ? 0.25f : -0.25f);
     }
   }
-  ~BareWorld() {
-    for (auto& box : boxes) world.removeRigidBody(box.get());
-    for (auto& tile : tiles) world.removeCollisionObject(tile.get());
+  ~RaycastVehicleWorld() {
+    for (FloorVehicle& v : vehicles) {
+      world.removeAction(v.vehicle.get());
+      world.removeRigidBody(v.chassis.get());
+    }
+    for (auto& tile : tiles) world.removeRigidBody(tile.get());
   }
   void AddTile(int tx, int tz) {
     heights.push_back(TileHeights(tx, tz));
@@ -184,41 +218,93 @@ struct BareWorld {
                                                              kHeightRange, 1, false);
     const float cell = kTileSize / (kSamples - 1);
     shape->setLocalScaling(btVector3(cell, 1.0f, cell));
-    auto tile = std::make_unique<btCollisionObject>();
-    tile->setCollisionShape(shape.get());
+    auto tile = std::make_unique<btRigidBody>(0.0f, nullptr, shape.get());
     tile->setWorldTransform(btTransform(btQuaternion::getIdentity(),
                                         btVector3((tx + 0.5f) * kTileSize, kHeightRange * 0.5f, (tz + 0.5f) * kTileSize)));
-    world.addCollisionObject(tile.get());
+    world.addRigidBody(tile.get());
     tileShapes.push_back(std::move(shape));
     tiles.push_back(std::move(tile));
   }
-  // Four short rays straight down from each box's corners, as wheels would cast.
-  float CastRays() {
-    float hits = 0.0f;
-    for (auto& box : boxes) {
-      const btTransform& t = box->getWorldTransform();
-      for (const btVector3 corner : {btVector3(-0.5f, 0, 0.6f), btVector3(0.5f, 0, 0.6f), btVector3(-0.5f, 0, -0.6f),
-                                     btVector3(0.5f, 0, -0.6f)}) {
-        const btVector3 from = t(corner);
-        const btVector3 to = from - btVector3(0, 1.5f, 0);
-        btCollisionWorld::ClosestRayResultCallback ray(from, to);
-        world.rayTest(from, to, ray);
-        hits += ray.m_closestHitFraction;
+  // `root` is where the vehicle's frame stands; Bullet's body frame is its centre of mass.
+  void AddVehicle(const Vec3& root, float yawDegrees, float steeringShare) {
+    FloorVehicle v;
+    v.shape = std::make_unique<btCompoundShape>();
+    v.shape->addChildShape(btTransform(btQuaternion::getIdentity(), btVector3(0.0f, 0.05f, 0.0f) - kCentreOfMass),
+                           &chassisBox);
+    btVector3 inertia;
+    v.shape->calculateLocalInertia(kMass, inertia);
+    const btQuaternion yaw(btVector3(0, 1, 0), btRadians(yawDegrees));
+    const btTransform frame(yaw, btVector3(root.x, root.y, root.z));
+    v.motion = std::make_unique<btDefaultMotionState>(frame * btTransform(btQuaternion::getIdentity(), kCentreOfMass));
+    v.start = frame * btTransform(btQuaternion::getIdentity(), kCentreOfMass);
+    v.chassis = std::make_unique<btRigidBody>(kMass, v.motion.get(), v.shape.get(), inertia);
+    v.chassis->setActivationState(DISABLE_DEACTIVATION);
+    world.addRigidBody(v.chassis.get(), kChassisGroup, btBroadphaseProxy::StaticFilter | kChassisGroup);
+
+    btRaycastVehicle::btVehicleTuning tuning;
+    tuning.m_suspensionStiffness = kSpring / kMass;
+    tuning.m_suspensionCompression = kDamper / kMass;
+    tuning.m_suspensionDamping = kDamper / kMass;
+    tuning.m_maxSuspensionTravelCm = kTravel * 100.0f;
+    tuning.m_frictionSlip = 1.0f;
+    v.vehicle = std::make_unique<btRaycastVehicle>(tuning, v.chassis.get(), &raycaster);
+    v.vehicle->setCoordinateSystem(0, 1, 2);
+    for (const Vec3& mount : {Vec3(-0.5f, -0.12f, 0.62f), Vec3(0.5f, -0.12f, 0.62f), Vec3(-0.5f, -0.12f, -0.62f),
+                              Vec3(0.5f, -0.12f, -0.62f)}) {
+      const btVector3 connection = btVector3(mount.x, mount.y, mount.z) - kCentreOfMass;
+      v.vehicle->addWheel(connection, btVector3(0, -1, 0), btVector3(-1, 0, 0), kTravel, kWheelRadius, tuning,
+                          mount.z > 0);
+    }
+    world.addAction(v.vehicle.get());
+    v.steering = btRadians(25.0f) * steeringShare;
+    vehicles.push_back(std::move(v));
+  }
+  // Bullet's vehicle slides a little on every lap, so its circles wander; one that has wandered
+  // off the middle of the tiles starts again where it began (rarely: some hundred seconds apart).
+  static void KeepOnTheTiles(FloorVehicle& v) {
+    const btVector3& at = v.chassis->getCenterOfMassPosition();
+    const float margin = kTileSize * 0.5f;
+    const float far = kTiles * kTileSize - margin;
+    if (at.x() > margin && at.x() < far && at.z() > margin && at.z() < far) return;
+    v.chassis->setWorldTransform(v.start);
+    v.motion->setWorldTransform(v.start);
+    v.chassis->setLinearVelocity(btVector3(0, 0, 0));
+    v.chassis->setAngularVelocity(btVector3(0, 0, 0));
+  }
+  // Full throttle up to the speed cap, the front wheels turned: as CircleDriver asks of the game.
+  void Drive() {
+    for (FloorVehicle& v : vehicles) {
+      KeepOnTheTiles(v);
+      const bool capped = v.chassis->getLinearVelocity().length() >= kTopSpeed;
+      for (int w = 0; w < v.vehicle->getNumWheels(); ++w) {
+        v.vehicle->applyEngineForce(capped ? 0.0f : kWheelForce, w);
+        v.vehicle->setSteeringValue(v.vehicle->getWheelInfo(w).m_bIsFrontWheel ? v.steering : 0.0f, w);
       }
     }
-    return hits;
+  }
+  void Step() {
+    Drive();
+    world.stepSimulation(kStep, 0);
+  }
+  int WheelsOnGround() const {
+    int n = 0;
+    for (const FloorVehicle& v : vehicles) {
+      for (int w = 0; w < v.vehicle->getNumWheels(); ++w) n += v.vehicle->getWheelInfo(w).m_raycastInfo.m_isInContact;
+    }
+    return n;
   }
 };
 
-void BareBulletFloor(benchmark::State& state) {
-  BareWorld bare;
-  for (int i = 0; i < 300; ++i) bare.world.stepSimulation(kStep, 0);
-  for (auto _ : state) {
-    bare.world.stepSimulation(kStep, 0);
-    benchmark::DoNotOptimize(bare.CastRays());
-  }
+void RaycastVehicleFloor(benchmark::State& state) {
+  RaycastVehicleWorld floor;
+  for (int i = 0; i < 300; ++i) floor.Step();  // settled, up to speed and circling
+  for (auto _ : state) floor.Step();
+  state.counters["wheels_on_ground"] = floor.WheelsOnGround();
+  double speed = 0.0;
+  for (const FloorVehicle& v : floor.vehicles) speed += v.chassis->getLinearVelocity().length();
+  state.counters["mean_speed_mps"] = speed / kVehicles;
 }
-BENCHMARK(BareBulletFloor)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(RaycastVehicleFloor)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 }  // namespace
 

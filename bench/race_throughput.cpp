@@ -1,5 +1,6 @@
 // A full headless race on Level1: six computer-driven quad bikes, three laps, the whole level
-// running (level manager, start sequence, race director, chase camera, HUD) with no renderer.
+// running (level manager, start sequence, race director, chase camera, HUD) with no renderer and,
+// as in the headless program, nothing prepared for drawing.
 // Reported as a real-time factor: simulated seconds per wall-clock second.
 #include <benchmark/benchmark.h>
 
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "host/core/engine.h"
+#include "host/core/frame_output.h"
 #include "host/core/services.h"
 #include "host/core/time.h"
 #include "host/input/input.h"
@@ -37,6 +39,7 @@ class HeadlessGame {
   HeadlessGame() : store_(host::KeyValueStore::InMemory()), clock_(host::TicksFromLocalDate(2026, 12, 1, 12)) {
     host::Input::Reset();
     host::Platform::Reset();
+    host::FrameOutput::SetDrawn(false);  // as the headless backend: nothing is drawn
     host::Services::Provide<host::KeyValueStore>(store_.get());
     host::Services::Provide<host::WallClock>(&clock_);
     host::math::Random::Shared().Seed(2026);

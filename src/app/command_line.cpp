@@ -2,6 +2,11 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <fmt/format.h>
+
 namespace app {
 namespace {
 
@@ -21,6 +26,37 @@ bool ParseResolution(const std::string& text, int& width, int& height) {
   return width >= 160 && height >= 120 && width <= 8192 && height <= 8192;
 }
 
+// A number that is finite and within [low, high]; NaN and infinities fail every range check
+// written as comparisons, so they are refused by name first.
+CLI::Validator FiniteIn(double low, double high) {
+  return CLI::Validator(
+      [low, high](std::string& text) -> std::string {
+        char* end = nullptr;
+        errno = 0;
+        const double value = std::strtod(text.c_str(), &end);
+        if (end == text.c_str() || *end != '\0') return "not a number: " + text;
+        if (!std::isfinite(value) || errno == ERANGE) return "not a finite number: " + text;
+        if (value < low || value > high) return fmt::format("{} is outside {} to {}", text, low, high);
+        return {};
+      },
+      fmt::format("FINITE in [{}, {}]", low, high));
+}
+
+// A seed: decimal digits only, 0 to 2^64 - 1 (no sign, nothing that would wrap).
+bool ParseSeed(const std::string& text, uint64_t& seed) {
+  if (text.empty() || text.size() > 20 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+  errno = 0;
+  char* end = nullptr;
+  const unsigned long long value = std::strtoull(text.c_str(), &end, 10);
+  if (errno == ERANGE || *end != '\0') return false;
+  seed = value;
+  return true;
+}
+
+// Real seconds a run may last at most (a week); the reward clock's shift at most ±300 years.
+constexpr double kMaxRunSeconds = 7 * 24 * 3600.0;
+constexpr double kMaxClockOffsetSeconds = 300 * 365.25 * 24 * 3600.0;
+
 }  // namespace
 
 std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
@@ -33,6 +69,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
   bool noAds = false;
   std::string resolution;
   std::string script, report, screenshot;
+  std::optional<std::string> dataDir, seed;
   double seconds = 0;
   std::string rules, sceneMode;
   int vehicle = 0;
@@ -46,19 +83,20 @@ std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
   cli.add_flag("--autopilot", g.autopilot, "The computer drives the player's vehicle");
   cli.add_option("--script", script, "Automation script to run")->check(CLI::ExistingFile);
   cli.add_option("--report", report, "Write a JSON race report to this file");
-  cli.add_option("--data-dir", a.dataDir, "Folder of the progress store");
-  cli.add_option("--seed", a.seed, "Seed of every random choice");
+  cli.add_option("--data-dir", dataDir, "Folder of the progress store");
+  cli.add_option("--seed", seed, "Seed of every random choice (0 to 18446744073709551615)");
   cli.add_flag("--no-ads", noAds, "Show no advertisements");
-  cli.add_option("--seconds", seconds, "Stop after this many seconds of real time")->check(CLI::PositiveNumber);
+  cli.add_option("--seconds", seconds, "Stop after this many seconds of real time")->check(FiniteIn(1e-3, kMaxRunSeconds));
   cli.add_option("--screenshot", screenshot, "Write a PNG of the frame at --at seconds");
-  cli.add_option("--at", a.screenshotAt, "Seconds of real time for --screenshot")->check(CLI::NonNegativeNumber);
+  cli.add_option("--at", a.screenshotAt, "Seconds of real time for --screenshot")->check(FiniteIn(0, kMaxRunSeconds));
   cli.add_flag("--fullscreen", a.fullscreen, "Fill the screen");
   cli.add_option("--resolution", resolution, "Window size, WxH");
-  cli.add_option("--clock-offset", a.clockOffsetSeconds, "Shift the reward clock by this many seconds");
+  cli.add_option("--clock-offset", a.clockOffsetSeconds, "Shift the reward clock by this many seconds")
+      ->check(FiniteIn(-kMaxClockOffsetSeconds, kMaxClockOffsetSeconds));
   cli.add_option("--store-host", g.storeHost, "Host of the store page the rate button opens");
   double maxFrameSeconds = 0;
   cli.add_option("--max-frame-seconds", maxFrameSeconds, "End with exit code 1 when a frame after the first takes longer")
-      ->check(CLI::PositiveNumber);
+      ->check(FiniteIn(1e-9, kMaxRunSeconds));
   cli.add_flag("--frame-stats", a.frameStats, "Print frame statistics at exit and put them in the race report");
   cli.set_version_flag("--version", "dustline " DUSTLINE_VERSION, "Print the version and exit");
 
@@ -81,6 +119,16 @@ std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
     std::fprintf(stderr, "usage: --resolution WxH, for example --resolution 1280x720\n");
     return 2;
   }
+  if (dataDir && dataDir->empty()) {
+    // An empty folder name would silently mean the player's own save.
+    std::fprintf(stderr, "usage: --data-dir needs a folder name\n");
+    return 2;
+  }
+  if (seed && !ParseSeed(*seed, a.seed)) {
+    std::fprintf(stderr, "usage: --seed takes a whole number from 0 to 18446744073709551615\n");
+    return 2;
+  }
+  a.dataDir = dataDir;
   a.backend = headless ? host::Backend::Headless : offscreen ? host::Backend::Offscreen : host::Backend::Auto;
   a.ads = !noAds;
   if (seconds > 0) a.seconds = seconds;

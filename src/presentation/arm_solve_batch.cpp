@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/core/frame_output.h"
 #include "host/core/transform.h"
 #include "host/core/worker_pool.h"
 #include "presentation/ik_control.h"
@@ -52,6 +53,15 @@ bool ArmSolveBatch::ArmsAreIndependent(const std::vector<IKControl*>& arms) {
 }
 
 void ArmSolveBatch::AfterLateUpdate() {
+  if (host::FrameOutput::drawn()) SolveAll();
+}
+
+void ArmSolveBatch::CatchUpPresentation() {
+  if (host::FrameOutput::drawn()) return;
+  for (int pass = 0; pass < kCatchUpPasses; ++pass) SolveAll();
+}
+
+void ArmSolveBatch::SolveAll() {
   running_.clear();
   for (IKControl* arm : arms_) {
     if (arm->started() && arm->isActiveAndEnabled() && arm->wired()) running_.push_back(arm);

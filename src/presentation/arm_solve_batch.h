@@ -24,9 +24,16 @@ class ArmSolveBatch final : public host::SceneSystem {
 
   void Add(IKControl& arm);
   void Remove(IKControl& arm);
+  // Skipped while frames are not drawn: nothing in the game reads the arms' pose.
   void AfterLateUpdate() override;
+  // A dump of an undrawn run: the arms settle onto the grips as over several drawn frames.
+  void CatchUpPresentation() override;
+
+  // Passes of the catch-up; the elbow settles within a few frames.
+  static constexpr int kCatchUpPasses = 8;
 
  private:
+  void SolveAll();
   bool ArmsAreIndependent(const std::vector<IKControl*>& arms);
 
   std::vector<IKControl*> arms_;     // enabled arms, in the order they were enabled

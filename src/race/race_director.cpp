@@ -68,7 +68,7 @@ void checkpointDistance::UpdateDriveReadouts() {
 }
 
 void checkpointDistance::UpdateAdvertisement() {
-  host::Log("call ad is : " + std::to_string(callOnce));
+  if (host::DebugLogEnabled()) host::Log("call ad is : " + std::to_string(callOnce));
   if (callOnce != 2) return;
   callOnce = 3;
   host::AdService* ads = host::Services::Find<host::AdService>();

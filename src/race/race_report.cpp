@@ -118,7 +118,8 @@ std::string RaceReport::ToJson() const {
   report["coinsBefore"] = coinsBefore_;
   report["coinsAfter"] = Coins();
   if (Json frames = FrameTimes(); !frames.is_null()) report["frames"] = std::move(frames);
-  return report.dump(2) + "\n";
+  // A stored name is whatever the file holds: bytes that are not UTF-8 become U+FFFD.
+  return report.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
 void RaceReport::Write() {
@@ -126,7 +127,9 @@ void RaceReport::Write() {
   if (path.empty()) return;
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   file << ToJson();
-  if (!file) {
+  file.close();  // a full disk only shows when the buffer goes out
+  if (file.fail()) {
+    writeFailed_ = true;
     host::Log("race report: cannot write " + path.string());
     return;
   }

@@ -49,6 +49,8 @@ class RaceReport final : public host::Component {
   void RecordResult(bool won, const ResultsPanelLines& panel);
 
   bool written() const { return written_; }
+  // Whether a report of this run could not be written (the run then ends with exit code 1).
+  static bool WriteFailed() { return writeFailed_; }
   // The report as it would be written now.
   std::string ToJson() const;
 
@@ -73,6 +75,7 @@ class RaceReport final : public host::Component {
   };
   void Write();
 
+
   std::string rules_;
   std::string sceneMode_;
   int vehicle_ = 1;
@@ -83,6 +86,7 @@ class RaceReport final : public host::Component {
   std::optional<bool> won_;
   ResultsPanelLines panel_;  // empty lines until the results pass
   bool written_ = false;
+  static inline bool writeFailed_ = false;
 };
 
 }  // namespace race

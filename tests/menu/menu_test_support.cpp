@@ -35,6 +35,16 @@ host::Text& AddLabel(host::Scene& scene, host::SceneObject& parent, const std::s
   return Child(scene, parent, name).AddComponent<host::Text>();
 }
 
+host::SceneObject& AddNotEnoughMoneyPanel(host::Scene& scene, host::SceneObject& parent) {
+  host::SceneObject& panel = Child(scene, parent, "NotEnoughMoney");
+  panel.SetActive(false);
+  return panel;
+}
+
+std::vector<const host::AudioClip*> ShopSounds() {
+  return {&host::AudioClips::Click(), &host::AudioClips::Purchase(), &host::AudioClips::Refusal()};
+}
+
 bool Shown(const host::SceneObject* object) { return object && object->activeInHierarchy(); }
 
 int LogCount(const std::string& line) { return static_cast<int>(host::LogBuffer::Count(line)); }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/ads/ad_service.h"
+#include "host/audio/audio_clip.h"
 #include "host/core/scene.h"
 #include "host/core/services.h"
 #include "host/ui/button.h"
@@ -39,6 +40,9 @@ class MenuTest : public ::testing::Test {
 host::SceneObject& Child(host::Scene& scene, host::SceneObject& parent, const std::string& name);
 host::Button& AddButton(host::Scene& scene, host::SceneObject& parent, const std::string& name);
 host::Text& AddLabel(host::Scene& scene, host::SceneObject& parent, const std::string& name);
+// The shops' hidden "NotEnoughMoney" panel and their three sounds: click, purchase, refusal.
+host::SceneObject& AddNotEnoughMoneyPanel(host::Scene& scene, host::SceneObject& parent);
+std::vector<const host::AudioClip*> ShopSounds();
 // The object's active flag in the hierarchy, for readable expectations.
 bool Shown(const host::SceneObject* object);
 // Log lines reading exactly `line`; the index of the first line containing `fragment` (-1 when

@@ -34,11 +34,8 @@ class UpgradeShopTest : public MenuTest {
       shop->upgradeEngineCar2 = Row(scene, root, "Engine2", 6);
       shop->topSpeedEngineCar2 = Row(scene, root, "TopSpeed2", 6);
       shop->handlingEngineCar2 = Row(scene, root, "Handling2", 4);
-      host::SceneObject& panel = Child(scene, root, "NotEnoughMoney");
-      panel.SetActive(false);
-      shop->notEnoughMoney = &panel;
-      shop->buttonClickSound = {&host::AudioClips::Click(), &host::AudioClips::Purchase(),
-                                &host::AudioClips::Refusal()};
+      shop->notEnoughMoney = &AddNotEnoughMoneyPanel(scene, root);
+      shop->buttonClickSound = ShopSounds();
     });
     Frames(1);
   }

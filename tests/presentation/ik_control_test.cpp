@@ -8,6 +8,7 @@
 #include <string>
 
 #include "described_fields.h"
+#include "host/core/frame_output.h"
 #include "host/input/input.h"
 #include "pose_expectations.h"
 #include "presentation/handlebars_steering.h"
@@ -321,6 +322,27 @@ TEST_F(RiderOnHandlebarTest, TheElbowsSettleOutToTheSidesAndMoveSmoothlyWhileSte
   EXPECT_LT(largestStep, 0.07f);
   ExpectNear(ElbowOffTheLine(rig.rightArm), right, kMillimetre);
   ExpectNear(ElbowOffTheLine(rig.leftArm), left, kMillimetre);
+}
+
+// A run that draws no frames leaves the arms alone until a dump asks for them; then they settle
+// onto the grips where the handlebar has turned to.
+TEST_F(RiderOnHandlebarTest, AnUndrawnRunSolvesTheArmsOnlyWhenAskedToCatchUp) {
+  struct RestoreDrawn {
+    ~RestoreDrawn() { host::FrameOutput::SetDrawn(true); }
+  } restore;
+  host.Frames(1);
+  host::FrameOutput::SetDrawn(false);
+  const host::Vec3 wristBefore = rig.rightArm.hand->localPosition();
+  const host::Quat upperBefore = rig.rightArm.upperArm->localRotation();
+  host::Input::HoldAxis("Horizontal", 1.0f, 1000.0f);
+  host.Frames(30);
+  EXPECT_EQ(rig.rightArm.upperArm->localRotation(), upperBefore);
+  EXPECT_EQ(rig.rightArm.hand->localPosition(), wristBefore);
+  EXPECT_GT(host::math::Distance(rig.rightArm.hand->position(), rig.bars.rightGrip->position()), 0.01f);
+
+  host.scene().CatchUpPresentation();
+  EXPECT_LT(host::math::Distance(rig.leftArm.hand->position(), rig.bars.leftGrip->position()), kMillimetre);
+  EXPECT_LT(host::math::Distance(rig.rightArm.hand->position(), rig.bars.rightGrip->position()), kMillimetre);
 }
 
 }  // namespace

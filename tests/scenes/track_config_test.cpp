@@ -32,7 +32,7 @@ smoothing = 40.0
 step = 0.5
 
 [start_grid]
-slots = 4
+slots = 5
 front_distance = 30.0
 row_spacing = 7.0
 column_offset = 2.0
@@ -68,7 +68,7 @@ TEST(TrackConfigTest, ReadsEveryKey) {
   EXPECT_EQ(c.road.smoothing, 40.0f);
   EXPECT_EQ(c.road.step, 0.5f);
 
-  EXPECT_EQ(c.startGrid.slots, 4);
+  EXPECT_EQ(c.startGrid.slots, 5);
   EXPECT_EQ(c.startGrid.frontDistance, 30.0f);
   EXPECT_EQ(c.startGrid.rowSpacing, 7.0f);
   EXPECT_EQ(c.startGrid.columnOffset, 2.0f);

@@ -29,6 +29,7 @@ CommandOutcome WaitSeconds(const ScriptLine& line, bool scaled) {
 CommandOutcome Dump(const ScriptLine& line) {
   Scene* scene = CurrentScene();
   if (!scene) return CommandOutcome::Fail("no scene is loaded");
+  scene->CatchUpPresentation();
   if (!WriteSceneState(*scene, line.args[0])) return CommandOutcome::Fail("cannot write '" + line.args[0] + "'");
   return CommandOutcome::Done();
 }

@@ -101,14 +101,16 @@ std::string SceneStateJson(const Scene& scene) {
                {"fixedDeltaTime", Time::FixedDeltaTime()},
                {"objects", std::move(objects)},
                {"pendingCalls", std::move(pending)}};
-  return dump.dump(1);
+  // Names and texts come from the scene and the store: bytes that are not UTF-8 become U+FFFD.
+  return dump.dump(1, ' ', false, json::error_handler_t::replace);
 }
 
 bool WriteSceneState(const Scene& scene, const std::filesystem::path& file) {
   std::ofstream out(file);
   if (!out) return false;
   out << SceneStateJson(scene) << '\n';
-  return static_cast<bool>(out);
+  out.close();
+  return !out.fail();
 }
 
 }  // namespace host

@@ -1,14 +1,21 @@
 #include "host/core/log.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 
 namespace host {
 namespace {
 
+bool DebugRequestedByEnvironment() {
+  const char* value = std::getenv("DUSTLINE_DEBUG_LOG");
+  return value && *value && std::string_view(value) != "0";
+}
+
 struct LogState {
   std::deque<std::string> lines;
   bool echo = true;
+  bool debug = DebugRequestedByEnvironment();
 };
 
 LogState& state() {
@@ -37,6 +44,9 @@ void Log(std::string_view line) {
     stored.pop_back();
   }
 }
+
+bool DebugLogEnabled() { return state().debug; }
+void SetDebugLog(bool on) { state().debug = on; }
 
 std::vector<std::string> LogBuffer::Lines() {
   const auto& lines = state().lines;

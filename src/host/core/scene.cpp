@@ -116,6 +116,10 @@ void Scene::RunFrame() {
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->AfterLateUpdate();
 }
 
+void Scene::CatchUpPresentation() {
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->CatchUpPresentation();
+}
+
 void Scene::RunStarts() {
   // Start may enable more components; they start in the same pass.
   for (size_t i = 0; i < startQueue_.size(); ++i) {

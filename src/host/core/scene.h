@@ -77,6 +77,8 @@ class Scene {
   void RunFrame();
   // Destroys what was destroyed this frame.
   void EndFrame();
+  // Lets every system work out the poses it skipped because frames are not drawn.
+  void CatchUpPresentation();
 
   void Schedule(Component& owner, std::string_view methodName, std::function<void()> call, float delay);
   void Cancel(const Component& owner, std::string_view methodName);

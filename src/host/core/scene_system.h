@@ -13,6 +13,9 @@ class SceneSystem {
   virtual void AfterLateUpdate() {}
   // At the end of the frame, after destroyed objects are gone.
   virtual void EndFrame() {}
+  // Before the scene is inspected (a state dump) in a run whose frames are not drawn: poses
+  // that only a picture needs and that were skipped are worked out now.
+  virtual void CatchUpPresentation() {}
 };
 
 }  // namespace host

@@ -37,13 +37,13 @@ WorkerPool::~WorkerPool() {
 }
 
 unsigned WorkerPool::DefaultWorkers() {
-  // DUSTLINE_WORKERS overrides the core count (0 runs everything on the calling thread).
+  // DUSTLINE_WORKERS=N asks for N workers (0, the default, runs everything on the calling thread).
   if (const char* forced = std::getenv("DUSTLINE_WORKERS")) {
     char* end = nullptr;
     const unsigned long n = std::strtoul(forced, &end, 10);
     if (end != forced && *end == '\0') return static_cast<unsigned>(std::min(n, 64ul));
   }
-  return std::min(7u, std::max(1u, std::thread::hardware_concurrency()) - 1);
+  return 0;
 }
 
 WorkerPool& WorkerPool::Shared() {

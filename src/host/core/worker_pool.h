@@ -25,8 +25,11 @@ class WorkerPool {
   WorkerPool(const WorkerPool&) = delete;
   WorkerPool& operator=(const WorkerPool&) = delete;
 
-  // One worker per core beyond the first, at most seven, none on a single core; the environment
-  // variable DUSTLINE_WORKERS sets the number instead.
+  // No workers unless the environment variable DUSTLINE_WORKERS asks for some. A race step's jobs
+  // (six vehicles' wheels, a dozen arms) take a few microseconds each, less than handing them to
+  // another core costs: measured whole-process, paired, with workers the run was never faster on
+  // a quiet machine and slower on a busy one, where a worker the scheduler has put aside holds up
+  // the step.
   static WorkerPool& Shared();
   static unsigned DefaultWorkers();
 

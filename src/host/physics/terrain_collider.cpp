@@ -3,32 +3,12 @@
 #include <vector>
 
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
-#include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
 
 #include "host/core/scene_object.h"
+#include "host/physics/bullet/grid_heightfield.h"
 #include "host/physics/terrain.h"
 
 namespace host {
-namespace {
-
-// Bullet reads the heights in place: the shape keeps its own copy, so a later change of the
-// terrain's data never pulls the floor from under a shape still in the world.
-struct HeightSamples {
-  std::vector<float> values;
-};
-
-class OwnedHeightfieldShape final : private HeightSamples, public btHeightfieldTerrainShape {
- public:
-  explicit OwnedHeightfieldShape(const TerrainData& data)
-      : HeightSamples{data.heights()},
-        btHeightfieldTerrainShape(data.heightmapResolution(), data.heightmapResolution(), values.data(), 0.0f,
-                                  data.size().y, 1, false) {
-    const float cells = static_cast<float>(data.heightmapResolution() - 1);
-    setLocalScaling(btVector3(data.size().x / cells, 1.0f, data.size().z / cells));
-  }
-};
-
-}  // namespace
 
 const Terrain* TerrainCollider::terrain() const { return gameObject().GetComponent<Terrain>(); }
 
@@ -44,7 +24,11 @@ Collider::ShapeKey TerrainCollider::shapeKey() const {
 std::unique_ptr<btCollisionShape> TerrainCollider::CreateShape(const Vec3& /*scale*/) const {
   const Terrain* t = terrain();
   if (!t) return std::make_unique<btEmptyShape>();
-  return std::make_unique<OwnedHeightfieldShape>(t->terrainData());
+  // The shape keeps its own copy of the heights, so a later change of the terrain's data never
+  // pulls the floor from under a shape still in the world.
+  const TerrainData& d = t->terrainData();
+  return std::make_unique<bullet::GridHeightfieldShape>(d.heights(), d.heightmapResolution(), d.size().x, d.size().y,
+                                                        d.size().z);
 }
 
 // A heightfield's origin is the centre of its bounding box.

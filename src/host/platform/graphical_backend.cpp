@@ -4,6 +4,7 @@
 
 #include <epoxy/gl.h>
 
+#include "host/core/frame_output.h"
 #include "host/core/log.h"
 #include "host/core/time.h"
 #include "host/input/input.h"
@@ -12,6 +13,15 @@
 #include "host/render/ui_frame.h"
 
 namespace host {
+namespace {
+bool& drawingFlag() {
+  static bool drawing = true;
+  return drawing;
+}
+}  // namespace
+
+void GraphicalBackend::SetDrawing(bool drawing) { drawingFlag() = drawing; }
+bool GraphicalBackend::drawing() { return drawingFlag(); }
 
 GraphicalBackend::GraphicalBackend() = default;
 
@@ -30,6 +40,7 @@ bool GraphicalBackend::Open(const AppOptions& options) {
     context_.reset();
     return false;
   }
+  FrameOutput::SetDrawn(true);
   Log(fmt::format("graphics: {} on {}", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
                   reinterpret_cast<const char*>(glGetString(GL_RENDERER))));
   int width = 0, height = 0;
@@ -54,10 +65,13 @@ void GraphicalBackend::SetFrameSize(int width, int height) {
 }
 
 void GraphicalBackend::Render(Scene& scene) {
+  if (!drawing()) return;
   renderer_->RenderFrame(scene, UiFrame::Current(), frameWidth_, frameHeight_);
   Screenshots::TakeDue(*renderer_, Time::UnscaledTime());
 }
 
-void GraphicalBackend::EndFrame() { Present(); }
+void GraphicalBackend::EndFrame() {
+  if (drawing()) Present();
+}
 
 }  // namespace host

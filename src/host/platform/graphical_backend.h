@@ -23,6 +23,11 @@ class GraphicalBackend : public PlatformBackend {
 
   GlRenderer* renderer() const { return renderer_.get(); }
 
+  // Scripts may run stretches of a run without drawing ("drawing off"), to reach a late moment
+  // cheaply; the frames still run and the watchdog still times them. On by default.
+  static void SetDrawing(bool drawing);
+  static bool drawing();
+
  protected:
   virtual GlContextOptions ContextOptions(const AppOptions& options) const = 0;
   virtual void Present() {}

@@ -1,3 +1,4 @@
+#include "host/core/frame_output.h"
 #include "host/core/time.h"
 #include "host/input/input.h"
 #include "host/platform/backend.h"
@@ -6,6 +7,7 @@ namespace host {
 
 bool HeadlessBackend::Open(const AppOptions& options) {
   Input::SetScreenSize(options.width, options.height);
+  FrameOutput::SetDrawn(false);
   return true;
 }
 

@@ -4,7 +4,6 @@
 #include "host/automation/field_commands.h"
 #include "host/input/input_commands.h"
 #include "host/platform/platform.h"
-#include "host/render/screenshot_commands.h"
 #include "host/store/store_commands.h"
 #include "host/ui/ui_commands.h"
 
@@ -15,7 +14,6 @@ void RegisterHostCommands() {
   RegisterFieldCommands();
   RegisterInputCommands();
   RegisterStoreCommands();
-  RegisterScreenshotCommands();
   RegisterUiCommands();
   RegisterAdCommands();
   ScriptCommands::Register("quit", 0, "quit", [](const ScriptLine&) {

@@ -6,7 +6,8 @@
 
 namespace host {
 
-// Each module registers its own commands; this registers them all, plus "quit".
+// Each module registers its own commands; this registers them all, plus "quit". The graphical
+// backends add theirs ("screenshot", "drawing" and the picture checks) when they are registered.
 void RegisterHostCommands();
 // A script quits through Platform, as the player's quit button does.
 ScriptExit PlatformScriptExit();

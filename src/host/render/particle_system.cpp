@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/core/frame_output.h"
 #include "host/core/scene_object.h"
 #include "host/core/time.h"
 #include "host/core/transform.h"
@@ -92,15 +93,20 @@ void ParticleSystem::RunEmission(float seconds) {
 
 void ParticleSystem::Simulate(float seconds) {
   if (seconds < 0.0f) return;
+  for (Particle& p : particles_) p.age += seconds;
+  // Where a particle flies only matters to a drawn picture; its age decides when it dies.
+  if (FrameOutput::drawn()) Move(seconds);
+  std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+  RunEmission(seconds);
+}
+
+void ParticleSystem::Move(float seconds) {
   const Vec3 gravity(0, -kGravity * gravityModifier, 0);
   const float dragFactor = std::exp(-drag * seconds);
   for (Particle& p : particles_) {
-    p.age += seconds;
     p.velocity = (p.velocity + gravity * seconds) * dragFactor;
     p.position += p.velocity * seconds;
   }
-  std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
-  RunEmission(seconds);
 }
 
 bool ParticleSystem::IsAlive(bool withChildren) const {

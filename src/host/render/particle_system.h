@@ -76,6 +76,7 @@ class ParticleSystem final : public Component {
  private:
   void EmitOne();
   void RunEmission(float seconds);
+  void Move(float seconds);  // flight of the live particles
   float Random01();
 
   std::vector<Particle> particles_;

@@ -9,12 +9,28 @@
 
 namespace host {
 
+namespace {
+
+// A camera over the whole screen that clears its colour (to a colour, or to the sky, which fills
+// every pixel the scene leaves) replaces everything drawn before it.
+bool CoversEverything(const Camera& camera) {
+  const bool clearsColour =
+      camera.clearFlags == CameraClearFlags::Skybox || camera.clearFlags == CameraClearFlags::SolidColor;
+  const glm::vec4& r = camera.rect;
+  return clearsColour && r.x <= 0.0f && r.y <= 0.0f && r.x + r.z >= 1.0f && r.y + r.w >= 1.0f;
+}
+
+}  // namespace
+
 std::vector<const Camera*> CamerasInDrawOrder(const Scene& scene) {
   std::vector<const Camera*> cameras;
   for (const Camera* c : scene.FindComponents<Camera>()) {
     if (c->enabled()) cameras.push_back(c);
   }
   std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  // What a later camera draws over entirely is never seen (the main camera under the intro's).
+  const auto last = std::find_if(cameras.rbegin(), cameras.rend(), [](const Camera* c) { return CoversEverything(*c); });
+  if (last != cameras.rend()) cameras.erase(cameras.begin(), std::prev(last.base()));
   return cameras;
 }
 

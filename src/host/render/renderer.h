@@ -54,7 +54,8 @@ class Renderer {
   RenderStats stats_;
 };
 
-// The cameras of a scene in the order they draw.
+// The cameras of a scene in the order they draw, leaving out those a later camera draws over
+// entirely (one over the whole screen that clears its colour).
 std::vector<const Camera*> CamerasInDrawOrder(const Scene& scene);
 
 }  // namespace host

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <limits>
 
 namespace host {
 namespace {
@@ -45,9 +46,16 @@ uint64_t SystemWallClock::NowTicks() const {
 uint64_t OffsetWallClock::NowTicks() const {
   const uint64_t base = base_.NowTicks();
   const double offsetTicks = std::round(offsetSeconds_ * kTicksPerSecond);
-  if (offsetTicks >= 0) return base + static_cast<uint64_t>(offsetTicks);
-  const auto back = static_cast<uint64_t>(-offsetTicks);
-  return back > base ? 0 : base - back;  // no date before year 1
+  if (!(offsetTicks == offsetTicks)) return base;  // NaN: no shift
+  // The shifted clock stays between year 1 and the last tick a stamp can hold.
+  constexpr double kLast = static_cast<double>(std::numeric_limits<uint64_t>::max());
+  if (offsetTicks >= 0) {
+    // Doubles near 2^64 are 4096 ticks apart: stop short of the end by that much.
+    const double room = kLast - static_cast<double>(base) - 4096.0;
+    return offsetTicks >= room ? std::numeric_limits<uint64_t>::max() : base + static_cast<uint64_t>(offsetTicks);
+  }
+  if (-offsetTicks >= static_cast<double>(base)) return 0;
+  return base - static_cast<uint64_t>(-offsetTicks);
 }
 
 }  // namespace host

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/core/frame_output.h"
 #include "host/core/scene.h"
 #include "host/input/input.h"
 #include "host/ui/canvas.h"
@@ -99,6 +100,7 @@ void EventSystem::Release(Scene& scene, int pointerId, Vec2 canvasPoint, bool ca
 }
 
 void EventSystem::UpdateHover(Scene& scene, Vec2 canvasPoint) {
+  if (!FrameOutput::drawn()) return;  // hover only changes how a button looks
   Selectable* now = UiOverlays::AnyModal() ? nullptr : RaycastUi(scene, canvasPoint).selectable;
   Selectable* before = hovered_.Get();
   if (before && before != now) before->SetPointerState(false, before->pressed());

@@ -1,5 +1,6 @@
 #include "host/ui/ui_modules.h"
 
+#include "host/core/frame_output.h"
 #include "host/core/scene_manager.h"
 #include "host/render/ui_frame.h"
 #include "host/ui/ui_painter.h"
@@ -11,6 +12,8 @@ void UiEventModule::BeginFrame() {
   if (scene && scene->isLive()) events_.Process(*scene);
 }
 
-void UiPaintModule::Render(Scene& scene) { PaintUserInterface(&scene, UiFrame::Current()); }
+void UiPaintModule::Render(Scene& scene) {
+  if (FrameOutput::drawn()) PaintUserInterface(&scene, UiFrame::Current());
+}
 
 }  // namespace host

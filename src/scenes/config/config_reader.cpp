@@ -1,5 +1,6 @@
 #include "scenes/config/config_reader.h"
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -27,16 +28,22 @@ void ConfigReader::Reject(std::string_view section, std::string_view key, std::s
   host::Log(fmt::format("{}: '{}.{}' {}; keeping the built-in value", what_, section, key, why));
 }
 
-void ConfigSection::ReadNumber(std::string_view key, float& value) const { ReadFloat(key, value, false); }
+void ConfigSection::ReadNumber(std::string_view key, float& value) const { ReadFloat(key, value, false, kLargest); }
 
-void ConfigSection::ReadPositive(std::string_view key, float& value) const { ReadFloat(key, value, true); }
+void ConfigSection::ReadPositive(std::string_view key, float& value, double high) const {
+  ReadFloat(key, value, true, high);
+}
 
-void ConfigSection::ReadFloat(std::string_view key, float& value, bool mustBePositive) const {
+// NaN fails no comparison, so "in range" is written as the test that NaN fails.
+void ConfigSection::ReadFloat(std::string_view key, float& value, bool mustBePositive, double high) const {
   const toml::node* node = Get(key);
   if (!node) return;
   const auto number = node->value<double>();
-  if (!number || (mustBePositive && *number <= 0.0)) {
-    return Reject(key, mustBePositive ? "must be a positive number" : "must be a number");
+  const double low = mustBePositive ? 0.0 : -high;
+  const bool inRange = number && (mustBePositive ? *number > low : *number >= low) && *number <= high;
+  if (!inRange) {
+    return Reject(key, mustBePositive ? fmt::format("must be a positive number up to {}", high)
+                                      : fmt::format("must be a number from {} to {}", low, high));
   }
   value = static_cast<float>(*number);
 }
@@ -63,9 +70,12 @@ void ConfigSection::ReadVector(std::string_view key, host::Vec3& value) const {
   const toml::node* node = Get(key);
   if (!node) return;
   const toml::array* list = node->as_array();
-  if (!list || list->size() != 3 || !(*list)[0].value<double>() || !(*list)[1].value<double>() ||
-      !(*list)[2].value<double>()) {
-    return Reject(key, "must be three numbers [x, y, z]");
+  const auto usable = [&](size_t i) {
+    const auto number = (*list)[i].value<double>();
+    return number && std::abs(*number) <= kLargest;  // false for NaN too
+  };
+  if (!list || list->size() != 3 || !usable(0) || !usable(1) || !usable(2)) {
+    return Reject(key, fmt::format("must be three numbers [x, y, z] from {} to {}", -kLargest, kLargest));
   }
   value = {static_cast<float>(*(*list)[0].value<double>()), static_cast<float>(*(*list)[1].value<double>()),
            static_cast<float>(*(*list)[2].value<double>())};

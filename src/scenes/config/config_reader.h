@@ -45,15 +45,17 @@ class ConfigSection {
   const toml::node* Get(std::string_view key) const { return table_.get(key); }
   void Reject(std::string_view key, std::string_view why) const { reader_.Reject(name_, key, why); }
 
+  // Every number must be finite and no larger than `kLargest` either way (or `high`).
+  static constexpr double kLargest = 1e6;
   void ReadNumber(std::string_view key, float& value) const;
   // Lengths, sizes and waiting times: a zero or negative one is refused.
-  void ReadPositive(std::string_view key, float& value) const;
+  void ReadPositive(std::string_view key, float& value, double high = kLargest) const;
   void ReadColor(std::string_view key, host::Color& value) const;
   void ReadText(std::string_view key, std::string& value) const;
   void ReadVector(std::string_view key, host::Vec3& value) const;
 
  private:
-  void ReadFloat(std::string_view key, float& value, bool mustBePositive) const;
+  void ReadFloat(std::string_view key, float& value, bool mustBePositive, double high) const;
 
   const ConfigReader& reader_;
   const toml::table& table_;

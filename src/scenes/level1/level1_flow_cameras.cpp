@@ -28,9 +28,10 @@ constexpr float kTourLookPitchLimit = 60.0f;     // free look: degrees up or dow
 
 // Where the grid stands and which way it faces, from the six vehicles as the scene placed them.
 struct GridFrame {
-  Vec3 front, middle, rear;  ///< centre of the front row, of all six, of the rear row
+  // glm leaves a vector it is not given values for uninitialised: the middle is summed into.
+  Vec3 front{0, 0, 0}, middle{0, 0, 0}, rear{0, 0, 0};  ///< centre of the front row, of all six, of the rear row
   Vec3 forward{0, 0, 1}, right{1, 0, 0};
-  Vec3 trackCentre;          ///< middle of the whole route
+  Vec3 trackCentre{0, 0, 0};  ///< middle of the whole route
 };
 
 std::vector<Vec3> VehiclePositions(const Level1Refs& refs) {

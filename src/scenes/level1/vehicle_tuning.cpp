@@ -1,5 +1,7 @@
 #include "scenes/level1/vehicle_tuning.h"
 
+#include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -24,12 +26,22 @@ struct Place {
   throw std::runtime_error(fmt::format("vehicle data: '{}' must be {}", at.Key(key), what));
 }
 
+// No tuning number is larger than this either way; NaN and infinities are refused too.
+constexpr double kLargest = 1e6;
+
+// A usable tuning number: finite and within ±kLargest (NaN fails the test as written).
+std::optional<float> Usable(const toml::node& node) {
+  const auto number = node.value<double>();
+  if (!number || !(std::abs(*number) <= kLargest)) return std::nullopt;
+  return static_cast<float>(*number);
+}
+
 void Read(const toml::table& t, const Place& at, std::string_view key, float& value) {
   const toml::node* node = t.get(key);
   if (!node) return;
-  const auto number = node->value<double>();
-  if (!number) Reject(at, key, "a number");
-  value = static_cast<float>(*number);
+  const auto number = Usable(*node);
+  if (!number) Reject(at, key, fmt::format("a number from {} to {}", -kLargest, kLargest));
+  value = *number;
 }
 
 template <size_t N>
@@ -39,9 +51,9 @@ void ReadNumbers(const toml::table& t, const Place& at, std::string_view key, fl
   const toml::array* list = node->as_array();
   if (!list || list->size() != N) Reject(at, key, fmt::format("a list of {} numbers", N));
   for (size_t i = 0; i < N; ++i) {
-    const auto number = (*list)[i].value<double>();
-    if (!number) Reject(at, key, fmt::format("a list of {} numbers", N));
-    values[i] = static_cast<float>(*number);
+    const auto number = Usable((*list)[i]);
+    if (!number) Reject(at, key, fmt::format("a list of {} numbers from {} to {}", N, -kLargest, kLargest));
+    values[i] = *number;
   }
 }
 
@@ -94,7 +106,8 @@ void ReadDrive(const toml::table& t, const Place& at, BodyTuning& body, vehicle:
       if (!key.empty()) ReadVector(t, at, key, value);
     }
   });
-  if (body.mass <= 0.0f || drive.m_Topspeed <= 0.0f) Reject(at, "mass and top_speed", "positive");
+  if (!(body.mass >= 1.0f && body.mass <= 100000.0f)) Reject(at, "mass", "a number from 1 to 100000");
+  if (!(drive.m_Topspeed >= 1.0f && drive.m_Topspeed <= 1000.0f)) Reject(at, "top_speed", "a number from 1 to 1000");
 }
 
 void ReadBrakeCondition(const toml::table& t, const Place& at, std::string_view key, vehicle::BrakeCondition& value) {

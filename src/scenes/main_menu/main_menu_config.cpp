@@ -55,8 +55,10 @@ void ReadShowroom(const ConfigSection& t, ShowroomConfig& c) {
 void ReadSections(const ConfigReader& reader, const toml::table& root, MainMenuConfig& config) {
   reader.Section(root, "store").ReadText("host", config.storeHost);
   const ConfigSection rewards = reader.Section(root, "rewards");
-  rewards.ReadPositive("daily_wait_ms", config.dailyWaitMilliseconds);
-  rewards.ReadPositive("timed_chest_wait_ms", config.timedChestWaitMilliseconds);
+  // Up to a year of waiting.
+  constexpr double kLongestWaitMs = 365.0 * 24 * 3600 * 1000;
+  rewards.ReadPositive("daily_wait_ms", config.dailyWaitMilliseconds, kLongestWaitMs);
+  rewards.ReadPositive("timed_chest_wait_ms", config.timedChestWaitMilliseconds, kLongestWaitMs);
   ReadPalette(reader.Section(root, "palette"), config.palette);
   ReadLayout(reader.Section(root, "layout"), config.layout);
   ReadShowroom(reader.Section(root, "showroom"), config.showroom);

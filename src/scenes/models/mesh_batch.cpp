@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "host/core/frame_output.h"
+
 namespace scenes {
 namespace {
 
@@ -36,19 +38,28 @@ BatchShape CutByLook(const host::Mesh& mesh, const std::vector<size_t>& looks) {
   return shape;
 }
 
-MeshBatch::MeshBatch(size_t lookCount, const host::Vec3& origin) : origin_(origin) {
+MeshBatch::MeshBatch(size_t lookCount, const host::Vec3& origin)
+    : origin_(origin), drawn_(host::FrameOutput::drawn()), lookUsed_(lookCount, false) {
   for (size_t i = 0; i < lookCount; ++i) byLook_.push_back(std::make_unique<MeshAssembly>(fmt::format("Look{}", i)));
 }
 
 void MeshBatch::Add(const BatchShape& shape, const host::Vec3& at, const host::Quat& turn, float scale) {
   for (size_t i = 0; i < shape.pieces.size(); ++i) {
-    byLook_.at(shape.looks[i])->Add(shape.pieces[i], at - origin_, turn, host::Vec3(scale));
+    lookUsed_.at(shape.looks[i]) = lookUsed_.at(shape.looks[i]) || !shape.pieces[i].positions.empty();
+    if (drawn_) byLook_.at(shape.looks[i])->Add(shape.pieces[i], at - origin_, turn, host::Vec3(scale));
   }
   ++copies_;
 }
 
 host::MeshPtr MeshBatch::Finish(std::vector<size_t>& looksUsed) {
   MeshAssembly all("Batch");
+  if (!drawn_) {
+    // Nothing will draw it: the object gets its looks, the mesh stays empty.
+    for (size_t look = 0; look < lookUsed_.size(); ++look) {
+      if (lookUsed_[look]) looksUsed.push_back(look);
+    }
+    return all.Finish();
+  }
   for (size_t look = 0; look < byLook_.size(); ++look) {
     host::MeshPtr part = byLook_[look]->Finish();
     if (part->positions.empty()) continue;

@@ -1,7 +1,9 @@
 #pragma once
 // Many placed copies of a few shapes, merged by look: a stretch of scenery (hundreds of trees and
 // rocks) becomes one mesh with a submesh per look, drawn by one renderer. Separate objects would
-// each cost the engine a little in every pass of every frame.
+// each cost the engine a little in every pass of every frame. In a run whose frames are not drawn
+// the copies are only counted: the mesh comes out empty (tens of megabytes never built), the
+// looks it would use are the same.
 
 #include <memory>
 #include <vector>
@@ -38,6 +40,8 @@ class MeshBatch {
 
  private:
   host::Vec3 origin_;
+  bool drawn_;  // frames are drawn: the copies are merged
+  std::vector<bool> lookUsed_;
   std::vector<std::unique_ptr<MeshAssembly>> byLook_;
   int copies_ = 0;
 };

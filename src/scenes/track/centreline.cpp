@@ -144,11 +144,19 @@ void Centreline::CheckCell(int ix, int iz, Vec2 point, float& bestSq, RoadProjec
 
 RoadProjection Centreline::Project(float x, float z, float searchRadius) const {
   const Vec2 point{x, z};
-  const int cx = static_cast<int>(std::floor((x - indexOrigin_.x) / cellSize_));
-  const int cz = static_cast<int>(std::floor((z - indexOrigin_.y) / cellSize_));
   float bestSq = std::numeric_limits<float>::infinity();
   RoadProjection best;
   best.fromCentre = best.lateral = std::numeric_limits<float>::infinity();
+  // A point off every map (a body flung to infinity, a NaN) is no distance from the road at all.
+  if (!std::isfinite(x) || !std::isfinite(z)) return best;
+  // A point far outside the index starts from its nearest edge cell, which keeps the cell
+  // numbers in range; the rings still reach every cell.
+  const auto cellOf = [this](float coordinate, float origin, int cells) {
+    const double cell = std::floor((static_cast<double>(coordinate) - origin) / cellSize_);
+    return static_cast<int>(std::clamp(cell, -1.0, static_cast<double>(cells)));
+  };
+  const int cx = cellOf(x, indexOrigin_.x, cellsX_);
+  const int cz = cellOf(z, indexOrigin_.y, cellsZ_);
   // Past this ring every cell of the index has been seen.
   const int lastRing = std::max({cx, cz, cellsX_ - 1 - cx, cellsZ_ - 1 - cz, 0});
   // Search square rings of cells outwards; whatever lies beyond ring r is at least r cells away.

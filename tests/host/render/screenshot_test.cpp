@@ -9,7 +9,6 @@
 #include "host/platform/graphical_backends.h"
 #include "host/platform/offscreen_backend.h"
 #include "host/render/camera.h"
-#include "host/render/screenshot_commands.h"
 #include "host/render/screenshots.h"
 #include "support/temp_folder.h"
 #include "support/test_engine.h"
@@ -72,7 +71,6 @@ TEST_F(OffscreenScreenshot, OptionWritesAPngOfTheFrameSizeAtItsTime) {
 
 TEST_F(OffscreenScreenshot, ScriptCommandWaitsForTheNextFrame) {
   host::RegisterGraphicalBackends();
-  host::RegisterScreenshotCommands();
   host::AppOptions options;
   options.width = 160;
   options.height = 128;
@@ -97,7 +95,7 @@ TEST_F(OffscreenScreenshot, ScriptCommandWaitsForTheNextFrame) {
 TEST(HeadlessScreenshot, ScriptCommandIsSkippedWithALogLine) {
   host::Screenshots::Reset();
   host::LogBuffer::SetEcho(false);
-  host::RegisterScreenshotCommands();
+  host::RegisterGraphicalBackends();
   host::ScriptLine line;
   line.command = "screenshot";
   line.args = {"never.png"};

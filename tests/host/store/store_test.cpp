@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -552,6 +554,14 @@ TEST(StoreWallClock, OffsetClockShiftsItsBase) {
   clock.SetOffsetSeconds(-10);
   EXPECT_EQ(clock.NowTicks(), base);
   EXPECT_EQ(host::OffsetWallClock(host::FakeWallClock(5 * kSecond), -6).NowTicks(), 0u);
+  // Shifts past either end of a stamp's range stop at the end; NaN shifts nothing.
+  constexpr uint64_t kLast = std::numeric_limits<uint64_t>::max();
+  for (const auto& [offset, expected] : std::initializer_list<std::pair<double, uint64_t>>{
+           {1e300, kLast}, {-1e300, 0}, {std::numeric_limits<double>::infinity(), kLast},
+           {-std::numeric_limits<double>::infinity(), 0}, {std::nan(""), fake.NowTicks()}}) {
+    clock.SetOffsetSeconds(offset);
+    EXPECT_EQ(clock.NowTicks(), expected) << offset;
+  }
 }
 
 // Sets TZ for one scope.

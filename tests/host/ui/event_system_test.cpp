@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "host/core/frame_output.h"
 #include "host/ui/button.h"
 #include "host/ui/canvas.h"
 #include "host/ui/image.h"
@@ -139,6 +140,23 @@ TEST_F(EventSystemTest, TheStateColourTintsTheButtonFace) {
   button.interactable = false;
   host.Frames(1);
   EXPECT_EQ(face->tint, button.colors.disabledColor);
+}
+
+// With no frames drawn the pointer's hover (which only tints the face) is not worked out, but
+// presses and clicks are.
+TEST_F(EventSystemTest, AnUndrawnRunSkipsHoverButStillClicks) {
+  struct RestoreDrawn {
+    ~RestoreDrawn() { FrameOutput::SetDrawn(true); }
+  } restore;
+  FrameOutput::SetDrawn(false);
+  Input::MoveMouse(kCentre);
+  host.Frames(1);
+  EXPECT_FALSE(button.highlighted());
+  MouseClick(kCentre);
+  EXPECT_EQ(clicks, 1);
+  FrameOutput::SetDrawn(true);
+  host.Frames(1);
+  EXPECT_TRUE(button.highlighted());
 }
 
 // A stand-in for a full-screen ad.

@@ -127,6 +127,7 @@ TEST_F(SurvivalTest, AFinishBeforeTheChecksAreOverDoesNotStopThem) {
 }
 
 TEST_F(SurvivalTest, ARaceOverShowsOneInterstitialInTheFrameAfterIt) {
+  host::SetDebugLog(true);  // the per-frame "call ad is" line is a debug line
   StartRace(Rules::Survival);
   PlaceField(95.0f, {60.0f, 70.0f, 80.0f, 90.0f});
   while (!checkpointDistance::gameComplete) Frames(1);
@@ -140,6 +141,14 @@ TEST_F(SurvivalTest, ARaceOverShowsOneInterstitialInTheFrameAfterIt) {
   EXPECT_EQ(host::LogBuffer::Count("change call ad value : 0"), 1u);
   EXPECT_EQ(host::LogBuffer::Count("After change call ad value : 2"), 1u);
   EXPECT_EQ(host::LogBuffer::Count("call ad is : 2"), 1u);
+  host::SetDebugLog(false);
+}
+
+TEST_F(SurvivalTest, ThePerFrameAdLineIsWrittenOnlyWithDebugLogging) {
+  host::SetDebugLog(false);
+  StartRace(Rules::Survival);
+  RunUntil(20.0);
+  EXPECT_FALSE(host::LogBuffer::Contains("call ad is"));
 }
 
 TEST_F(SurvivalTest, NoInterstitialWhenNoneIsReady) {

@@ -6,6 +6,10 @@
 #include <string>
 
 
+#include <nlohmann/json.hpp>
+
+#include "host/core/log.h"
+#include "host/store/key_value_store.h"
 #include "support/game_program.h"
 #include "support/temp_folder.h"
 
@@ -32,13 +36,49 @@ TEST_F(CommandLineTest, HeadlessRunForTwoSecondsExitsCleanly) {
 }
 
 TEST_F(CommandLineTest, UnknownFlagsAndBadValuesPrintUsageAndExitTwo) {
-  for (const char* arguments : {"--no-such-flag", "--rules fast", "--vehicle 3", "--seconds -1",
-                                "--resolution 12x", "--headless --offscreen", "--max-frame-seconds 0",
-                                "--max-frame-seconds -2"}) {
+  for (const char* arguments :
+       {"--no-such-flag", "--rules fast", "--vehicle 3", "--seconds -1", "--resolution 12x", "--headless --offscreen",
+        "--max-frame-seconds 0", "--max-frame-seconds -2", "--max-frame-seconds nan", "--seconds nan", "--seconds inf", "--seconds 1e300",
+        "--at nan", "--clock-offset nan", "--clock-offset -inf", "--clock-offset 1e300", "--seed -1",
+        "--seed 18446744073709551616", "--seed 12abc", "--seed ''", "--data-dir ''"}) {
     const testing_support::ProgramRun run = RunGame(std::string(arguments) + " --headless" + DataDir());
     EXPECT_EQ(run.exitCode, 2) << arguments << "\n" << run.output;
     EXPECT_NE(run.output.find("usage"), std::string::npos) << arguments << "\n" << run.output;
   }
+}
+
+TEST_F(CommandLineTest, TheLargestSeedIsTaken) {
+  const testing_support::ProgramRun run = RunGame("--headless --seconds 0.2 --seed 18446744073709551615" + DataDir());
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
+TEST_F(CommandLineTest, AReportThatCannotBeWrittenFailsTheRun) {
+  for (const std::string& report : {(data.path() / "missing-folder" / "report.json").string(), std::string("/dev/full")}) {
+    const testing_support::ProgramRun run = RunGame("--headless --scene Level1 --seconds 1 --report " + report + DataDir());
+    EXPECT_EQ(run.exitCode, 1) << report << "\n" << run.output;
+    EXPECT_NE(run.output.find("race report: cannot write " + report), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("written"), std::string::npos) << run.output;
+  }
+}
+
+// A name edited into the store need not be UTF-8; the report and the dump still come out whole.
+TEST_F(CommandLineTest, AStoredNameThatIsNotUtf8StillGivesValidReportsAndDumps) {
+  host::LogBuffer::SetEcho(false);
+  host::KeyValueStore::OpenInFolder(data.path())->SetString("Name", "Du\xffne \xc3(Rider\xe2\x82");
+  const auto report = data.path() / "report.json";
+  const auto dump = data.path() / "dump.json";
+  const std::string script = WriteScript(data, "wait 1.5\ndump " + dump.string() + "\nquit\n");
+  const testing_support::ProgramRun run =
+      RunGame("--headless --scene Level1 --script " + script + " --report " + report.string() + DataDir());
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  for (const auto& file : {report, dump}) {
+    std::ifstream in(file);
+    const auto parsed = nlohmann::json::parse(in, nullptr, false);
+    EXPECT_FALSE(parsed.is_discarded()) << file;
+  }
+  std::ifstream in(report);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("Du\xef\xbf\xbdne \xef\xbf\xbd(Rider\xef\xbf\xbd"), std::string::npos) << text;
 }
 
 TEST_F(CommandLineTest, FrameStatisticsArePrintedAtExitWithoutTheFirstFrame) {

@@ -14,7 +14,7 @@ struct HeadlessRace {
   std::string sceneMode = "race";
   uint64_t seed = 7;
   int seconds = 320;
-  std::string workers;  ///< size of the physics worker pool; empty leaves it to the core count
+  std::string workers;  ///< size of the physics worker pool; empty takes the default (none)
 };
 
 struct RaceRun {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "host/core/frame_output.h"
 #include "host/render/mesh_generators.h"
 #include "scenes/models/mesh_batch.h"
 
@@ -87,6 +88,24 @@ TEST(MeshBatchTest, CopiesLandInTheirLooksSubmeshRelativeToTheOrigin) {
   EXPECT_NEAR(merged->bounds().max.z, 10.0f + 1.0f, 1e-3f);  // the first crown, relative to the origin
   EXPECT_NEAR(merged->bounds().min.x, -10.0f - 2.0f, 1e-3f);  // the doubled second crown
   EXPECT_NEAR(merged->bounds().max.y, 3.0f * 2.0f + 2.0f, 1e-3f);
+}
+
+TEST(MeshBatchTest, WithNoFramesDrawnTheLooksAreTheSameAndTheMeshStaysEmpty) {
+  struct RestoreDrawn {
+    ~RestoreDrawn() { host::FrameOutput::SetDrawn(true); }
+  } restore;
+  scenes::MeshAssembly tree("Tree");
+  tree.Add(*host::meshes::Box({0.2f, 2, 0.2f}), {0, 1, 0}).NextSubmesh();
+  tree.Add(*host::meshes::Sphere(1.0f, 8, 6), {0, 3, 0});
+  const scenes::BatchShape shape = scenes::CutByLook(*tree.Finish(), {2, 0});
+  host::FrameOutput::SetDrawn(false);
+  scenes::MeshBatch batch(3, {100, 0, 100});
+  batch.Add(shape, {100, 0, 110}, math::kIdentity, 1.0f);
+  EXPECT_FALSE(batch.empty());
+  std::vector<size_t> looks;
+  const host::MeshPtr merged = batch.Finish(looks);
+  EXPECT_EQ(looks, (std::vector<size_t>{0, 2}));
+  EXPECT_TRUE(merged->positions.empty());
 }
 
 }  // namespace

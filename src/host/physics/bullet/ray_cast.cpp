@@ -7,6 +7,7 @@
 #include <BulletCollision/CollisionShapes/btCompoundShape.h>
 #include <LinearMath/btAabbUtil2.h>
 
+#include "host/physics/bullet/grid_heightfield.h"
 #include "host/physics/bullet/ray_callback.h"
 
 namespace host::bullet {
@@ -57,11 +58,33 @@ void CastBox(const btCollisionObject* object, const btBoxShape& shape, const btT
   callback.addSingleResult(result, true);
 }
 
+// A terrain tile answers from its samples; Bullet's test remains for rays too long for that.
+bool CastHeightfield(const btCollisionObject* object, const GridHeightfieldShape& shape, const btTransform& pose,
+                     const btVector3& from, const btVector3& to, FilteredRayCallback& callback) {
+  const btTransform toLocal = pose.inverse();
+  btScalar fraction = 0;
+  btVector3 normal;
+  int triangle = -1;
+  bool handled = false;
+  const bool hit = shape.CastLocal(toLocal * from, toLocal * to, fraction, normal, triangle, handled);
+  if (!handled) return false;
+  if (!hit || fraction >= callback.m_closestHitFraction) return true;
+  btCollisionWorld::LocalShapeInfo part;
+  part.m_shapePart = 0;
+  part.m_triangleIndex = triangle;
+  btCollisionWorld::LocalRayResult result(object, &part, pose.getBasis() * normal, fraction);
+  callback.addSingleResult(result, true);
+  return true;
+}
+
 void CastShape(const btCollisionObject* object, const btCollisionShape* shape, const btTransform& pose,
                const btVector3& from, const btVector3& to, FilteredRayCallback& callback) {
   if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
     CastBox(object, *static_cast<const btBoxShape*>(shape), pose, from, to, callback);
     return;
+  }
+  if (const GridHeightfieldShape* grid = GridHeightfieldShape::From(shape)) {
+    if (CastHeightfield(object, *grid, pose, from, to, callback)) return;
   }
   btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
                                   btTransform(btQuaternion::getIdentity(), to), const_cast<btCollisionObject*>(object),

@@ -1,7 +1,8 @@
 #pragma once
 // Ray casts through a collision world. Bullet's own convex ray test loses boxes that are large
 // against the ray (a floor a kilometre wide is missed from a quarter of the points above it), so
-// boxes, alone or inside compounds, are tested exactly here; every other shape goes to Bullet.
+// boxes, alone or inside compounds, are tested exactly here, and terrain tiles answer from their
+// samples (GridHeightfieldShape); every other shape goes to Bullet.
 
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
 

@@ -6,6 +6,7 @@
 #include "host/physics/bullet/body_native.h"
 #include "host/physics/bullet/bullet_convert.h"
 #include "host/physics/bullet/collider_native.h"
+#include "host/physics/bullet/ground_clearance.h"
 #include "host/physics/bullet/wheel_action.h"
 #include "host/physics/collider.h"
 #include "host/physics/rigidbody.h"
@@ -16,6 +17,7 @@ namespace host {
 PhysicsWorld::Impl::Impl() : gravity(Physics::kDefaultGravity) {
   world.setGravity(bullet::ToBt(gravity));
   world.getPairCache()->setOverlapFilterCallback(&filter);
+  dispatcher.setNearCallback(bullet::NearCallbackWithGroundClearance);
   // Static geometry only moves when code moves it, and then we update its box ourselves.
   world.setForceUpdateAllAabbs(false);
   layerRevision = Physics::layerMatrixRevision();

@@ -1,0 +1,135 @@
+#include "host/physics/bullet/grid_heightfield.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace host::bullet {
+namespace {
+
+// Marks our shapes among Bullet's, so telling them apart costs no dynamic_cast per ray.
+constexpr int kGridHeightfieldTag = 0x67726964;  // "grid"
+
+// One triangle against the segment, as Bullet's triangle ray callback judges it: the segment
+// must cross the triangle's plane, and the crossing point lie inside all three edges (with the
+// same small tolerance). The normal is of unit length and faces the segment's start.
+bool CrossTriangle(const btVector3& v0, const btVector3& v1, const btVector3& v2, const btVector3& from,
+                   const btVector3& to, btScalar& fraction, btVector3& normal) {
+  const btVector3 n = (v1 - v0).cross(v2 - v0);
+  const btScalar planeDistance = v0.dot(n);
+  const btScalar a = n.dot(from) - planeDistance;
+  const btScalar b = n.dot(to) - planeDistance;
+  if (a * b >= btScalar(0)) return false;
+  const btScalar along = a / (a - b);
+  if (along >= fraction) return false;
+  const btScalar tolerance = n.length2() * btScalar(-0.0001);
+  btVector3 point;
+  point.setInterpolate3(from, to, along);
+  const btVector3 p0 = v0 - point;
+  const btVector3 p1 = v1 - point;
+  const btVector3 p2 = v2 - point;
+  if (p0.cross(p1).dot(n) < tolerance || p1.cross(p2).dot(n) < tolerance || p2.cross(p0).dot(n) < tolerance) {
+    return false;
+  }
+  fraction = along;
+  const btVector3 unit = n.normalized();
+  normal = a <= btScalar(0) ? -unit : unit;
+  return true;
+}
+
+}  // namespace
+
+GridHeightfieldShape::GridHeightfieldShape(std::vector<float> heights, int samples, float width, float maxHeight,
+                                           float length)
+    : HeightSamples{std::move(heights)},
+      btHeightfieldTerrainShape(samples, samples, values.data(), 0.0f, maxHeight, 1, false),
+      samples_(samples) {
+  const float cells = static_cast<float>(samples - 1);
+  cell_ = btVector3(width / cells, 1.0f, length / cells);
+  setLocalScaling(cell_);
+  // Bullet centres the grid on its bounding box: x and z about the middle sample, y about the
+  // middle of the height range.
+  halfCells_ = -cells / btScalar(2.0);
+  halfHeight_ = btScalar(0.5) * maxHeight;
+  offset_ = btVector3(halfCells_ * cell_.x(), 0, halfCells_ * cell_.z());
+  setUserIndex(kGridHeightfieldTag);
+}
+
+const GridHeightfieldShape* GridHeightfieldShape::From(const btCollisionShape* shape) {
+  if (shape->getShapeType() != TERRAIN_SHAPE_PROXYTYPE || shape->getUserIndex() != kGridHeightfieldTag) return nullptr;
+  return static_cast<const GridHeightfieldShape*>(shape);
+}
+
+// Worked out in the same order as Bullet's own vertices, so both tests see the same triangles.
+btVector3 GridHeightfieldShape::Corner(int x, int z) const {
+  const btScalar height = values[static_cast<size_t>(z) * static_cast<size_t>(samples_) + static_cast<size_t>(x)];
+  const btVector3 unscaled(halfCells_ + btScalar(x), height - halfHeight_, halfCells_ + btScalar(z));
+  return unscaled * cell_;
+}
+
+// Both triangles of cell (x, z), in the order and winding Bullet's heightfield ray walk gives
+// them, so the same sums are formed and the same hit comes out to the last bit.
+bool GridHeightfieldShape::CastCell(int x, int z, const btVector3& from, const btVector3& to, btScalar& fraction,
+                                    btVector3& normal) const {
+  const btVector3 c00 = Corner(x, z);
+  const btVector3 c01 = Corner(x, z + 1);
+  const btVector3 c10 = Corner(x + 1, z);
+  const btVector3 c11 = Corner(x + 1, z + 1);
+  const bool first = CrossTriangle(c00, c10, c01, from, to, fraction, normal);
+  const bool second = CrossTriangle(c10, c11, c01, from, to, fraction, normal);
+  return first || second;
+}
+
+bool GridHeightfieldShape::CastLocal(const btVector3& from, const btVector3& to, btScalar& fraction,
+                                     btVector3& normal, int& triangleIndex, bool& handled) const {
+  // The cells under the segment's footprint, in grid units.
+  const auto cellOf = [&](btScalar v, btScalar offset, btScalar size) { return std::floor((v - offset) / size); };
+  const btScalar x0 = cellOf(std::min(from.x(), to.x()), offset_.x(), cell_.x());
+  const btScalar x1 = cellOf(std::max(from.x(), to.x()), offset_.x(), cell_.x());
+  const btScalar z0 = cellOf(std::min(from.z(), to.z()), offset_.z(), cell_.z());
+  const btScalar z1 = cellOf(std::max(from.z(), to.z()), offset_.z(), cell_.z());
+  handled = (x1 - x0 + 1) * (z1 - z0 + 1) <= kMaxCells;
+  if (!handled) return false;
+  const int last = samples_ - 2;
+  int xFrom = std::max(0, static_cast<int>(x0));
+  int xTo = std::min(last, static_cast<int>(x1));
+  int zFrom = std::max(0, static_cast<int>(z0));
+  int zTo = std::min(last, static_cast<int>(z1));
+  if (xFrom > xTo || zFrom > zTo) return false;  // beside the tile
+  // Cells are visited from the segment's start towards its end, as Bullet walks them: a hit on
+  // the edge two cells share then comes from the same cell.
+  const int xStep = to.x() < from.x() ? -1 : 1;
+  const int zStep = to.z() < from.z() ? -1 : 1;
+  if (xStep < 0) std::swap(xFrom, xTo);
+  if (zStep < 0) std::swap(zFrom, zTo);
+  bool hit = false;
+  fraction = btScalar(1);
+  for (int z = zFrom; z != zTo + zStep; z += zStep) {
+    for (int x = xFrom; x != xTo + xStep; x += xStep) {
+      if (CastCell(x, z, from, to, fraction, normal)) {
+        hit = true;
+        triangleIndex = z;
+      }
+    }
+  }
+  return hit;
+}
+
+btScalar GridHeightfieldShape::HighestUnder(const btVector3& lo, const btVector3& hi) const {
+  const int last = samples_ - 1;
+  const auto sampleAt = [](btScalar v, btScalar offset, btScalar size) {
+    return static_cast<int>(std::floor((v - offset) / size));
+  };
+  const int x0 = std::max(0, sampleAt(lo.x(), offset_.x(), cell_.x()));
+  const int x1 = std::min(last, sampleAt(hi.x(), offset_.x(), cell_.x()) + 1);
+  const int z0 = std::max(0, sampleAt(lo.z(), offset_.z(), cell_.z()));
+  const int z1 = std::min(last, sampleAt(hi.z(), offset_.z(), cell_.z()) + 1);
+  btScalar highest = -BT_LARGE_FLOAT;
+  for (int z = z0; z <= z1; ++z) {
+    for (int x = x0; x <= x1; ++x) {
+      highest = std::max(highest, btScalar(values[static_cast<size_t>(z) * static_cast<size_t>(samples_) + static_cast<size_t>(x)]));
+    }
+  }
+  return highest == -BT_LARGE_FLOAT ? highest : highest - halfHeight_;
+}
+
+}  // namespace host::bullet

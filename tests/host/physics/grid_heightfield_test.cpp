@@ -1,0 +1,144 @@
+// A terrain tile's own ray test against Bullet's heightfield ray test, on hilly ground at many
+// points: the same hits, fractions within a tenth of a millimetre along the ray, the same normals.
+
+#include "host/physics/bullet/grid_heightfield.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+#include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
+
+namespace host::bullet {
+namespace {
+
+constexpr int kSamples = 65;
+constexpr float kWidth = 120.0f;
+constexpr float kLength = 90.0f;  // not square: the two axes' cell sizes differ
+constexpr float kMaxHeight = 30.0f;
+
+std::vector<float> Hills() {
+  std::vector<float> heights(kSamples * kSamples);
+  for (int z = 0; z < kSamples; ++z) {
+    for (int x = 0; x < kSamples; ++x) {
+      const float h = 12.0f + 6.0f * std::sin(0.31f * x) * std::cos(0.23f * z) + 2.5f * std::sin(1.7f * x + 0.9f * z);
+      heights[static_cast<size_t>(z * kSamples + x)] = h;
+    }
+  }
+  return heights;
+}
+
+struct Hit {
+  bool hit = false;
+  btScalar fraction = 1;
+  btVector3 normal{0, 0, 0};
+};
+
+class GridHeightfieldTest : public ::testing::Test {
+ protected:
+  GridHeightfieldTest() : shape(Hills(), kSamples, kWidth, kMaxHeight, kLength) {
+    tile.setCollisionShape(&shape);
+    tile.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(300.0f, -4.0f, -150.0f)));
+  }
+
+  Hit Direct(const btVector3& from, const btVector3& to) const {
+    const btTransform toLocal = tile.getWorldTransform().inverse();
+    Hit h;
+    int triangle = -1;
+    bool handled = false;
+    h.hit = shape.CastLocal(toLocal * from, toLocal * to, h.fraction, h.normal, triangle, handled);
+    EXPECT_TRUE(handled);
+    h.normal = tile.getWorldTransform().getBasis() * h.normal;
+    return h;
+  }
+  Hit ThroughBullet(const btVector3& from, const btVector3& to) const {
+    btCollisionWorld::ClosestRayResultCallback result(from, to);
+    btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
+                                    btTransform(btQuaternion::getIdentity(), to),
+                                    const_cast<btCollisionObject*>(&tile), &shape, tile.getWorldTransform(), result);
+    return {result.hasHit(), result.m_closestHitFraction, result.m_hitNormalWorld};
+  }
+
+  GridHeightfieldShape shape;
+  btCollisionObject tile;
+};
+
+// Suspension-like rays (about a metre, leaning a little) and longer slanted ones that cross
+// several cells, from above the ground down into it, over the whole tile and past its edges.
+TEST_F(GridHeightfieldTest, FindsTheSameHitsAsBulletsRayTestAtManyPoints) {
+  std::mt19937 random(18);
+  std::uniform_real_distribution<float> across(-0.55f, 0.55f);
+  std::uniform_real_distribution<float> lean(-0.3f, 0.3f);
+  std::uniform_real_distribution<float> reach(0.8f, 6.0f);
+  const btVector3 centre = tile.getWorldTransform().getOrigin();
+  int hits = 0;
+  for (int i = 0; i < 5000; ++i) {
+    const float x = centre.x() + across(random) * kWidth;
+    const float z = centre.z() + across(random) * kLength;
+    const float length = reach(random);
+    const btVector3 from(x, centre.y() - 10.0f + 25.0f * std::abs(across(random)), z);
+    const btVector3 to = from + btVector3(lean(random), -1.0f, lean(random)).normalized() * length;
+    const Hit bullet = ThroughBullet(from, to);
+    const Hit direct = Direct(from, to);
+    ASSERT_EQ(direct.hit, bullet.hit) << "ray " << i;
+    if (!bullet.hit) continue;
+    ++hits;
+    EXPECT_LT(std::abs(direct.fraction - bullet.fraction) * length, 1e-4) << "ray " << i;
+    EXPECT_LT((direct.normal.normalized() - bullet.normal.normalized()).length(), 1e-4) << "ray " << i;
+  }
+  EXPECT_GT(hits, 500);  // the sample really tested hits, not only misses
+}
+
+// A ray from below the ground up through it meets the underside: the normal faces down.
+TEST_F(GridHeightfieldTest, ARayFromBelowGetsTheNormalFacingIt) {
+  const btVector3 centre = tile.getWorldTransform().getOrigin();
+  const btVector3 from(centre.x() + 3.0f, centre.y() - 20.0f, centre.z() + 5.0f);
+  const btVector3 to = from + btVector3(0, 40.0f, 0);
+  const Hit direct = Direct(from, to);
+  const Hit bullet = ThroughBullet(from, to);
+  ASSERT_TRUE(direct.hit);
+  ASSERT_TRUE(bullet.hit);
+  EXPECT_LT(direct.normal.y(), 0);
+  EXPECT_NEAR(direct.fraction, bullet.fraction, 1e-6);
+}
+
+// Bodies are left out of the close look at the ground by the highest sample under their box: it
+// must be no lower than the surface anywhere under the box.
+TEST_F(GridHeightfieldTest, TheHighestSampleUnderABoxIsNeverBelowTheSurfaceThere) {
+  std::mt19937 random(7);
+  std::uniform_real_distribution<float> across(-0.5f, 0.5f);
+  std::uniform_real_distribution<float> size(0.2f, 4.0f);
+  for (int i = 0; i < 500; ++i) {
+    const btVector3 lo(across(random) * kWidth, -100.0f, across(random) * kLength);
+    const btVector3 hi = lo + btVector3(size(random), 200.0f, size(random));
+    const btScalar highest = shape.HighestUnder(lo, hi);
+    // Straight down through a grid of points over the box: every surface point is at or below.
+    for (int k = 0; k <= 4; ++k) {
+      for (int m = 0; m <= 4; ++m) {
+        const btVector3 top(lo.x() + (hi.x() - lo.x()) * k / 4.0f, 100.0f, lo.z() + (hi.z() - lo.z()) * m / 4.0f);
+        btScalar fraction = 0;
+        btVector3 normal;
+        int triangle = -1;
+        bool handled = false;
+        if (!shape.CastLocal(top, top - btVector3(0, 200.0f, 0), fraction, normal, triangle, handled)) continue;
+        ASSERT_GE(highest + 1e-4f, 100.0f - 200.0f * fraction) << "box " << i;
+      }
+    }
+  }
+  EXPECT_LT(shape.HighestUnder(btVector3(kWidth, 0, 0), btVector3(kWidth + 5, 1, 5)), -1e6f) << "beside the tile";
+}
+
+TEST_F(GridHeightfieldTest, ALongRayIsLeftToBullet) {
+  btScalar fraction = 0;
+  btVector3 normal;
+  int triangle = -1;
+  bool handled = true;
+  shape.CastLocal(btVector3(-50, 10, -40), btVector3(50, -10, 40), fraction, normal, triangle, handled);
+  EXPECT_FALSE(handled);
+}
+
+}  // namespace
+}  // namespace host::bullet
