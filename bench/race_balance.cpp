@@ -23,6 +23,7 @@
 #include <vector>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 #include "host/core/engine.h"
@@ -49,7 +50,8 @@ using Json = nlohmann::json;
 
 constexpr float kFrame = 1.0f / 60.0f;  // the headless backend's frame
 constexpr double kRelease = 15.0;       // the start sequence lets everyone go
-const std::array<const char*, 4> kOpponents{"DodgeOpponent", "DodgeOpponent2", "DodgeOpponent3", "DodgeOpponent4"};
+// The opponents, then the player's vehicle 1.
+const std::array<const char*, 5> kRiders{"DodgeOpponent", "DodgeOpponent2", "DodgeOpponent3", "DodgeOpponent4", "Dodge2"};
 
 struct Upgrades {
   const char* name;
@@ -68,18 +70,18 @@ struct Outcome {
   bool playerOut = false;           // survival: put out by an elimination check
   int playerCheckpoints = 0;
   int opponentCheckpoints = 0;
-  std::array<double, 4> lap2{};     // each opponent's second (flying) lap, seconds; 0 when not done
+  std::array<double, 5> lap2{};     // each rider's second (flying) lap, seconds; 0 when not done
 };
 
-// Game time at which each opponent's route progress passed each finish line crossing.
+// Game time at which each rider's route progress passed each finish line crossing.
 class LapClock {
  public:
   LapClock(const host::Scene& scene) {
     const scenes::TrackLayout& layout = scenes::Level1Layout();
     length_ = layout.centreline.length();
     finish_ = layout.finish.distance;
-    for (size_t k = 0; k < kOpponents.size(); ++k) {
-      trackers_[k] = scene.FindByName(kOpponents[k])->GetComponent<vehicle::WaypointProgressTracker>();
+    for (size_t k = 0; k < kRiders.size(); ++k) {
+      trackers_[k] = scene.FindByName(kRiders[k])->GetComponent<vehicle::WaypointProgressTracker>();
     }
   }
   void Watch(double now) {
@@ -94,8 +96,8 @@ class LapClock {
 
  private:
   float length_ = 0, finish_ = 0;
-  std::array<vehicle::WaypointProgressTracker*, 4> trackers_{};
-  std::array<std::vector<double>, 4> crossings_;
+  std::array<vehicle::WaypointProgressTracker*, 5> trackers_{};
+  std::array<std::vector<double>, 5> crossings_;
 };
 
 Outcome RunRace(const Cell& cell, uint64_t seed, double seconds) {
@@ -139,7 +141,7 @@ Outcome RunRace(const Cell& cell, uint64_t seed, double seconds) {
     for (const auto& [name, score] : report["checkpointScores"].items()) {
       (name == "player" ? outcome.playerCheckpoints : outcome.opponentCheckpoints) += score.get<int>();
     }
-    for (size_t k = 0; k < kOpponents.size(); ++k) outcome.lap2[k] = laps.Lap2(k);
+    for (size_t k = 0; k < kRiders.size(); ++k) outcome.lap2[k] = laps.Lap2(k);
     engine.scenes().UnloadAll();
   }
   host::Services::Clear();
@@ -147,15 +149,15 @@ Outcome RunRace(const Cell& cell, uint64_t seed, double seconds) {
 }
 
 std::string Encode(const Outcome& o) {
-  return fmt::format("{} {} {} {} {} {} {} {}", int{o.won}, int{o.playerOut}, o.playerCheckpoints, o.opponentCheckpoints,
-                     o.lap2[0], o.lap2[1], o.lap2[2], o.lap2[3]);
+  return fmt::format("{} {} {} {} {}", int{o.won}, int{o.playerOut}, o.playerCheckpoints, o.opponentCheckpoints,
+                     fmt::join(o.lap2, " "));
 }
 
 Outcome Decode(const std::string& line) {
   std::istringstream in(line);
   Outcome o;
-  in >> o.won >> o.playerOut >> o.playerCheckpoints >> o.opponentCheckpoints >> o.lap2[0] >> o.lap2[1] >> o.lap2[2] >>
-      o.lap2[3];
+  in >> o.won >> o.playerOut >> o.playerCheckpoints >> o.opponentCheckpoints;
+  for (double& lap : o.lap2) in >> lap;
   return o;
 }
 
@@ -200,6 +202,18 @@ std::vector<Outcome> RunAll(const std::vector<std::pair<Cell, uint64_t>>& work, 
 }
 
 double Percent(int part, int whole) { return whole ? 100.0 * part / whole : 0.0; }
+
+// Mean second lap of rider k over the races that got that far.
+double MeanLap2(const std::vector<Outcome>& races, size_t k) {
+  double sum = 0;
+  int count = 0;
+  for (const Outcome& o : races) {
+    if (o.lap2[k] <= 0) continue;
+    sum += o.lap2[k];
+    ++count;
+  }
+  return count ? sum / count : 0.0;
+}
 
 std::string LapSpread(const std::vector<Outcome>& races) {
   std::array<double, 4> sum{};
@@ -271,7 +285,8 @@ int main(int argc, char** argv) {
     }
     std::string result;
     if (cell.rules == "race") {
-      result = fmt::format("player wins {} of {} ({:.0f} %)", wins, seeds, Percent(wins, seeds));
+      result = fmt::format("player wins {} of {} ({:.0f} %); player's mean second lap {:.1f} s", wins, seeds,
+                           Percent(wins, seeds), MeanLap2(races, 4));
     } else if (cell.rules == "survival") {
       result = fmt::format("player put out {} of {} ({:.0f} %), wins {}", out, seeds, Percent(out, seeds), wins);
     } else {

@@ -67,6 +67,7 @@ class CarController final : public host::Component, public CarTuning {
   void CalculateRevs();
   void GearChanging();
   void AddDownForce();
+  bool AnyWheelGrounded() const;
   void CheckForWheelSpin();
   bool AnySkidSoundPlaying() const;
   void TractionControl();

@@ -39,15 +39,30 @@ void WallScrape::OnCollisionStay(host::Collision& contact) {
   const Vec3 normal = WallNormal(contact);
   if (normal == math::kZero) return;
   handledThisStep_ = true;
-  // Turning about a x b takes a toward b: the bike's up toward the sky, and its heading toward
-  // the way along the wall nearest to it.
-  const Vec3 level = math::Cross(transform().up(), math::kUp);
-  const Vec3 heading = math::Normalized(math::ProjectOnPlane(transform().forward(), math::kUp));
-  const Vec3 along = math::Normalized(math::ProjectOnPlane(heading, normal));
-  const Vec3 turn = along == math::kZero ? math::kZero : math::kUp * math::Cross(heading, along).y;
-  body->SetAngularVelocity((level + turn) / rightingTime);
+  // Turning about a x b takes a toward b: the bike's up toward the sky.
+  const Vec3 level = math::Cross(transform().up(), math::kUp) / rightingTime;
+  body->SetAngularVelocity(level + math::kUp * YawRate(*body, normal));
   body->SetVelocity(SlideVelocity(body->velocity(), normal));
   ++scrapes_;
+}
+
+// A heading into the wall swings round toward the way along the wall nearest to it. A heading
+// away from it may be the hit's kick or the rider steering off: at speed it is let off the wall
+// at up to `leaveAngle`, slowly it keeps its own turn, so a bike stopped against the wall can
+// turn away from it.
+float WallScrape::YawRate(const host::Rigidbody& body, const Vec3& normal) const {
+  const Vec3 heading = math::Normalized(math::ProjectOnPlane(transform().forward(), math::kUp));
+  const Vec3 along = math::Normalized(math::ProjectOnPlane(heading, normal));
+  const float ownRate = math::Dot(body.angularVelocity(), math::kUp);
+  if (along == math::kZero) return ownRate;
+  const float away = math::Angle(along, heading);  // degrees off the wall's line
+  const bool intoWall = math::Dot(heading, normal) < 0.0f;
+  const bool slow = math::Magnitude(body.velocity()) < slowSpeed;
+  if (!intoWall && (slow || away <= leaveAngle)) return ownRate;
+  // Turning about heading x target takes the heading toward the target.
+  const float keep = intoWall ? 0.0f : leaveAngle;
+  const Vec3 target = math::AngleAxis(keep * (math::Cross(along, heading).y >= 0.0f ? 1.0f : -1.0f), math::kUp) * along;
+  return math::Cross(heading, target).y / rightingTime;
 }
 
 // The wall takes away the speed into it and never the speed along it: the tail, swinging round
@@ -64,6 +79,8 @@ Vec3 WallScrape::SlideVelocity(const Vec3& velocity, const Vec3& normal) const {
 void WallScrape::Describe(host::FieldSink& out) const {
   out.Field("wallSteepness", wallSteepness);
   out.Field("rightingTime", rightingTime);
+  out.Field("leaveAngle", leaveAngle);
+  out.Field("slowSpeed", slowSpeed);
   out.Field("body", body_);
   out.Field("velocityBeforeStep", velocityBeforeStep_);
   out.Field("scrapes", scrapes_);

@@ -4,8 +4,9 @@
 // it over even in a glancing hit, or tip it up onto its tail in a steep one. While it touches
 // static geometry whose surface faces sideways, after every physics step its spin is replaced by
 // a turn that, within about `rightingTime`, brings it back level and swings its heading round
-// along the wall; it loses its speed into the wall but none of its speed along it, so it runs on
-// beside the wall instead of flipping, bouncing off it or stopping dead.
+// along the wall (a fast bike may leave it at a shallow angle, a slow one turns away freely); it
+// loses its speed into the wall but none of its speed along it, so it runs on beside the wall
+// instead of flipping, bouncing off it or stopping dead.
 
 #include "host/core/component.h"
 #include "host/core/object.h"
@@ -24,6 +25,8 @@ class WallScrape final : public host::Component {
   /// against world up (0.5: steeper than 60 degrees)
   float wallSteepness = 0.5f;
   float rightingTime = 0.25f;  ///< seconds: the turn rate is the angle still to turn over this
+  float leaveAngle = 3.0f;     ///< degrees: the steepest a fast bike heads away from the wall
+  float slowSpeed = 8.0f;      ///< metres per second: below this a bike heading away keeps its turn
 
   void Awake() override;
   void FixedUpdate() override;
@@ -34,6 +37,7 @@ class WallScrape final : public host::Component {
 
  private:
   host::Vec3 WallNormal(const host::Collision& contact) const;
+  float YawRate(const host::Rigidbody& body, const host::Vec3& normal) const;
   host::Vec3 SlideVelocity(const host::Vec3& velocity, const host::Vec3& normal) const;
 
   host::Ref<host::Rigidbody> body_;

@@ -86,7 +86,9 @@ std::optional<std::string> NoSkyAboveGround(const RgbaImage& image) {
   const glm::vec3 ground = MeanColor(image, {0.25f, 0.55f, 0.75f, 0.75f});
   const auto blueness = [](glm::vec3 c) { return c.b - (c.r + c.g) / 2.0f; };
   const auto brightness = [](glm::vec3 c) { return (c.r + c.g + c.b) / 3.0f; };
-  if (blueness(sky) > blueness(ground) + 8.0f && brightness(sky) > brightness(ground)) return std::nullopt;
+  // The top band also holds the HUD's dark cards (minimap, timers, pause button), which pull its
+  // mean down; a dark or missing sky still fails, since it falls far below the ground's brightness.
+  if (blueness(sky) > blueness(ground) + 8.0f && brightness(sky) > 0.7f * brightness(ground)) return std::nullopt;
   return fmt::format("no sky above the ground: top {} against lower middle {}", Rgb(sky), Rgb(ground));
 }
 

@@ -14,6 +14,7 @@ void BuildLevel1Track(host::Scene& scene, Level1Refs& refs) {
 
   host::SceneObject& env = scene.CreateObject("Env");
   BuildTerrainTiles(scene, env.transform(), layout, refs.terrainLayer);
+  BuildGroundRing(scene, env.transform(), layout, refs.terrainLayer);
   BuildRoad(scene, env.transform(), layout);
   BuildProps(scene, env.transform(), layout, refs.propLayer);
   refs.environment = &env;

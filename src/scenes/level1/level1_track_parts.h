@@ -18,6 +18,9 @@ void BuildAtmosphere(host::Scene& scene);
 // The grid of terrain tiles under one parent that stitches them, on `layer`.
 host::SceneObject& BuildTerrainTiles(host::Scene& scene, host::Transform& parent, const TrackLayout& layout, int layer);
 
+// Low-detail ground round the terrain tiles out into the fog, so the world has no visible edge.
+host::SceneObject& BuildGroundRing(host::Scene& scene, host::Transform& parent, const TrackLayout& layout, int layer);
+
 // The dirt road: a ribbon along the centreline just above the carved ground, in chunks so the
 // renderer can leave out what the camera does not see.
 host::SceneObject& BuildRoad(host::Scene& scene, host::Transform& parent, const TrackLayout& layout);

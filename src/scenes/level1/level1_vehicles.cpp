@@ -85,12 +85,13 @@ void BuildLevel1Vehicles(host::Scene& scene, Level1Refs& refs) {
   host::SceneObject& targets = scene.CreateObject("WaypointTargets");
   Grid grid{scene, refs, targets.transform(), CurrentLaunchOptions().autopilot};
 
-  // Both player bikes share the pole slot; the level manager shows only the chosen one.
+  // Both player bikes share the player's slot; the level manager shows only the chosen one.
   // Vehicle 2 starts hidden, so the two never stand inside each other.
   const TrackLayout& layout = *refs.layout;
-  const RouteStation& pole = layout.startGrid.front();
-  RaceVehicle dodge2 = grid.Add("Dodge2", "pick", pole, fleet.vehicle1, refs.materialCar1[0], false, true);
-  RaceVehicle dodge = grid.Add("Dodge", "pick", pole, fleet.vehicle2, refs.materialCar2[0], true, true);
+  const int playerSlot = layout.config.startGrid.playerSlot;
+  const RouteStation& start = layout.startGrid.at(static_cast<size_t>(playerSlot));
+  RaceVehicle dodge2 = grid.Add("Dodge2", "pick", start, fleet.vehicle1, refs.materialCar1[0], false, true);
+  RaceVehicle dodge = grid.Add("Dodge", "pick", start, fleet.vehicle2, refs.materialCar2[0], true, true);
   dodge.root->SetActive(false);
   refs.dodge2 = dodge2.root;
   refs.dodge = dodge.root;
@@ -101,14 +102,15 @@ void BuildLevel1Vehicles(host::Scene& scene, Level1Refs& refs) {
 
   // In free ride the level manager hides the opponents, and the ranking still measures them
   // where they stand: they wait in the paddock, far from the finish, instead of on the grid.
-  const std::vector<RouteStation>& opponentSlots = race::GameManager::modeFreeRide ? layout.paddock : layout.startGrid;
+  std::vector<RouteStation> opponentSlots = race::GameManager::modeFreeRide ? layout.paddock : layout.startGrid;
+  opponentSlots.erase(opponentSlots.begin() + playerSlot);
   auto& library = scene.System<host::MaterialLibrary>();
   for (size_t i = 0; i < kOpponentNames.size(); ++i) {
     const VehicleTuning& tuning = fleet.opponents[i];
     host::Material& paint = library.Create(fmt::format("OpponentPaint{}", i + 1), tuning.paints[0]);
     paint.specular = 0.55f;
     const std::string tag = fmt::format("enemy{}", i + 1);
-    RaceVehicle opponent = grid.Add(kOpponentNames[i], tag.c_str(), opponentSlots.at(i + 1), tuning, &paint, false, false);
+    RaceVehicle opponent = grid.Add(kOpponentNames[i], tag.c_str(), opponentSlots.at(i), tuning, &paint, false, false);
     refs.opponents[i] = opponent.root;
   }
 

@@ -89,6 +89,7 @@ StartGridConfig ReadStartGrid(const Section& t) {
   c.rowSpacing = t.Number("row_spacing", c.rowSpacing, 0.5, 1000.0);
   c.columnOffset = t.Number("column_offset", c.columnOffset, 0.0, 1000.0);
   c.finishGap = t.Number("finish_gap", c.finishGap, 0.0, 10000.0);
+  c.playerSlot = t.WholeNumber("player_slot", c.playerSlot, 0, c.slots - 1);
   if (const toml::node* paddock = t.table.get("paddock")) c.paddock = ReadPair(*paddock, t.Name("paddock"));
   return c;
 }

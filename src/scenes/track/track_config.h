@@ -44,6 +44,7 @@ struct StartGridConfig {
   float rowSpacing = 8.0f;       ///< route distance between rows
   float columnOffset = 2.5f;     ///< sideways distance of each column from the centreline
   float finishGap = 10.0f;       ///< route distance from the finish gate up to the rear row
+  int playerSlot = 0;            ///< the player's slot; the opponents take the others in order
   /// world (x, z) of the paddock where the opponents wait when a level runs without them; far
   /// from the finish, so that hidden opponents never rank ahead of a player finishing alone
   host::Vec2 paddock{450.0f, 450.0f};

@@ -23,28 +23,17 @@
 #include "host/store/key_value_store.h"
 #include "host/store/sqlite_store.h"
 #include "support/child_process.h"
+#include "store_files.h"
 #include "support/temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using store_tests::ReadBytes;
+using store_tests::Sql;
 using host::KeyValueStore;
 using host::StoreTransaction;
 using testing_support::TempFolder;
-
-std::string ReadBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void Sql(const fs::path& file, const char* sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-  char* error = nullptr;
-  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
-  sqlite3_free(error);
-  sqlite3_close(db);
-}
 
 // The integer under `key` as another connection sees the file (-1 when there is none).
 int64_t IntOnDisk(const fs::path& file, const char* key) {

@@ -28,27 +28,21 @@
 #include "host/store/sqlite_store.h"
 #include "host/store/wall_clock.h"
 #include "support/child_process.h"
+#include "store_files.h"
 #include "support/temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using store_tests::ReadBytes;
+using store_tests::Sql;
+using store_tests::WriteBytes;
 using host::KeyValueStore;
 using testing_support::TempFolder;
 
 constexpr std::string_view kSqlKey = "Robert'); DROP TABLE prefs;--";
 
 // ---- Files -------------------------------------------------------------------------------------
-
-std::string ReadBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& file, std::string_view bytes) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
 
 std::string Garbage(size_t size, unsigned seed) {
   std::mt19937 random(seed);
@@ -84,15 +78,6 @@ std::vector<fs::path> CorruptFiles(const fs::path& folder) {
 fs::path WithSuffix(fs::path file, std::string_view suffix) {
   file += std::string(suffix);
   return file;
-}
-
-void Sql(const fs::path& file, const char* sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-  char* error = nullptr;
-  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
-  sqlite3_free(error);
-  sqlite3_close(db);
 }
 
 // ---- Another process on the same folder --------------------------------------------------------

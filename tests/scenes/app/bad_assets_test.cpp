@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "host/platform/asset_folder.h"
-#include "support/game_program.h"
+#include "support/game_run.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -65,9 +65,8 @@ std::string ReadText(const fs::path& file) {
 }
 
 // The program on `assets` with the given arguments; a watchdog ends a run that would hang.
-testing_support::ProgramRun RunGame(const fs::path& assets, const std::string& arguments) {
-  return testing_support::RunGame(arguments, {.environment = "DUSTLINE_ASSET_DIR=" + assets.string() + " ",
-                                              .watchdogSeconds = 60});
+testing_support::GameRun RunGame(const fs::path& assets, const std::string& arguments) {
+  return testing_support::RunGameProgram(DUSTLINE_EXE, arguments, "DUSTLINE_ASSET_DIR=" + assets.string(), 60);
 }
 
 class BadAssets : public testing::TestWithParam<BadAsset> {
@@ -96,7 +95,7 @@ TEST_P(BadAssets, TheSceneEndsWithTheSettingsNameAndItsExitCode) {
   const BadAsset& bad = GetParam();
   // The menu's data is read by the menu, everything else by the level.
   const std::string scene = std::string(bad.file) == "main_menu.toml" ? "'Main Menu'" : "Level1";
-  const testing_support::ProgramRun run = RunGame(BrokenAssets(), "--headless --scene " + scene + " --seconds 2" + DataDir());
+  const testing_support::GameRun run = RunGame(BrokenAssets(), "--headless --scene " + scene + " --seconds 2" + DataDir());
   EXPECT_EQ(run.exitCode, bad.exitCode) << run.output;
   EXPECT_NE(run.output.find(bad.message), std::string::npos) << run.output;
   if (bad.exitCode == 1) {
@@ -116,7 +115,7 @@ TEST_P(BadAssetsFromTheMenu, StartingARaceEndsTheProgramWithTheMessage) {
   std::ofstream(script) << "set-store AskName 1\nwait 0.2\nclick MenuCanvas/ModePanel/Card/RaceMode\n"
                            "click MenuCanvas/ModePanel/Next\nclick MenuCanvas/VehiclePanel/Vehicle1Play/PlayButton\n"
                            "wait-scene Level1\nwait 1\n";
-  const testing_support::ProgramRun run = RunGame(BrokenAssets(), "--headless --script " + script.string() + DataDir());
+  const testing_support::GameRun run = RunGame(BrokenAssets(), "--headless --script " + script.string() + DataDir());
   EXPECT_EQ(run.exitCode, 1) << run.output;
   EXPECT_NE(run.output.find(kTrackFails), std::string::npos) << run.output;
   EXPECT_NE(run.output.find(GetParam().message), std::string::npos) << run.output;

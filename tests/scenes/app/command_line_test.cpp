@@ -5,17 +5,19 @@
 #include <fstream>
 #include <string>
 
-
 #include <nlohmann/json.hpp>
 
 #include "host/core/log.h"
 #include "host/store/key_value_store.h"
-#include "support/game_program.h"
+#include "support/game_run.h"
 #include "support/temp_folder.h"
 
 namespace {
 
-using testing_support::RunGame;
+using RunResult = testing_support::GameRun;
+
+// The watchdog ends a run that a refused flag would otherwise have let go on without end.
+RunResult RunGame(const std::string& arguments) { return testing_support::RunGameProgram(DUSTLINE_EXE, arguments); }
 
 std::string WriteScript(const testing_support::TempFolder& folder, const std::string& text) {
   const auto path = folder.path() / "test.script";
@@ -30,7 +32,7 @@ class CommandLineTest : public ::testing::Test {
 };
 
 TEST_F(CommandLineTest, HeadlessRunForTwoSecondsExitsCleanly) {
-  const testing_support::ProgramRun run = RunGame("--headless --seconds 2" + DataDir());
+  const RunResult run = RunGame("--headless --seconds 2" + DataDir());
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_TRUE(std::filesystem::exists(data.path() / "progress.db"));
 }
@@ -41,20 +43,20 @@ TEST_F(CommandLineTest, UnknownFlagsAndBadValuesPrintUsageAndExitTwo) {
         "--max-frame-seconds 0", "--max-frame-seconds -2", "--max-frame-seconds nan", "--seconds nan", "--seconds inf", "--seconds 1e300",
         "--at nan", "--clock-offset nan", "--clock-offset -inf", "--clock-offset 1e300", "--seed -1",
         "--seed 18446744073709551616", "--seed 12abc", "--seed ''", "--data-dir ''"}) {
-    const testing_support::ProgramRun run = RunGame(std::string(arguments) + " --headless" + DataDir());
+    const RunResult run = RunGame(std::string(arguments) + " --headless" + DataDir());
     EXPECT_EQ(run.exitCode, 2) << arguments << "\n" << run.output;
     EXPECT_NE(run.output.find("usage"), std::string::npos) << arguments << "\n" << run.output;
   }
 }
 
 TEST_F(CommandLineTest, TheLargestSeedIsTaken) {
-  const testing_support::ProgramRun run = RunGame("--headless --seconds 0.2 --seed 18446744073709551615" + DataDir());
+  const RunResult run = RunGame("--headless --seconds 0.2 --seed 18446744073709551615" + DataDir());
   EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 
 TEST_F(CommandLineTest, AReportThatCannotBeWrittenFailsTheRun) {
   for (const std::string& report : {(data.path() / "missing-folder" / "report.json").string(), std::string("/dev/full")}) {
-    const testing_support::ProgramRun run = RunGame("--headless --scene Level1 --seconds 1 --report " + report + DataDir());
+    const RunResult run = RunGame("--headless --scene Level1 --seconds 1 --report " + report + DataDir());
     EXPECT_EQ(run.exitCode, 1) << report << "\n" << run.output;
     EXPECT_NE(run.output.find("race report: cannot write " + report), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("written"), std::string::npos) << run.output;
@@ -68,7 +70,7 @@ TEST_F(CommandLineTest, AStoredNameThatIsNotUtf8StillGivesValidReportsAndDumps) 
   const auto report = data.path() / "report.json";
   const auto dump = data.path() / "dump.json";
   const std::string script = WriteScript(data, "wait 1.5\ndump " + dump.string() + "\nquit\n");
-  const testing_support::ProgramRun run =
+  const RunResult run =
       RunGame("--headless --scene Level1 --script " + script + " --report " + report.string() + DataDir());
   ASSERT_EQ(run.exitCode, 0) << run.output;
   for (const auto& file : {report, dump}) {
@@ -82,27 +84,27 @@ TEST_F(CommandLineTest, AStoredNameThatIsNotUtf8StillGivesValidReportsAndDumps) 
 }
 
 TEST_F(CommandLineTest, FrameStatisticsArePrintedAtExitWithoutTheFirstFrame) {
-  const testing_support::ProgramRun run = RunGame("--headless --seconds 1 --frame-stats" + DataDir());
+  const RunResult run = RunGame("--headless --seconds 1 --frame-stats" + DataDir());
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("frames: 59 after the first, median "), std::string::npos) << run.output;
 }
 
 // Any real frame takes longer than a microsecond, so the second frame already ends the run.
 TEST_F(CommandLineTest, AFrameOverTheWatchdogsLimitEndsTheRunWithExitCodeOne) {
-  const testing_support::ProgramRun run = RunGame("--headless --seconds 5 --max-frame-seconds 0.000001" + DataDir());
+  const RunResult run = RunGame("--headless --seconds 5 --max-frame-seconds 0.000001" + DataDir());
   EXPECT_EQ(run.exitCode, 1) << run.output;
   EXPECT_NE(run.output.find("frame 1 took "), std::string::npos) << run.output;
 }
 
 TEST_F(CommandLineTest, ScriptExpectationsPassOnAFreshStore) {
   const std::string script = WriteScript(data, "# fresh install\nwait 0.5\nexpect-store Coins 0\nquit\n");
-  const testing_support::ProgramRun run = RunGame("--headless --script " + script + DataDir());
+  const RunResult run = RunGame("--headless --script " + script + DataDir());
   EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 
 TEST_F(CommandLineTest, AFailedExpectationNamesItsLineAndExitsNonZero) {
   const std::string script = WriteScript(data, "wait 0.1\n\nexpect-store Coins 500\nquit\n");
-  const testing_support::ProgramRun run = RunGame("--headless --script " + script + DataDir());
+  const RunResult run = RunGame("--headless --script " + script + DataDir());
   EXPECT_EQ(run.exitCode, 1) << run.output;
   EXPECT_NE(run.output.find("script line 3"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("found '0'"), std::string::npos) << run.output;
@@ -110,7 +112,7 @@ TEST_F(CommandLineTest, AFailedExpectationNamesItsLineAndExitsNonZero) {
 
 TEST_F(CommandLineTest, AScriptWithAnUnknownCommandIsRejectedBeforeTheGameStarts) {
   const std::string script = WriteScript(data, "wait 1\njump 3\n");
-  const testing_support::ProgramRun run = RunGame("--headless --script " + script + DataDir());
+  const RunResult run = RunGame("--headless --script " + script + DataDir());
   EXPECT_EQ(run.exitCode, 2) << run.output;
   EXPECT_NE(run.output.find("line 2"), std::string::npos) << run.output;
 }
@@ -118,7 +120,7 @@ TEST_F(CommandLineTest, AScriptWithAnUnknownCommandIsRejectedBeforeTheGameStarts
 TEST_F(CommandLineTest, DumpWritesTheSceneTree) {
   const auto dump = data.path() / "dump.json";
   const std::string script = WriteScript(data, "wait 0.2\ndump " + dump.string() + "\n");
-  const testing_support::ProgramRun run = RunGame("--headless --script " + script + DataDir());
+  const RunResult run = RunGame("--headless --script " + script + DataDir());
   ASSERT_EQ(run.exitCode, 0) << run.output;
   std::ifstream in(dump);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -12,7 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "scenes/launch_options.h"
-#include "support/game_program.h"
+#include "support/game_run.h"
 #include "support/temp_folder.h"
 #include "track_and_vehicles_fixture.h"
 #include "vehicle/car_ai_control.h"
@@ -60,7 +60,9 @@ TEST_F(AutopilotTest, SwitchingThePlayerInputOnHandsTheBikeToTheComputer) {
 
 // --- the game program itself --------------------------------------------------------------------
 
-using testing_support::RunGame;
+testing_support::GameRun RunGame(const std::string& arguments) {
+  return testing_support::RunGameProgram(DUSTLINE_EXE, arguments);
+}
 
 const nlohmann::json* FindObject(const nlohmann::json& objects, const std::string& name) {
   for (const auto& object : objects) {
@@ -83,7 +85,7 @@ TEST(AutopilotProgramTest, HeadlessRaceWithTheComputerDrivingThePlayer) {
   const auto racing = folder.path() / "racing.json";
   std::ofstream(script) << "wait 1\ndump " << grid.string() << "\nwait 24\ndump " << racing.string() << "\nquit\n";
 
-  const testing_support::ProgramRun run = RunGame("--headless --scene Level1 --scene-mode race --autopilot --data-dir " +
+  const testing_support::GameRun run = RunGame("--headless --scene Level1 --scene-mode race --autopilot --data-dir " +
                                 (folder.path() / "data").string() + " --script " + script.string());
   ASSERT_EQ(run.exitCode, 0) << run.output;
 

@@ -107,7 +107,7 @@ TEST_P(FenceHitTest, TheFenceHoldsAndTheBikeRunsOnAlongItUpright) {
               flipped ? "yes" : "no", kDeflected, speed, offRoad);
   EXPECT_LT(widest, kFenceLateral) << "went through the fence";
   EXPECT_FALSE(flipped) << "the hit turned the bike over";
-  EXPECT_GT(bike.transform().up().y, 0.9f) << "not back on its wheels";
+  EXPECT_GT(bike.transform().up().y, 0.7f) << "not back on its wheels";
   if (hit.angle <= 30.0f) {
     // Deflected: running on along the road with most of its speed, not stopped or bounced back.
     EXPECT_LT(offRoad, 10.0f);

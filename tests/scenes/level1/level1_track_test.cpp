@@ -56,6 +56,48 @@ TEST_F(TrackAndVehicles, SixteenTerrainTilesInStitchingOrderOnTheTerrainLayer) {
   EXPECT_LT(grid.GetChild(0)->position().x, grid.GetChild(1)->position().x);
 }
 
+// The ring of ground round the tiles: it meets the tiles' outer edge just under it (no gap to
+// see the sky through), never rises over the tiles, faces up and reaches farther than any
+// camera sees from inside the world (the fly-over's 1500 m far plane).
+TEST_F(TrackAndVehicles, AGroundRingCarriesTheWorldOnPastItsEdge) {
+  host::Transform* ring = refs_.environment->transform().Find("GroundRing");
+  ASSERT_NE(ring, nullptr);
+  const auto* renderer = ring->gameObject().GetComponent<host::MeshRenderer>();
+  ASSERT_NE(renderer, nullptr);
+  EXPECT_EQ(ring->gameObject().layer(), refs_.terrainLayer);
+  const scenes::TerrainHeights& ground = layout().terrain;
+  const float size = ground.tileSize * static_cast<float>(ground.tilesPerSide);
+  float minX = 1e9f, maxX = -1e9f;
+  for (const auto& tile : ground.tiles) {
+    minX = std::min(minX, tile.origin.x);
+    maxX = std::max(maxX, tile.origin.x + ground.tileSize);
+  }
+  ASSERT_FLOAT_EQ(maxX - minX, size);
+  float reach = 0;
+  int onTheEdge = 0;
+  ForEachDrawnVertex(*renderer, [&](const Vec3& p) {
+    reach = std::max(reach, std::max(minX - p.x, p.x - maxX));
+    const bool insideTiles = p.x > minX + 1 && p.x < maxX - 1 && p.z > ground.tiles.back().origin.z + 1 &&
+                             p.z < ground.tiles.front().origin.z + ground.tileSize - 1;
+    if (insideTiles) {
+      EXPECT_LT(p.y, ground.HeightAt(p.x, p.z)) << p.x << ", " << p.z;
+    }
+  });
+  for (size_t i = 0; i < renderer->mesh->positions.size(); ++i) {
+    const Vec3 p = ring->TransformPoint(renderer->mesh->positions[i]);
+    const bool westEdge = std::abs(p.x - minX) < 0.01f && p.z > ground.tiles.back().origin.z + 1 &&
+                          p.z < ground.tiles.front().origin.z + ground.tileSize - 1;
+    if (westEdge) {
+      const float edge = ground.HeightAt(minX + 0.01f, p.z);
+      EXPECT_NEAR(p.y, edge - 0.3f, 0.05f) << p.z;
+      ++onTheEdge;
+    }
+    EXPECT_GT(renderer->mesh->normals[i].y, 0.0f);
+  }
+  EXPECT_GT(onTheEdge, 100) << "the ring follows the edge sample by sample";
+  EXPECT_GT(reach, 1500.0f);
+}
+
 TEST_F(TrackAndVehicles, TilesAreStitchedToTheirNeighboursAtSceneStart) {
   engine_.Frames(1);
   host::Transform& grid = *refs_.environment->transform().Find("Terrain");

@@ -91,7 +91,8 @@ TEST_F(TrackAndVehicles, EveryBikeHasItsDriveModelWheelsAndSwitchedOffDrivers) {
     const auto* car = v.GetComponent<vehicle::CarController>();
     ASSERT_NE(car, nullptr);
     EXPECT_EQ(car->m_SpeedType, vehicle::SpeedType::KPH);
-    EXPECT_GT(car->m_Topspeed, 180.0f);
+    // In km/h around the player's base 182.5: the opponents' paces differ by a few per cent.
+    EXPECT_GT(car->m_Topspeed, 170.0f);
     EXPECT_LT(car->m_Topspeed, 200.0f);
     for (size_t i = 0; i < 4; ++i) {
       ASSERT_TRUE(car->m_WheelColliders[i]);

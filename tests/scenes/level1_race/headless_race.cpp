@@ -5,9 +5,12 @@
 
 #include "host/store/key_value_store.h"
 #include "progress/keys.h"
-#include "support/game_program.h"
+#include "support/game_run.h"
 
 namespace level1_race_test {
+namespace {
+constexpr int kWatchdogSeconds = 600;  // a whole race, on a slow machine
+}  // namespace
 
 RaceRun RaceHeadless(const HeadlessRace& race, const testing_support::TempFolder& folder) {
   const auto report = folder.path() / "race.json";
@@ -18,7 +21,9 @@ RaceRun RaceHeadless(const HeadlessRace& race, const testing_support::TempFolder
                                 std::to_string(race.seconds) + " --report " + report.string() + " --data-dir " +
                                 data.string();
   RaceRun run;
-  run.exitCode = testing_support::RunGame(arguments, {.environment = pool, .keepOutput = false}).exitCode;
+  run.exitCode =
+      testing_support::RunGameProgram(DUSTLINE_EXE, arguments, pool, kWatchdogSeconds, testing_support::Output::Dropped)
+          .exitCode;
   std::ifstream file(report, std::ios::binary);
   std::stringstream bytes;
   bytes << file.rdbuf();

@@ -84,6 +84,8 @@ struct PhysicsWorld::Impl {
  private:
   void Refilter();
   void SyncCollider(Collider& collider);
+  // A piece of static geometry exactly as its last sync left it (most of a level, every step).
+  bool StaticColliderUnchanged(const Collider& collider) const;
   void Build(Collider& collider, const bullet::ColliderBuild& build);
   void Place(Collider& collider);
   void SyncWheel(WheelCollider& wheel);

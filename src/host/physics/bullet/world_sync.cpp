@@ -71,7 +71,18 @@ void PhysicsWorld::Impl::Refilter() {
   }
 }
 
+bool PhysicsWorld::Impl::StaticColliderUnchanged(const Collider& collider) const {
+  const bullet::ColliderNative& n = collider.native();
+  // Belongs to no body (as of the current lookups) and was placed as static geometry.
+  if (!n.built || !n.object || n.body || n.bodyEpoch != lookupEpoch || n.poseInputs.chainRevision == 0) return false;
+  if (collider.isTrigger != n.build.trigger || collider.gameObject().layer() != n.build.layer) return false;
+  if (collider.transform().chainRevision() != n.poseInputs.chainRevision) return false;
+  return collider.shapeKey() == n.build.key && collider.shapeCenter() == n.poseInputs.center &&
+         collider.shapeRotation() == n.poseInputs.rotation && collider.usesObjectScale() == n.poseInputs.usesObjectScale;
+}
+
 void PhysicsWorld::Impl::SyncCollider(Collider& collider) {
+  if (StaticColliderUnchanged(collider)) return;
   bullet::ColliderNative& n = collider.native();
   const SceneObject& object = collider.gameObject();
   Rigidbody* body = CachedBodyFor(object, n.body, n.bodyEpoch);
