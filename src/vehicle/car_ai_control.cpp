@@ -9,6 +9,7 @@
 #include "host/physics/collision.h"
 #include "host/physics/rigidbody.h"
 #include "vehicle/car_controller.h"
+#include "vehicle/describe_tunables.h"
 
 namespace vehicle {
 
@@ -141,9 +142,7 @@ void CarAIControl::OnCollisionStay(host::Collision& contact) {
 
 void CarAIControl::Describe(host::FieldSink& out) const {
   out.Field("steer", steer);
-  CarAITuning::ForEachTunable(*this, [&out](std::string_view name, std::string_view, const auto& value) {
-    out.Field(name, value);
-  });
+  DescribeTunables(static_cast<const CarAITuning&>(*this), out);
   out.Field("m_Driving", m_Driving);
   out.Field("m_Target", m_Target);
   out.Field("m_StopWhenTargetReached", m_StopWhenTargetReached);

@@ -9,6 +9,7 @@
 #include "host/effects/wheel_effects.h"
 #include "host/physics/rigidbody.h"
 #include "host/physics/wheel_collider.h"
+#include "vehicle/describe_tunables.h"
 
 namespace vehicle {
 
@@ -277,9 +278,7 @@ void CarController::AdjustTorque(float forwardSlip) {
 
 void CarController::Describe(host::FieldSink& out) const {
   out.Field("NoOfGears", NoOfGears);
-  CarTuning::ForEachTunable(*this, [&out](std::string_view name, std::string_view, const auto& value) {
-    out.Field(name, value);
-  });
+  DescribeTunables(static_cast<const CarTuning&>(*this), out);
   out.Field("m_WheelColliders", m_WheelColliders);
   out.Field("m_WheelMeshes", m_WheelMeshes);
   out.Field("m_WheelEffects", m_WheelEffects);
