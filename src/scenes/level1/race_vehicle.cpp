@@ -125,7 +125,7 @@ void BuildDrivers(host::Scene& scene, const RaceVehicleSpec& spec, RaceVehicle& 
   v.tracker = &v.root->AddComponent<vehicle::WaypointProgressTracker>();
   v.tracker->SetCircuit(spec.circuit);
   v.tracker->target = &target.transform();
-  ApplyTrackerTuning(spec.tuning->tracker, *v.tracker);
+  v.tracker->Tune(spec.tuning->tracker);
   v.tracker->SetEnabled(false);
 
   // Looks for the drivers above, so it comes after them.
@@ -143,12 +143,6 @@ float RideHeight(const VehicleTuning& tuning) {
   return qb::kWheelRadius - w.mountHeight + extension;
 }
 
-void ApplyTrackerTuning(const TrackerTuning& t, vehicle::WaypointProgressTracker& tracker) {
-  tracker.SetLookAheadForTargetOffset(t.lookAheadForTargetOffset);
-  tracker.SetLookAheadForTargetFactor(t.lookAheadForTargetFactor);
-  tracker.SetLookAheadForSpeedOffset(t.lookAheadForSpeedOffset);
-  tracker.SetLookAheadForSpeedFactor(t.lookAheadForSpeedFactor);
-}
 
 RaceVehicle BuildRaceVehicle(host::Scene& scene, const RaceVehicleSpec& spec) {
   const VehicleTuning& tuning = *spec.tuning;

@@ -56,7 +56,4 @@ RaceVehicle BuildRaceVehicle(host::Scene& scene, const RaceVehicleSpec& spec);
 // Height of the body's origin above the ground when the bike stands at rest on its springs.
 float RideHeight(const VehicleTuning& tuning);
 
-// The route tracker's tuning as the level data gives it, written into the tracker.
-void ApplyTrackerTuning(const TrackerTuning& tuning, vehicle::WaypointProgressTracker& tracker);
-
 }  // namespace scenes

@@ -136,11 +136,10 @@ void ReadAi(const toml::table& t, const Place& at, vehicle::CarAITuning& ai) {
   });
 }
 
-void ReadTracker(const toml::table& t, const Place& at, TrackerTuning& k) {
-  Read(t, at, "look_ahead_for_target_offset", k.lookAheadForTargetOffset);
-  Read(t, at, "look_ahead_for_target_factor", k.lookAheadForTargetFactor);
-  Read(t, at, "look_ahead_for_speed_offset", k.lookAheadForSpeedOffset);
-  Read(t, at, "look_ahead_for_speed_factor", k.lookAheadForSpeedFactor);
+void ReadTracker(const toml::table& t, const Place& at, vehicle::TrackerTuning& tracker) {
+  vehicle::TrackerTuning::ForEachTunable(tracker, [&](std::string_view, std::string_view key, float& value) {
+    Read(t, at, key, value);
+  });
 }
 
 void ReadLooks(const toml::table& t, const Place& at, VehicleTuning& v) {

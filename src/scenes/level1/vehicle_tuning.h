@@ -17,6 +17,7 @@
 #include "scenes/models/rider_model.h"
 #include "vehicle/car_ai_tuning.h"
 #include "vehicle/car_tuning.h"
+#include "vehicle/tracker_tuning.h"
 
 namespace scenes {
 
@@ -41,20 +42,12 @@ struct BodyTuning {
 // The built-in drive model of a quad bike, kept where the vehicle data names nothing.
 vehicle::CarTuning QuadBikeDrive();
 
-// How far ahead of the vehicle the route tracker runs, named as on WaypointProgressTracker.
-struct TrackerTuning {
-  float lookAheadForTargetOffset = 5.0f;
-  float lookAheadForTargetFactor = 0.1f;
-  float lookAheadForSpeedOffset = 10.0f;
-  float lookAheadForSpeedFactor = 0.2f;
-};
-
 struct VehicleTuning {
   WheelTuning wheel;
   BodyTuning body;
   vehicle::CarTuning drive = QuadBikeDrive();
   vehicle::CarAITuning ai;
-  TrackerTuning tracker;
+  vehicle::TrackerTuning tracker;
   std::array<glm::vec4, 2> paints{{{0.85f, 0.41f, 0.17f, 1}, {0.18f, 0.23f, 0.28f, 1}}};  ///< paint 1, paint 2
   RiderLook rider;
 };

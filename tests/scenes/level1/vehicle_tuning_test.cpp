@@ -76,7 +76,7 @@ look_ahead_for_speed_factor = 2.0
 // list of fields as the components' state dumps.
 TEST(VehicleTuningTest, EveryTunableWithADataKeyIsRead) {
   float next = 11.0f;
-  std::string drive = "[base.drive]\n", ai = "[base.ai]\n";
+  std::string drive = "[base.drive]\n", ai = "[base.ai]\n", tracker = "[base.tracker]\n";
   auto write = [&next](std::string& table) {
     return [&table, &next](std::string_view, std::string_view key, const auto& value) {
       using Value = std::remove_cvref_t<decltype(value)>;
@@ -92,9 +92,11 @@ TEST(VehicleTuningTest, EveryTunableWithADataKeyIsRead) {
   };
   const vehicle::CarTuning driveDefaults;
   const vehicle::CarAITuning aiDefaults;
+  const vehicle::TrackerTuning trackerDefaults;
   vehicle::CarTuning::ForEachTunable(driveDefaults, write(drive));
   vehicle::CarAITuning::ForEachTunable(aiDefaults, write(ai));
-  const VehicleFleet fleet = ParseVehicleFleet(drive + ai + kFourPlainOpponents);
+  vehicle::TrackerTuning::ForEachTunable(trackerDefaults, write(tracker));
+  const VehicleFleet fleet = ParseVehicleFleet(drive + ai + tracker + kFourPlainOpponents);
 
   next = 11.0f;
   auto check = [&next](std::string_view name, std::string_view key, const auto& value) {
@@ -110,6 +112,7 @@ TEST(VehicleTuningTest, EveryTunableWithADataKeyIsRead) {
   };
   vehicle::CarTuning::ForEachTunable(fleet.opponents[2].drive, check);
   vehicle::CarAITuning::ForEachTunable(fleet.opponents[2].ai, check);
+  vehicle::TrackerTuning::ForEachTunable(fleet.opponents[2].tracker, check);
 }
 
 struct BadCase {
