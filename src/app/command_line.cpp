@@ -94,6 +94,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
   cli.add_option("--clock-offset", a.clockOffsetSeconds, "Shift the reward clock by this many seconds")
       ->check(FiniteIn(-kMaxClockOffsetSeconds, kMaxClockOffsetSeconds));
   cli.add_option("--store-host", g.storeHost, "Host of the store page the rate button opens");
+  cli.add_flag("--verbose", out.verbose, "Print the debug lines too (the log file has all but the per-frame ones)");
   double maxFrameSeconds = 0;
   cli.add_option("--max-frame-seconds", maxFrameSeconds, "End with exit code 1 when a frame after the first takes longer")
       ->check(FiniteIn(1e-9, kMaxRunSeconds));
@@ -119,6 +120,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
     std::fprintf(stderr, "usage: --resolution WxH, for example --resolution 1280x720\n");
     return 2;
   }
+  out.windowGiven = !resolution.empty() || a.fullscreen;
   if (dataDir && dataDir->empty()) {
     // An empty folder name would silently mean the player's own save.
     std::fprintf(stderr, "usage: --data-dir needs a folder name\n");

@@ -10,6 +10,8 @@ namespace app {
 struct CommandLine {
   host::AppOptions app;
   scenes::LaunchOptions game;
+  bool verbose = false;  ///< the terminal gets the debug lines too, not only warnings and errors
+  bool windowGiven = false;  ///< --resolution or --fullscreen: they win over the player's settings
 };
 
 // Parses argv. On --help, --version, an unknown flag or a bad value it prints to the console and

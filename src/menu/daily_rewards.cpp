@@ -106,7 +106,7 @@ void dailyRewards::CheckAgain() {
 int dailyRewards::StoredCurrentChest() {
   const int stored = GetInt(progress::kChestsOpened, 0);
   if (stored >= 0 && stored < kChests) return stored;
-  host::Log(fmt::format("ChestsOpened {} is not a chest index; the calendar goes on from chest 1", stored));
+  host::LogWarning(fmt::format("ChestsOpened {} is not a chest index; the calendar goes on from chest 1", stored));
   return 0;
 }
 

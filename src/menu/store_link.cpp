@@ -30,7 +30,7 @@ bool IsValidStoreHost(std::string_view host) {
 
 std::string StoreHostOrDefault(std::string_view host) {
   if (IsValidStoreHost(host)) return std::string(host);
-  host::Log(fmt::format("store host '{}' is not a host name; using {}", host, kDefaultStoreHost));
+  host::LogWarning(fmt::format("store host '{}' is not a host name; using {}", host, kDefaultStoreHost));
   return std::string(kDefaultStoreHost);
 }
 

@@ -20,7 +20,7 @@ void LogOnce(std::string_view key, int32_t stored, std::string_view readsAs) {
   const auto it = logged.find(key);
   if (it != logged.end() && it->second == stored) return;
   logged.insert_or_assign(std::string(key), stored);
-  host::Log(fmt::format("Stored {} {} is out of range; it reads as {}", key, stored, readsAs));
+  host::LogWarning(fmt::format("Stored {} {} is out of range; it reads as {}", key, stored, readsAs));
 }
 
 }  // namespace

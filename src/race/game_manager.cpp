@@ -121,9 +121,17 @@ void GameManager::ApplyPaint() {
 }
 
 void GameManager::Update() {
+  PauseOnFocusLoss();
   HandleKeys();
   // Pause and slow motion shrink the physics step with the time scale; 1 restores it.
   host::Time::SetFixedDeltaTime(fixedDeltaTime * host::Time::TimeScale());
+}
+
+void GameManager::PauseOnFocusLoss() {
+  if (isPaused || !host::Input::focusLostThisFrame()) return;
+  if (isSlowMotion) SlowMotionExit();
+  isPaused = true;
+  PauseGame();
 }
 
 void GameManager::HandleKeys() {

@@ -6,7 +6,8 @@
 // At scene start it turns the selection into the scene (which vehicle, which opponents, where
 // the camera is), tunes and paints both player vehicles, hides the banner and asks for the
 // quality preset a second later. While the level runs, Escape pauses and resumes, F1 enters
-// and leaves slow motion, and the physics step follows the time scale.
+// and leaves slow motion, losing the window's focus pauses, and the physics step follows the
+// time scale.
 //
 // It keeps the operations and fields of the level manager and hands the jobs to collaborators:
 // the camera (level_camera), the sound (scene_audio), the quality preset (quality_preset), the
@@ -113,6 +114,8 @@ class GameManager : public host::Component {
 
  private:
   void HandleKeys();
+  // A window that loses focus or is minimised pauses the level; the player resumes it.
+  void PauseOnFocusLoss();
   void ApplyPaint();
   void ShowVehicles(bool withOpponents);
   void RideOnOpponent();

@@ -130,10 +130,10 @@ void RaceReport::Write() {
   file.close();  // a full disk only shows when the buffer goes out
   if (file.fail()) {
     writeFailed_ = true;
-    host::Log("race report: cannot write " + path.string());
+    host::LogError("race report: cannot write " + path.string());
     return;
   }
-  host::Log("race report written to " + path.string());
+  host::LogInfo("race report written to " + path.string());
 }
 
 RaceReport* RaceReport::InScene(const host::Scene& scene) {

@@ -58,7 +58,7 @@ foreach(installed
 endforeach()
 
 set(report "${work}/race.json")
-run_game(rc output "${moved}/bin/dustline" --headless --scene Level1 --scene-mode race --rules race
+run_game(rc output "${moved}/bin/dustline" --verbose --headless --scene Level1 --scene-mode race --rules race
          --autopilot --seconds 240 --no-ads --seed 3 --data-dir ${work}/data --report ${report})
 check("the moved program failed (exit ${rc}):\n${output}" rc EQUAL 0)
 check("the moved program read other data:\n${output}" output MATCHES "game data: ${moved}/share/dustline/assets")

@@ -119,7 +119,7 @@ TEST_F(HandlebarsSteeringTest, FollowsTheHostKeyboardAxis) {
 TEST_F(HandlebarsSteeringTest, IgnoresTheOnScreenSteeringThatFeedsOnlyTheVirtualAxis) {
   host::VirtualInput::Reset();
   host::VirtualInput::SetControlHeld(host::VirtualInput::Control::SteerRight, true);
-  for (int frame = 0; frame < 20; ++frame) {
+  for (int frame = 0; frame < 40; ++frame) {
     host::VirtualInput::Update(1.0f / 60.0f);
     host.Frames(1);
   }

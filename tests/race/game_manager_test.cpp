@@ -252,6 +252,38 @@ TEST_F(GameManagerTest, APauseShowsAnInterstitialOnlyWhenOneIsReady) {
   EXPECT_EQ(ads.Count(FakeAdService::kShowInterstitial), 1);
 }
 
+// The window losing focus (or being minimised) pauses as Escape would; focus coming back
+// leaves the level paused until the player resumes it.
+TEST_F(GameManagerTest, LosingFocusPausesAndNothingResumesByItself) {
+  StartLevel([] { GameManager::SetModeRace(); });
+  host::Input::SetFocus(false);
+  host.Frames(1);
+  EXPECT_TRUE(level.manager->isPaused);
+  EXPECT_TRUE(level.pausePanel->activeSelf());
+  EXPECT_FLOAT_EQ(host::Time::TimeScale(), GameManager::kPausedTimeScale);
+  host::Input::SetFocus(true);
+  host.Seconds(5.0f);
+  EXPECT_TRUE(level.manager->isPaused) << "focus back: still paused";
+  EXPECT_FLOAT_EQ(host::Time::TimeScale(), GameManager::kPausedTimeScale);
+  host::Input::SetFocus(false);  // lost again while paused: stays paused, no second click
+  host.Frames(1);
+  EXPECT_TRUE(level.manager->isPaused);
+  EXPECT_EQ(level.clicks->oneShotsPlayed(), 1);
+  Press(host::Key::Escape);
+  EXPECT_FALSE(level.manager->isPaused);
+  EXPECT_FLOAT_EQ(host::Time::TimeScale(), 1.0f);
+}
+
+TEST_F(GameManagerTest, LosingFocusInSlowMotionLeavesItAndPauses) {
+  StartLevel();
+  Press(host::Key::F1);
+  host::Input::SetFocus(false);
+  host.Frames(1);
+  EXPECT_FALSE(level.manager->isSlowMotion);
+  EXPECT_TRUE(level.manager->isPaused);
+  EXPECT_FLOAT_EQ(host::Time::TimeScale(), GameManager::kPausedTimeScale);
+}
+
 TEST_F(GameManagerTest, F1EntersAndLeavesSlowMotion) {
   StartLevel([] { GameManager::SetModeRace(); });
   Press(host::Key::F1);

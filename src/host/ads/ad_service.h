@@ -19,6 +19,9 @@ class AdService {
   virtual bool IsInterstitialReady() const = 0;
   // Covers the screen until the player closes it; the game is not told when that happens.
   virtual void ShowInterstitial() = 0;
+  // Frequency cap: after a full-screen ad, none is ready again for this many unscaled seconds,
+  // however often the game asks. Networks that pace their own ads may ignore it.
+  virtual void SetInterstitialSpacing(double /*seconds*/) {}
 };
 
 }  // namespace host

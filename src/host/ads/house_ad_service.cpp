@@ -3,14 +3,22 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/audio/audio_mix.h"
 #include "host/core/log.h"
 #include "host/core/time.h"
+#include "host/input/input.h"
 #include "host/ui/canvas.h"
 
 namespace host {
 
 HouseAdService::HouseAdService() { UiOverlays::Add(this); }
-HouseAdService::~HouseAdService() { UiOverlays::Remove(this); }
+HouseAdService::~HouseAdService() {
+  if (interstitialShown_) {
+    Time::SetSuspended(false);
+    AudioMix::SetSilenced(false);
+  }
+  UiOverlays::Remove(this);
+}
 
 void HouseAdService::StartLoading() { readyAt_ = Time::UnscaledTime() + kLoadDelaySeconds; }
 
@@ -38,22 +46,32 @@ void HouseAdService::HideBanner() {
   bannerShown_ = false;
 }
 
+bool HouseAdService::Ready() const {
+  const double now = Time::UnscaledTime();
+  const bool spaced = lastShownAt_ < 0 || now - lastShownAt_ >= spacingSeconds_ - 1e-9;
+  return !interstitialShown_ && readyAt_ >= 0 && now >= readyAt_ && spaced;
+}
+
+void HouseAdService::SetInterstitialSpacing(double seconds) { spacingSeconds_ = std::max(0.0, seconds); }
+
 bool HouseAdService::IsInterstitialReady() const {
-  const bool ready = !interstitialShown_ && readyAt_ >= 0 && Time::UnscaledTime() >= readyAt_;
+  const bool ready = Ready();
   Log(ready ? "Ad: interstitial ready? yes" : "Ad: interstitial ready? no");
   return ready;
 }
 
 void HouseAdService::ShowInterstitial() {
-  const bool ready = !interstitialShown_ && readyAt_ >= 0 && Time::UnscaledTime() >= readyAt_;
-  if (!ready) {
+  if (!Ready()) {
     Log("Ad: show interstitial (not ready, ignored)");
     return;
   }
   Log("Ad: show interstitial");
   interstitialShown_ = true;
   interstitialShownAt_ = Time::UnscaledTime();
+  lastShownAt_ = interstitialShownAt_;
   readyAt_ = -1;
+  Time::SetSuspended(true);
+  AudioMix::SetSilenced(true);
   closePressed_ = false;
   ++cardsShown_;
 }
@@ -66,8 +84,18 @@ bool HouseAdService::CloseInterstitial() {
   if (!CanCloseInterstitial()) return false;
   Log("Ad: interstitial closed");
   interstitialShown_ = false;
+  Time::SetSuspended(false);
+  AudioMix::SetSilenced(false);
   StartLoading();  // the next card "loads" from now
   return true;
+}
+
+void HouseAdService::HandleKeys() {
+  if (!interstitialShown_) return;
+  const bool pressed = Input::GetKeyDown(Key::Return) || Input::GetKeyDown(Key::Escape);
+  Input::ConsumeKeyDown(Key::Return);
+  Input::ConsumeKeyDown(Key::Escape);
+  if (pressed && !CloseInterstitial()) Log("Ad: close not available yet");
 }
 
 int HouseAdService::CurrentBannerMessage() const {

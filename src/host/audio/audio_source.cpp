@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/audio/audio_clip.h"
+#include "host/audio/audio_mix.h"
 #include "host/audio/audio_system.h"
 
 namespace host {
@@ -14,7 +15,9 @@ bool SameParams(const VoiceParams& a, const VoiceParams& b) {
 
 }  // namespace
 
-VoiceParams AudioSource::MainParams() const { return {std::clamp(volume, 0.0f, 1.0f), pitch, loop, mute}; }
+VoiceParams AudioSource::MainParams() const {
+  return {std::clamp(volume, 0.0f, 1.0f) * AudioMix::Gain(bus), pitch, loop, mute};
+}
 
 void AudioSource::Play() {
   if (!clip || !isActiveAndEnabled()) return;
@@ -87,6 +90,7 @@ void AudioSource::Describe(FieldSink& out) const {
   out.Field("loop", loop);
   out.Field("playOnAwake", playOnAwake);
   out.Field("mute", mute);
+  out.Field("bus", static_cast<int>(bus));
   out.Field("isPlaying", isPlaying());
   out.Field("oneShotsPlayed", oneShotsPlayed_);
 }

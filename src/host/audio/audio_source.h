@@ -1,9 +1,11 @@
 #pragma once
 // A sound emitter on a scene object. The main clip plays with Play() (or by itself when the
 // object becomes active, with playOnAwake); PlayOneShot() overlaps extra sounds on top of it.
-// Mute, volume and pitch apply to everything the source plays, at once.
+// Mute, volume and pitch apply to everything the source plays, at once; the player's master
+// and bus volumes (AudioMix) scale the volume on its way to the backend.
 
 #include "host/audio/audio_backend.h"
+#include "host/audio/audio_mix.h"
 #include "host/core/component.h"
 
 namespace host {
@@ -19,6 +21,7 @@ class AudioSource final : public Component {
   bool loop = false;
   bool playOnAwake = true;          ///< play the main clip whenever the object becomes active
   bool mute = false;
+  AudioBus bus = AudioBus::Effects;  ///< which of the player's volume controls scales it
 
   void Play();   // (re)starts the main clip
   void PlayOneShot(const AudioClip* oneShot, float volumeScale = 1);

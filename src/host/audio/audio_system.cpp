@@ -31,7 +31,7 @@ void AudioSystem::Open(bool silent) {
       SetBackend(std::move(mixer));
       return;
     }
-    Log("Audio: no device could be opened; running silent");
+    LogWarning("Audio: no device could be opened; running silent");
   }
   SetBackend(nullptr);
 }

@@ -133,7 +133,7 @@ MixerAudioBackend::MixerAudioBackend() : state_(std::make_unique<State>()) {}
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open() {
   bool opened = OpenDevice();
   if (!opened) {
-    Log(fmt::format("Audio: no sound device ({}); using the dummy driver", SDL_GetError()));
+    LogWarning(fmt::format("Audio: no sound device ({}); using the dummy driver", SDL_GetError()));
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     opened = OpenDevice();
   }
@@ -143,7 +143,7 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open() {
   State& s = *backend->state_;
   s.silentChunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(s.silence.data()),
                                     static_cast<Uint32>(s.silence.size() * sizeof(int16_t)));
-  Log(fmt::format("Audio: {} device open", SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?"));
+  LogInfo(fmt::format("Audio: {} device open", SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?"));
   return backend;
 }
 

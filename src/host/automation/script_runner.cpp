@@ -87,7 +87,7 @@ void ScriptRunner::RegisterCoreCommands() {
   ScriptCommands::Register("expect-active", 2, "expect-active PATH true|false", ExpectActive);
   ScriptCommands::Register("expect-log-count", -1, "expect-log-count N LINE", ExpectLogCount);
   ScriptCommands::Register("log", -1, "log TEXT", [](const ScriptLine& l) {
-    Log("script: " + l.rest);
+    LogInfo("script: " + l.rest);
     return CommandOutcome::Done();
   });
 }
@@ -105,7 +105,7 @@ void ScriptRunner::Fail(const ScriptLine& line, const std::string& message) {
   failed_ = true;
   waiting_ = nullptr;
   next_ = script_.lines.size();
-  Log(fmt::format("script line {}: {}: {}", line.number, line.command, message));
+  LogError(fmt::format("script line {}: {}: {}", line.number, line.command, message));
   Quit(1);
 }
 

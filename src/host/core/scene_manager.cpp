@@ -26,7 +26,7 @@ std::unique_ptr<Scene> SceneManager::Build(std::string_view name) {
 Scene& SceneManager::LoadNow(std::string_view name) {
   auto scene = Build(name);
   if (!scene) {
-    Log(fmt::format("Scene '{}' is not registered", name));
+    LogError(fmt::format("Scene '{}' is not registered", name));
     scene = std::make_unique<Scene>(std::string(name));
   }
   current_.reset();  // the old scene's objects see OnDestroy before the new ones wake
@@ -39,7 +39,7 @@ std::shared_ptr<const SceneLoad> SceneManager::LoadSceneAsync(std::string_view n
   auto load = std::make_shared<SceneLoad>();
   load->sceneName = std::string(name);
   if (!Has(name)) {
-    Log(fmt::format("Scene '{}' couldn't be loaded because it is not registered", name));
+    LogError(fmt::format("Scene '{}' couldn't be loaded because it is not registered", name));
     return load;
   }
   requested_ = std::string(name);

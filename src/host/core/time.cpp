@@ -15,6 +15,7 @@ struct TimeState {
   double unscaledTime = 0.0;
   uint64_t frameCount = 0;
   bool inFixedStep = false;
+  bool suspended = false;
 };
 
 TimeState& state() {
@@ -40,13 +41,15 @@ double Time::UnscaledTime() { return state().unscaledTime; }
 uint64_t Time::FrameCount() { return state().frameCount; }
 float Time::MaximumDeltaTime() { return kMaximumDeltaTime; }
 bool Time::InFixedStep() { return state().inFixedStep; }
+void Time::SetSuspended(bool suspended) { state().suspended = suspended; }
+bool Time::Suspended() { return state().suspended; }
 
 void Time::Reset() { state() = TimeState{}; }
 
 void Time::BeginFrame(float unscaledSeconds) {
   TimeState& s = state();
   s.unscaledDeltaTime = unscaledSeconds;
-  s.deltaTime = std::min(unscaledSeconds * s.timeScale, kMaximumDeltaTime);
+  s.deltaTime = s.suspended ? 0.0f : std::min(unscaledSeconds * s.timeScale, kMaximumDeltaTime);
   s.gameTime += s.deltaTime;
   s.unscaledTime += unscaledSeconds;
   s.frameCount += 1;

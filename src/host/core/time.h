@@ -19,6 +19,11 @@ class Time {
   static uint64_t FrameCount();
   static float MaximumDeltaTime();            // cap on one frame's scaled time
   static bool InFixedStep();
+  // While suspended (a full-screen ad covers the game) no game time passes at all: frames run
+  // with a scaled time of 0, so no physics step, no delayed call and no timer moves on.
+  // Unscaled time goes on. The time scale is left alone for the game to keep.
+  static void SetSuspended(bool suspended);
+  static bool Suspended();
 
   static constexpr float kDefaultFixedDeltaTime = 0.02f;
   static constexpr float kMaximumDeltaTime = 1.0f / 3.0f;

@@ -58,6 +58,11 @@ struct InputState {
   int width = 1280;
   int height = 720;
   bool cursorVisible = true;
+
+  bool focused = true;
+  bool pendingFocused = true;
+  bool focusLost = false;
+  bool pendingFocusLost = false;  // kept even when focus comes back within the same frame
 };
 
 InputState& state() {
@@ -203,6 +208,9 @@ const std::vector<Touch>& Input::touches() { return state().touches; }
 bool Input::cursorVisible() { return state().cursorVisible; }
 void Input::SetCursorVisible(bool visible) { state().cursorVisible = visible; }
 std::string Input::inputString() { return state().typed; }
+bool Input::focusLostThisFrame() { return state().focusLost; }
+bool Input::hasFocus() { return state().focused; }
+void Input::ConsumeKeyDown(Key key) { state().down[Index(key)] = false; }
 
 void Input::PressKey(Key key) { state().pendingKeys.push_back({key, KeyEventKind::Press}); }
 void Input::ReleaseKey(Key key) { state().pendingKeys.push_back({key, KeyEventKind::Release}); }
@@ -218,6 +226,12 @@ void Input::TypeText(std::string_view utf8) { state().pendingTyped += utf8; }
 void Input::SetScreenSize(int width, int height) {
   state().width = std::max(1, width);
   state().height = std::max(1, height);
+}
+
+void Input::SetFocus(bool focused) {
+  InputState& s = state();
+  if (!focused && s.pendingFocused) s.pendingFocusLost = true;
+  s.pendingFocused = focused;
 }
 
 void Input::HoldAxis(std::string_view name, float value, float seconds) {
@@ -241,6 +255,9 @@ void Input::BeginFrame(float unscaledDeltaTime) {
     s.mouseDown[b] = s.pendingMouseHeld[b] && !s.mouseHeld[b];
     s.mouseHeld[b] = s.pendingMouseHeld[b];
   }
+  s.focusLost = s.pendingFocusLost;
+  s.pendingFocusLost = false;
+  s.focused = s.pendingFocused;
   s.typed = std::move(s.pendingTyped);
   s.pendingTyped.clear();
   UpdateKeyboardAxis(s, unscaledDeltaTime);

@@ -48,6 +48,13 @@ class Input {
   static bool cursorVisible();
   static void SetCursorVisible(bool visible);
   static std::string inputString();  // text typed this frame (UTF-8)
+  // The window lost the player's attention this frame (focus went elsewhere, or it was
+  // minimised). The game pauses on it; nothing resumes by itself when focus comes back.
+  static bool focusLostThisFrame();
+  static bool hasFocus();
+  // A key that something above the game (a full-screen ad) has answered: it reads as not
+  // pressed for the rest of the frame.
+  static void ConsumeKeyDown(Key key);
 
   // --- what the platform and scripts feed (applied at the next BeginFrame) ---
   static void PressKey(Key key);
@@ -58,6 +65,7 @@ class Input {
   static void TouchEvent(int fingerId, TouchPhase phase, Vec2 position);
   static void TypeText(std::string_view utf8);
   static void SetScreenSize(int width, int height);
+  static void SetFocus(bool focused);
   // Holds a named axis at a value for the given unscaled seconds (scripts: "hold Vertical 1 5").
   static void HoldAxis(std::string_view name, float value, float seconds);
   static std::optional<float> HeldAxis(std::string_view name);  // for VirtualInput and GetAxis

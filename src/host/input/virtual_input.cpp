@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "host/core/time.h"
 #include "host/input/input.h"
@@ -10,16 +11,15 @@
 namespace host {
 namespace {
 
-struct Axis {
-  float value = 0.0f;
-};
-
 struct VirtualState {
   std::array<bool, static_cast<size_t>(VirtualInput::Control::Count)> held{};
   float controllerHorizontal = 0.0f;
   float controllerVertical = 0.0f;
-  Axis horizontal;
-  Axis vertical;
+  float steeringRamp = 0.0f;  // the digital sources' ramp, before the centre easing
+  float throttleRamp = 0.0f;
+  float horizontal = 0.0f;
+  float vertical = 0.0f;
+  float sensitivity = 1.0f;
 };
 
 VirtualState& state() {
@@ -32,29 +32,19 @@ bool Held(VirtualInput::Control control) { return state().held[static_cast<size_
 // -1, 0 or 1 from a pair of opposite buttons.
 float Digital(bool negative, bool positive) { return (positive ? 1.0f : 0.0f) - (negative ? 1.0f : 0.0f); }
 
-// Where an axis wants to go: a script hold wins; otherwise the digital sources (keys and on-screen
-// controls) and the controller stick add up.
-float Target(std::string_view name, float digital, float analogue) {
+// A script hold wins over the keys and on-screen controls and ramps the same way.
+float RampTarget(std::string_view name, float digital) {
   if (auto held = Input::HeldAxis(name)) return math::Clamp(*held, -1.0f, 1.0f);
-  return math::Clamp(digital + analogue, -1.0f, 1.0f);
+  return digital;
 }
 
-// Rises towards a pressed direction at kSensitivity per second, snaps through zero when the
-// direction reverses and falls back to rest at kGravity per second.
-void Smooth(Axis& axis, float target, float seconds) {
-  if (target != 0.0f) {
-    if (target * axis.value < 0.0f) axis.value = 0.0f;
-    axis.value = math::MoveTowards(axis.value, target, VirtualInput::kSensitivity * seconds);
-  } else {
-    axis.value = math::MoveTowards(axis.value, 0.0f, VirtualInput::kGravity * seconds);
-  }
-}
+float EaseAtCentre(float ramp) { return std::copysign(ramp * ramp, ramp); }
 
 }  // namespace
 
 float VirtualInput::GetAxis(std::string_view name) {
-  if (name == "Horizontal") return state().horizontal.value;
-  if (name == "Vertical") return state().vertical.value;
+  if (name == "Horizontal") return state().horizontal;
+  if (name == "Vertical") return state().vertical;
   return 0.0f;
 }
 
@@ -70,6 +60,12 @@ void VirtualInput::SetControllerAxes(float horizontal, float vertical) {
   state().controllerVertical = math::Clamp(vertical, -1.0f, 1.0f);
 }
 
+void VirtualInput::SetSteeringSensitivity(float factor) {
+  state().sensitivity = math::Clamp(factor, kMinSensitivity, kMaxSensitivity);
+}
+
+float VirtualInput::SteeringSensitivity() { return state().sensitivity; }
+
 void VirtualInput::Update(float unscaledDeltaTime) {
   VirtualState& s = state();
   const bool left = Input::GetKey(Key::Left) || Input::GetKey(Key::A) || Held(Control::SteerLeft);
@@ -77,8 +73,11 @@ void VirtualInput::Update(float unscaledDeltaTime) {
   const bool up = Input::GetKey(Key::Up) || Input::GetKey(Key::W) || Held(Control::Accelerate);
   const bool down = Input::GetKey(Key::Down) || Input::GetKey(Key::S) || Held(Control::Brake);
   const float seconds = std::max(0.0f, unscaledDeltaTime);
-  Smooth(s.horizontal, Target("Horizontal", Digital(left, right), s.controllerHorizontal), seconds);
-  Smooth(s.vertical, Target("Vertical", Digital(down, up), s.controllerVertical), seconds);
+  s.steeringRamp = kSteeringRamp.Scaled(s.sensitivity)
+                       .Step(s.steeringRamp, RampTarget("Horizontal", Digital(left, right)), seconds);
+  s.throttleRamp = kThrottleRamp.Step(s.throttleRamp, RampTarget("Vertical", Digital(down, up)), seconds);
+  s.horizontal = math::Clamp(EaseAtCentre(s.steeringRamp) + s.controllerHorizontal, -1.0f, 1.0f);
+  s.vertical = math::Clamp(s.throttleRamp + s.controllerVertical, -1.0f, 1.0f);
 }
 
 void VirtualInput::Reset() { state() = VirtualState{}; }

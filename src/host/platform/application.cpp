@@ -13,6 +13,7 @@
 #include "host/platform/data_folder.h"
 #include "host/platform/frame_watchdog.h"
 #include "host/platform/platform.h"
+#include "host/settings/settings.h"
 #include "host/store/key_value_store.h"
 #include "host/store/wall_clock.h"
 
@@ -49,7 +50,7 @@ std::unique_ptr<PlatformBackend> Application::OpenBackend(const AppOptions& opti
   if (wanted == Backend::Auto) wanted = DisplayAvailable() ? Backend::Window : Backend::Headless;
   if (wanted != Backend::Headless && graphicalFactory()) {
     if (auto backend = graphicalFactory()(wanted); backend && backend->Open(options)) return backend;
-    Log(fmt::format("The {} backend could not start; running headless",
+    LogWarning(fmt::format("The {} backend could not start; running headless",
                     wanted == Backend::Window ? "window" : "offscreen"));
   }
   auto headless = std::make_unique<HeadlessBackend>();
@@ -82,7 +83,7 @@ bool Application::RunFrame(long index, FrameWatchdog* watchdog) {
   if (!watchdog) return true;
   const std::optional<std::string> overLimit = watchdog->FrameEnded(index, seconds);
   if (!overLimit) return true;
-  Log(*overLimit);
+  LogError(*overLimit);
   Platform::Quit(1);
   return false;
 }
@@ -97,11 +98,13 @@ int Application::Run() {
   engine_.AddModule(*backend_);
   // The driving axes follow the input the backend has just applied.
   AddModule(std::make_unique<VirtualInputModule>());
+  AddModule(std::make_unique<SettingsModule>());
+  Settings::Apply();  // the resets above cleared the sensitivity
   registrar_(engine_.scenes());
   for (auto& hook : readyHooks_) hook(*this);
 
   if (!engine_.scenes().Has(options_.scene)) {
-    Log(fmt::format("Unknown scene '{}'", options_.scene));
+    LogError(fmt::format("Unknown scene '{}'", options_.scene));
     return 2;
   }
   engine_.scenes().LoadNow(options_.scene);

@@ -23,7 +23,7 @@ double FrameWatchdog::SteadySeconds() {
 }
 
 void FrameWatchdog::LogAndExit(const std::string& line) {
-  Log(line);
+  LogError(line);
   std::fflush(stdout);
   std::fflush(stderr);
   std::_Exit(1);  // the main thread is inside the stalled frame; nothing can unwind it

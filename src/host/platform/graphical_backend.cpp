@@ -31,17 +31,17 @@ bool GraphicalBackend::Open(const AppOptions& options) {
   std::string error;
   context_ = GlContext::Create(ContextOptions(options), error);
   if (!context_) {
-    Log("graphics: " + error);
+    LogError("graphics: " + error);
     return false;
   }
   renderer_ = GlRenderer::Create(error);
   if (!renderer_) {
-    Log("graphics: " + error);
+    LogError("graphics: " + error);
     context_.reset();
     return false;
   }
   FrameOutput::SetDrawn(true);
-  Log(fmt::format("graphics: {} on {}", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
+  LogInfo(fmt::format("graphics: {} on {}", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
                   reinterpret_cast<const char*>(glGetString(GL_RENDERER))));
   int width = 0, height = 0;
   context_->DrawableSize(width, height);

@@ -18,7 +18,7 @@ CommandOutcome ScreenshotCommand(const ScriptLine& line) {
   const std::filesystem::path file = line.args[0];
   if (!Screenshots::CaptureAvailable()) {
     // Headless runs draw nothing; the script goes on so the same script serves both.
-    Log("screenshot " + file.string() + " skipped: this run draws no pictures");
+    LogInfo("screenshot " + file.string() + " skipped: this run draws no pictures");
     return CommandOutcome::Done();
   }
   if (!GraphicalBackend::drawing()) return CommandOutcome::Fail("screenshot while drawing is off");

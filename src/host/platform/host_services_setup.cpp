@@ -9,6 +9,7 @@
 #include "host/core/engine.h"
 #include "host/core/services.h"
 #include "host/platform/application.h"
+#include "host/settings/settings.h"
 #include "host/ui/frame_rate_overlay.h"
 #include "host/ui/text_input.h"
 #include "host/ui/ui_modules.h"
@@ -22,7 +23,9 @@ class HostServicesModule final : public EngineModule {
  public:
   HostServicesModule(bool ads, bool silent) {
     if (ads) {
-      ads_ = std::make_unique<HouseAdService>();
+      auto house = std::make_unique<HouseAdService>();
+      houseAds_ = house.get();
+      ads_ = std::move(house);
     } else {
       ads_ = std::make_unique<NoAdService>();
     }
@@ -31,14 +34,20 @@ class HostServicesModule final : public EngineModule {
   }
   ~HostServicesModule() override {
     if (Services::Find<AdService>() == ads_.get()) Services::Provide<AdService>(nullptr);
+    Settings::SetFrameRateHook(nullptr);  // the read-out goes with the application
     AudioSystem::Close();
     TextInput::Reset();
+  }
+  // After the backend has applied the frame's input, before the game reads it.
+  void BeginFrame() override {
+    if (houseAds_) houseAds_->HandleKeys();
   }
   HostServicesModule(const HostServicesModule&) = delete;
   HostServicesModule& operator=(const HostServicesModule&) = delete;
 
  private:
   std::unique_ptr<AdService> ads_;
+  HouseAdService* houseAds_ = nullptr;
 };
 
 // Events must run after the backend has read the frame's input, painting before it renders.
@@ -56,7 +65,11 @@ void InstallHostServices(Application& application) {
     // The backend is open by now: headless runs stay silent.
     const bool silent = std::string_view(app.backendName()) == "headless";
     app.AddModule(std::make_unique<HostServicesModule>(app.options().ads, silent));
-    app.AddModule(std::make_unique<FrameRateOverlay>(app.frameStats()));
+    auto overlay = std::make_unique<FrameRateOverlay>(app.frameStats());
+    // The "show frame rate" setting shows it from the start and whenever it changes; F3 still toggles.
+    FrameRateOverlay* readOut = overlay.get();
+    Settings::SetFrameRateHook([readOut](bool shown) { readOut->SetVisible(shown); });
+    app.AddModule(std::move(overlay));
   });
 }
 

@@ -84,6 +84,23 @@ int SdlInputTranslator::ReleaseFinger(int64_t sdlFinger) {
   return id;
 }
 
+// A window that loses focus, is minimised or hidden no longer has the player's attention.
+void SdlInputTranslator::HandleWindow(uint8_t windowEvent) {
+  switch (windowEvent) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+      Input::SetFocus(false);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_RESTORED:
+      Input::SetFocus(true);
+      break;
+    default:
+      break;
+  }
+}
+
 void SdlInputTranslator::Handle(const SDL_Event& e) {
   switch (e.type) {
     case SDL_KEYDOWN:
@@ -94,6 +111,9 @@ void SdlInputTranslator::Handle(const SDL_Event& e) {
       }
       break;
     }
+    case SDL_WINDOWEVENT:
+      HandleWindow(e.window.event);
+      break;
     case SDL_TEXTINPUT:
       Input::TypeText(e.text.text);
       break;

@@ -1,7 +1,7 @@
 #pragma once
 // SDL events into the engine's Input: keys, text, the mouse (origin bottom-left, in drawable
-// pixels), fingers as touches, and a left-button drag as one emulated touch so touch controls
-// work with a mouse on the desktop.
+// pixels), fingers as touches, a left-button drag as one emulated touch so touch controls
+// work with a mouse on the desktop, and the window losing focus or being minimised.
 
 #include <cstdint>
 #include <map>
@@ -17,6 +17,7 @@ class SdlInputTranslator {
   void Handle(const SDL_Event& event);
 
  private:
+  void HandleWindow(uint8_t windowEvent);
   int AcquireFinger(int64_t sdlFinger);
   int ReleaseFinger(int64_t sdlFinger);
   float PixelX(float windowX) const;

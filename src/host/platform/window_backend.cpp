@@ -11,6 +11,7 @@
 #include "host/platform/platform.h"
 #include "host/render/gl/gl_renderer.h"
 #include "host/render/quality_settings.h"
+#include "host/settings/settings.h"
 
 namespace host {
 
@@ -19,8 +20,10 @@ bool WindowBackend::Open(const AppOptions& options) {
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   if (!GraphicalBackend::Open(options)) return false;
   UpdateSizes();
+  controllers_ = std::make_unique<SdlControllers>();
+  settingFullscreen_ = Settings::Current().fullscreen;
   Platform::SetUrlOpener([](std::string_view url) {
-    if (SDL_OpenURL(std::string(url).c_str()) != 0) Log(std::string("cannot open ") + std::string(url));
+    if (SDL_OpenURL(std::string(url).c_str()) != 0) LogWarning(std::string("cannot open ") + std::string(url));
   });
   lastCounter_ = 0;
   return true;
@@ -28,6 +31,7 @@ bool WindowBackend::Open(const AppOptions& options) {
 
 void WindowBackend::Close() {
   Platform::SetUrlOpener(nullptr);
+  controllers_.reset();
   GraphicalBackend::Close();
 }
 
@@ -63,12 +67,19 @@ void WindowBackend::PumpEvents() {
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) {
       closeRequested_ = true;
-    } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-      UpdateSizes();
+    } else if (event.type == SDL_WINDOWEVENT) {
+      HandleWindowEvent(event);
     } else {
       translator_.Handle(event);
+      if (controllers_) controllers_->Handle(event);
     }
   }
+  if (controllers_) controllers_->ApplyAxes();
+}
+
+void WindowBackend::HandleWindowEvent(const SDL_Event& event) {
+  if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateSizes();
+  translator_.Handle(event);  // focus and minimising
 }
 
 void WindowBackend::ApplyCursor() {
@@ -82,11 +93,23 @@ void WindowBackend::ApplySwapInterval() {
   // SDL knows "off" and "every blank"; a count of 2 waits for every blank too.
   const int wanted = QualitySettings::vSyncCount() > 0 ? 1 : 0;
   if (wanted == appliedSwapInterval_) return;
-  if (!context().SetSwapInterval(wanted)) Log("v-sync setting declined by the driver");
+  if (!context().SetSwapInterval(wanted)) LogWarning("v-sync setting declined by the driver");
   appliedSwapInterval_ = wanted;
 }
 
+// The settings panel can switch fullscreen while the game runs; the window follows.
+// Only a change of the setting moves the window: --fullscreen on the command line holds until then.
+void WindowBackend::ApplyWindowMode() {
+  const bool wanted = Settings::Current().fullscreen;
+  if (wanted == settingFullscreen_) return;
+  settingFullscreen_ = wanted;
+  if (SDL_SetWindowFullscreen(context().window(), wanted ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    LogWarning(std::string("fullscreen could not be switched: ") + SDL_GetError());
+  }
+}
+
 void WindowBackend::BeginFrame() {
+  ApplyWindowMode();
   PumpEvents();
   Input::BeginFrame(Time::UnscaledDeltaTime());
   ApplyCursor();

@@ -1,11 +1,14 @@
 #pragma once
 // The desktop window: SDL2 with an OpenGL 3.3 context, v-sync from the quality settings,
-// resizing, fullscreen. Each frame it feeds SDL's events to Input, applies the pointer's
+// resizing, fullscreen. Each frame it feeds SDL's events to Input (keys, pointer, touches,
+// game controllers, the window losing focus or being minimised), applies the pointer's
 // visibility and measures the frame's length on the real clock.
 
 #include <cstdint>
+#include <memory>
 
 #include "host/platform/graphical_backend.h"
+#include "host/platform/sdl_controllers.h"
 #include "host/platform/sdl_input.h"
 
 namespace host {
@@ -28,15 +31,19 @@ class WindowBackend final : public GraphicalBackend {
 
  private:
   void PumpEvents();
+  void HandleWindowEvent(const SDL_Event& event);
   void UpdateSizes();
   void ApplyCursor();
   void ApplySwapInterval();
+  void ApplyWindowMode();
 
   SdlInputTranslator translator_;
+  std::unique_ptr<SdlControllers> controllers_;
   bool closeRequested_ = false;
   uint64_t lastCounter_ = 0;
   int appliedSwapInterval_ = -1;
   int cursorShown_ = -1;
+  bool settingFullscreen_ = false;  // the fullscreen setting the window last followed
 };
 
 }  // namespace host

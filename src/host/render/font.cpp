@@ -22,11 +22,11 @@ const Font& Font::Default() {
   static const std::unique_ptr<Font> font = [] {
     const std::optional<std::string> file = FindTypefaceFile();
     if (!file) {
-      Log(std::string("font missing: neither fontconfig nor ") + kDebianTypefaceFile + " has " + kTypefaceFamily);
+      LogWarning(std::string("font missing: neither fontconfig nor ") + kDebianTypefaceFile + " has " + kTypefaceFamily);
       return Load("");
     }
     auto loaded = Load(*file);
-    if (!loaded->valid()) Log("font unreadable: " + *file);
+    if (!loaded->valid()) LogWarning("font unreadable: " + *file);
     return loaded;
   }();
   return *font;

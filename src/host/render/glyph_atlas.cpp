@@ -11,6 +11,7 @@ namespace {
 
 // What the game writes: Latin text with accents, typographic punctuation, the euro sign,
 // arrows and a few shapes for icons.
+// In ascending order: glyphs are looked up by binary search.
 std::vector<char32_t> GameCodepoints(char32_t limit) {
   std::vector<char32_t> cps;
   auto range = [&](char32_t from, char32_t to) {
@@ -21,11 +22,13 @@ std::vector<char32_t> GameCodepoints(char32_t limit) {
   range(0x2013, 0x2026);
   range(0x20AC, 0x20AC);
   range(0x2190, 0x2193);
+  range(0x2212, 0x2212);  // minus, on the settings panel's step buttons
   range(0x25A0, 0x25A1);
   range(0x25B2, 0x25BA);
   range(0x25BC, 0x25C4);
   range(0x25CF, 0x25CF);
   range(0x2605, 0x2606);
+  range(0x2699, 0x2699);  // gear, the settings button
   range(0x2713, 0x2717);
   range(0xFFFD, 0xFFFD);
   return cps;

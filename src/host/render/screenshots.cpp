@@ -50,7 +50,7 @@ void Screenshots::TakeDue(Renderer& renderer, double unscaledNow) {
     if (!read) read = renderer.ReadPixels(image);
     if (read && WritePng(it->file, image)) {
       ++state().written;
-      Log("screenshot written: " + it->file.string());
+      LogInfo("screenshot written: " + it->file.string());
     }
     it = pending.erase(it);
   }

@@ -71,7 +71,7 @@ void RemoveEmptyJournal(const fs::path& file) {
 }
 
 std::unique_ptr<KeyValueStore> InMemoryBecause(const fs::path& folder, std::string_view reason) {
-  Log(fmt::format("Progress store cannot use the data folder {} ({}); progress is kept in memory and will not be saved",
+  LogWarning(fmt::format("Progress store cannot use the data folder {} ({}); progress is kept in memory and will not be saved",
                   folder.string(), reason));
   return std::make_unique<MemoryStore>();
 }
@@ -91,7 +91,7 @@ std::unique_ptr<KeyValueStore> OpenStoreInFolder(const fs::path& folder, const S
     std::string whyNot;
     const auto movedTo = MoveAside(file, &whyNot);
     if (!movedTo) return InMemoryBecause(folder, whyNot);
-    Log(fmt::format("Progress store {} is not a valid store ({}); moved it to {} and started a fresh store",
+    LogWarning(fmt::format("Progress store {} is not a valid store ({}); moved it to {} and started a fresh store",
                     file.string(), attempt.reason, movedTo->string()));
     attempt = SqliteStore::TryOpen(file, options);
   }
@@ -101,7 +101,7 @@ std::unique_ptr<KeyValueStore> OpenStoreInFolder(const fs::path& folder, const S
     if (!hadJournal) RemoveEmptyJournal(file);
     auto readOnly = SqliteStore::TryOpenReadOnly(file);
     if (readOnly.store) {
-      Log(fmt::format("Progress store {} can be read but not written ({}); progress will not be kept until the "
+      LogWarning(fmt::format("Progress store {} can be read but not written ({}); progress will not be kept until the "
                       "folder is writable",
                       file.string(), attempt.reason));
       return std::move(readOnly.store);

@@ -211,7 +211,7 @@ bool Configure(Opening& open, const fs::path& file, bool empty) {
     return open.FailWith(rc, "cannot switch to the write-ahead journal");
   }
   if (mode.empty() || mode[0].empty() || mode[0][0] != "wal") {
-    Log(fmt::format("Progress store {}: write-ahead journal unavailable, using a rollback journal", file.string()));
+    LogWarning(fmt::format("Progress store {}: write-ahead journal unavailable, using a rollback journal", file.string()));
   }
   // FULL: each commit syncs the journal, so a saved value also outlives a power cut, not just
   // a killed process. The game writes a handful of keys per player action; the sync is cheap.
@@ -308,7 +308,7 @@ std::optional<SqliteStore::Stored> SqliteStore::Read(std::string_view key) const
   const int rc = sqlite3_step(select_);
   if (rc == SQLITE_DONE) return std::nullopt;
   if (rc != SQLITE_ROW) {
-    Log(fmt::format("Progress store could not read '{}': {}", key, sqlite3_errmsg(db_)));
+    LogError(fmt::format("Progress store could not read '{}': {}", key, sqlite3_errmsg(db_)));
     return std::nullopt;
   }
   const int intType = sqlite3_column_type(select_, 0);
@@ -317,7 +317,7 @@ std::optional<SqliteStore::Stored> SqliteStore::Read(std::string_view key) const
   if (intType == SQLITE_NULL && textType == SQLITE_TEXT) return Stored{ColumnText(select_, 1)};
   const std::string_view type = TypeName(intType != SQLITE_NULL ? intType : textType);
   if (reportedRows_.insert(std::string(key)).second) {
-    Log(fmt::format("Progress store {}: '{}' holds a {} this version cannot read; it reads as the default and the "
+    LogWarning(fmt::format("Progress store {}: '{}' holds a {} this version cannot read; it reads as the default and the "
                     "row is left as it is",
                     file_.string(), key, type));
   }
@@ -359,7 +359,7 @@ bool SqliteStore::Run(const char* sql) { return sqlite3_exec(db_, sql, nullptr, 
 void SqliteStore::ReportUnsaved(std::string_view what) {
   if (reportedUnsaved_) return;
   reportedUnsaved_ = true;
-  Log(fmt::format("Progress store could not save {} to {}: {}; progress is kept for this session only and will not "
+  LogError(fmt::format("Progress store could not save {} to {}: {}; progress is kept for this session only and will not "
                   "be saved until the folder can be written",
                   what, file_.string(), sqlite3_errmsg(db_)));
 }

@@ -32,6 +32,8 @@ class Button final : public Selectable {
   DL_COMPONENT(Button)
  public:
   ButtonClickedEvent onClick;
+  bool cancel = false;  ///< Escape (a controller's B) presses it while it can be reached: "back", "close"
+  bool submit = false;  ///< Enter presses it while no other button has the focus, and from a text field: "save", "quit"
 
   // Runs the bound actions when the button is interactable; false (and nothing runs) otherwise.
   bool Click();

@@ -21,6 +21,7 @@ struct ColorBlock {
 class Selectable : public Component {
  public:
   bool interactable = true;  ///< false: shown greyed, presses do nothing
+  bool navigable = true;     ///< false: the keyboard and controller focus passes it by (a HUD button)
   ColorBlock colors;
   Ref<Graphic> targetGraphic;  ///< tinted by the states; found on the own object when unset
 

@@ -60,7 +60,7 @@ CommandOutcome TryClick(const ScriptLine& line) {
   const std::string path = Unquoted(line.rest);
   if (!scene->FindByPath(path)) return CommandOutcome::Fail(fmt::format("no object at path '{}'", path));
   const std::string refusal = ClickAtPath(*scene, path);
-  if (!refusal.empty()) Log("UI: click refused: " + refusal);
+  if (!refusal.empty()) LogWarning("UI: click refused: " + refusal);
   return CommandOutcome::Done();
 }
 

@@ -9,7 +9,9 @@ namespace host {
 
 void UiEventModule::BeginFrame() {
   Scene* scene = SceneManager::Current().current();
-  if (scene && scene->isLive()) events_.Process(*scene);
+  if (!scene || !scene->isLive()) return;
+  events_.Process(*scene);
+  focus_.Process(*scene);
 }
 
 void UiPaintModule::Render(Scene& scene) {

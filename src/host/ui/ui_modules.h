@@ -5,6 +5,7 @@
 
 #include "host/core/engine.h"
 #include "host/ui/event_system.h"
+#include "host/ui/keyboard_focus.h"
 
 namespace host {
 
@@ -12,9 +13,11 @@ class UiEventModule final : public EngineModule {
  public:
   void BeginFrame() override;
   EventSystem& events() { return events_; }
+  KeyboardFocus& focus() { return focus_; }
 
  private:
   EventSystem events_;
+  KeyboardFocus focus_;
   const Scene* lastScene_ = nullptr;
 };
 

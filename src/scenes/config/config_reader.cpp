@@ -15,7 +15,7 @@ std::optional<toml::table> ConfigReader::Parse(std::string_view tomlText) const 
   try {
     return toml::parse(tomlText);
   } catch (const toml::parse_error& error) {
-    host::Log(fmt::format("{} cannot be read ({}); using the built-in values", what_, error.description()));
+    host::LogWarning(fmt::format("{} cannot be read ({}); using the built-in values", what_, error.description()));
     return std::nullopt;
   }
 }
@@ -25,7 +25,7 @@ ConfigSection ConfigReader::Section(const toml::table& root, std::string_view na
 }
 
 void ConfigReader::Reject(std::string_view section, std::string_view key, std::string_view why) const {
-  host::Log(fmt::format("{}: '{}.{}' {}; keeping the built-in value", what_, section, key, why));
+  host::LogWarning(fmt::format("{}: '{}.{}' {}; keeping the built-in value", what_, section, key, why));
 }
 
 void ConfigSection::ReadNumber(std::string_view key, float& value) const { ReadFloat(key, value, false, kLargest); }
@@ -90,7 +90,7 @@ const toml::table& TableOrEmpty(const toml::table& root, std::string_view name) 
 std::optional<std::string> ReadDataFile(const std::filesystem::path& file, std::string_view what) {
   std::ifstream in(file);
   if (!in) {
-    host::Log(fmt::format("{} '{}' is missing; using the built-in values", what, file.string()));
+    host::LogWarning(fmt::format("{} '{}' is missing; using the built-in values", what, file.string()));
     return std::nullopt;
   }
   std::stringstream text;

@@ -30,7 +30,7 @@ struct FlowLayout {
   float pauseButton = 88;   ///< side of the square pause button
   float minimap = 232;      ///< side of the square minimap
   float cardWidth = 470;    ///< the pause card
-  float cardHeight = 430;
+  float cardHeight = 530;
   float buttonWidth = 360;
   float buttonHeight = 82;
   float buttonGap = 18;

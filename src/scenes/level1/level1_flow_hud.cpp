@@ -53,6 +53,7 @@ host::Button& BuildPauseButton(const FlowUi& ui, host::SceneObject& canvas) {
   const float inset = ui.layout.margin + side / 2;
   host::Button& button = ui.Action(canvas, "PauseButton", anchors::kTopRight, {-inset, -inset}, {side, side}, "",
                                    ui.palette.panel);
+  button.navigable = false;  // Escape pauses; arrow keys steer while it is on screen
   // Two upright bars read as "pause" in any language.
   for (float x : {-side * 0.14f, side * 0.14f}) {
     ui.Card(button.gameObject(), x < 0 ? "BarLeft" : "BarRight", anchors::kCenter, {x, 0},

@@ -3,9 +3,11 @@
 #include "host/core/scene.h"
 #include "host/ui/button.h"
 #include "host/ui/image.h"
+#include "host/ui/settings_panel.h"
 #include "host/ui/text.h"
 #include "host/ui/ui_builder.h"
 #include "scenes/level1/level1_flow_flash.h"
+#include "scenes/ui_kit/settings_panel_view.h"
 
 namespace scenes {
 
@@ -32,7 +34,18 @@ PauseMenuWidgets BuildPauseMenuPanel(const FlowUi& ui) {
       &ui.Action(card, "Restart", kTop, {0, first - step - l.buttonHeight / 2}, size, "RESTART", ui.palette.raised);
   widgets.exit =
       &ui.Action(card, "Exit", kTop, {0, first - 2 * step - l.buttonHeight / 2}, size, "MAIN MENU", ui.palette.raised);
+  widgets.settings =
+      &ui.Action(card, "Settings", kTop, {0, first - 3 * step - l.buttonHeight / 2}, size, "SETTINGS", ui.palette.raised);
   panel.SetActive(false);
+
+  const SettingsPanelLook look{ui.palette.dim,    Opaque(ui.palette.panel), ui.palette.raised, ui.palette.sand,
+                               ui.palette.text,   ui.palette.edge,          ui.palette.accent, ui.palette.sand,
+                               {l.cornerRadius * 0.5f, 26, ui.palette.text, {0.78f, 0.78f, 0.78f, 1}},
+                               l.cornerRadius};
+  widgets.settingsPanel = &BuildSettingsPanel(ui, canvas, look);
+  host::SettingsPanel* settingsPanel = widgets.settingsPanel;
+  const host::Ref<host::SettingsPanel> handle(settingsPanel);
+  widgets.settings->onClick.AddListener([handle] { if (auto* p = handle.Get()) p->Open(); }, "SettingsPanel.Open");
   return widgets;
 }
 

@@ -5,6 +5,10 @@
 
 #include "scenes/level1/level1_flow_widgets.h"
 
+namespace host {
+class SettingsPanel;
+}
+
 namespace scenes {
 
 struct PauseMenuWidgets {
@@ -12,6 +16,8 @@ struct PauseMenuWidgets {
   host::Button* resume = nullptr;
   host::Button* restart = nullptr;
   host::Button* exit = nullptr;
+  host::Button* settings = nullptr;
+  host::SettingsPanel* settingsPanel = nullptr;  ///< over the pause card, opened by `settings`
 };
 
 PauseMenuWidgets BuildPauseMenuPanel(const FlowUi& ui);

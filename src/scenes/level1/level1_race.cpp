@@ -111,7 +111,7 @@ void BuildLevel1Race(host::Scene& scene, Level1Refs& refs) {
   RaceObjects o;
   o.gates = BuildRaceGates(scene, *refs.layout, config);
   o.hud = BuildRaceHud(ui, config, canvas, race::checkpointDistance::survivalRace);
-  o.controls = BuildDriveControls(ui, config.hud, canvas);
+  o.controls = BuildDriveControls(ui, config.hud, canvas, o.hud.points);
   o.results = BuildResultsPanel(ui, config, canvas);
   host::Material& arrowLook = SharedMaterial(scene, "Direction Arrow", flow.palette.accent);
   arrowLook.specular = 0.35f;  // lit, so its faces shade apart and show its turn

@@ -6,6 +6,7 @@
 #include "host/ui/image.h"
 #include "host/ui/rect_transform.h"
 #include "host/ui/text.h"
+#include "host/ui/touch_controls_layout.h"
 #include "host/ui/touch_drive_controls.h"
 #include "host/ui/ui_builder.h"
 
@@ -33,7 +34,8 @@ host::RectTransform& Control(const FlowUi& ui, host::SceneObject& parent, const 
 
 }  // namespace
 
-DriveControls BuildDriveControls(const FlowUi& ui, const RaceHudLayout& layout, host::SceneObject& canvas) {
+DriveControls BuildDriveControls(const FlowUi& ui, const RaceHudLayout& layout, host::SceneObject& canvas,
+                                 host::SceneObject* centrePiece) {
   const float side = layout.control;
   const float m = ui.layout.margin;
   const float near = m + side / 2;
@@ -51,6 +53,17 @@ DriveControls BuildDriveControls(const FlowUi& ui, const RaceHudLayout& layout, 
   reader.brake = &Control(ui, pedals, "Brake", {1, 0}, {-far, near}, side, "\u25BC", "BRAKE", ui.palette.muted);
   reader.accelerate =
       &Control(ui, pedals, "Accelerate", {1, 0}, {-near, near}, side, "\u25B2", "GAS", ui.palette.accent);
+
+  // The player's hand, size and opacity, and the screen's width, move them from here on.
+  auto& fit = root.AddComponent<host::TouchControlsLayout>();
+  fit.steerLeft = reader.steerLeft;
+  fit.steerRight = reader.steerRight;
+  fit.brake = reader.brake;
+  fit.accelerate = reader.accelerate;
+  fit.side = side;
+  fit.margin = m;
+  fit.gap = kGap;
+  if (centrePiece) fit.centrePiece = &host::RectOf(*centrePiece);
   return {&root, &pedals};
 }
 

@@ -17,6 +17,8 @@ struct DriveControls {
   host::SceneObject* mobileController = nullptr;
 };
 
-DriveControls BuildDriveControls(const FlowUi& ui, const RaceHudLayout& layout, host::SceneObject& canvas);
+// `centrePiece` (the speed cluster) is kept clear of the controls on narrow screens.
+DriveControls BuildDriveControls(const FlowUi& ui, const RaceHudLayout& layout, host::SceneObject& canvas,
+                                 host::SceneObject* centrePiece = nullptr);
 
 }  // namespace scenes

@@ -54,6 +54,7 @@ struct Grid {
     RaceVehicleSpec spec{.name = name, .tag = tag, .slot = &slot,
                          .tuning = &tuning, .paint = paint, .splitPaintedParts = split, .player = player,
                          .circuit = refs.circuit.Get(), .targets = &targets, .autopilot = player && autopilot,
+                         .roadWidth = refs.layout->config.road.width,
                          .wheelLayer = refs.wheelLayer};
     return BuildRaceVehicle(scene, spec);
   }

@@ -18,6 +18,7 @@
 #include "vehicle/car_ai_control.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/car_user_control.h"
+#include "vehicle/vehicle_rescue.h"
 #include "vehicle/wall_scrape.h"
 #include "vehicle/waypoint_progress_tracker.h"
 
@@ -28,6 +29,8 @@ using host::Vec3;
 namespace qb = quad_bike;
 
 constexpr float kGravity = 9.81f;
+// A bike this far beyond the road's edge is off it for the rescue (the verge and the fence line).
+constexpr float kRescueMargin = 3.0f;
 
 // The chassis box: the frame and fenders, from just above the wheel hubs to the seat.
 constexpr float kChassisBottom = 0.29f;  // model space, metres above the ground
@@ -130,6 +133,11 @@ void BuildDrivers(host::Scene& scene, const RaceVehicleSpec& spec, RaceVehicle& 
 
   // Looks for the drivers above, so it comes after them.
   v.root->AddComponent<race::GridHold>();
+
+  v.rescue = &v.root->AddComponent<vehicle::VehicleRescue>();
+  v.rescue->circuit = spec.circuit;
+  v.rescue->respondsToResetKey = spec.player;
+  if (spec.roadWidth > 0) v.rescue->offRoadDistance = 0.5f * spec.roadWidth + kRescueMargin;
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ class CarController;
 class CarUserControl;
 class WaypointCircuit;
 class WaypointProgressTracker;
+class VehicleRescue;
 }  // namespace vehicle
 
 namespace scenes {
@@ -38,6 +39,7 @@ struct RaceVehicleSpec {
   vehicle::WaypointCircuit* circuit = nullptr;
   host::Transform* targets = nullptr;     ///< parent of the route trackers' targets
   bool autopilot = false;                 ///< the computer takes over whenever the player input is switched on
+  float roadWidth = 0;                    ///< metres edge to edge, for the rescue's off-road distance; 0 keeps its own
   int wheelLayer = 0;                     ///< layer of the wheel objects, which their rays cast from
 };
 
@@ -48,6 +50,7 @@ struct RaceVehicle {
   vehicle::CarUserControl* userControl = nullptr;
   vehicle::CarAIControl* ai = nullptr;
   vehicle::WaypointProgressTracker* tracker = nullptr;
+  vehicle::VehicleRescue* rescue = nullptr;
   QuadBikeModel model;
 };
 

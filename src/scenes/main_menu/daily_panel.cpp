@@ -58,6 +58,7 @@ DailyPanelWidgets BuildDailyPanel(const MenuUi& ui, host::SceneObject& canvas) {
                         TextAnchor::MiddleLeft);
   out.close =
       &ui.Action(frame, "Close", anchors::kTopRight, {-(28 + 32), -56}, {64, 64}, "\u2715", ui.palette.edge, 28);
+  out.close->cancel = true;
 
   for (int i = 0; i < 5; ++i) {
     const float x = (static_cast<float>(i) - 2.0f) * (ui.layout.chestWidth + gap);

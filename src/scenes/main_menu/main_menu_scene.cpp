@@ -2,10 +2,12 @@
 
 #include "host/audio/audio_source.h"
 #include "host/core/scene.h"
+#include "host/ui/settings_panel.h"
 #include "host/ui/ui_builder.h"
 #include "menu/car_textures.h"
 #include "menu/daily_rewards.h"
 #include "menu/main_menu.h"
+#include "menu/quit_prompt.h"
 #include "menu/reward_script.h"
 #include "menu/store_link.h"
 #include "menu/upgrade_script.h"
@@ -17,9 +19,11 @@
 #include "scenes/main_menu/mode_panel.h"
 #include "scenes/main_menu/money_toast.h"
 #include "scenes/main_menu/name_prompt.h"
+#include "scenes/main_menu/quit_prompt_panel.h"
 #include "scenes/main_menu/showroom.h"
 #include "scenes/main_menu/top_bar.h"
 #include "scenes/main_menu/vehicle_panel.h"
+#include "scenes/ui_kit/settings_panel_view.h"
 
 namespace scenes {
 namespace {
@@ -41,6 +45,12 @@ MenuWidgets BuildCanvasContent(const MenuUi& ui, host::SceneObject& canvas) {
   w.daily = BuildDailyPanel(ui, canvas);
   w.toast = BuildMoneyToast(ui, canvas);
   w.name = BuildNamePrompt(ui, canvas);
+  w.quit = BuildQuitPrompt(ui, canvas);
+  const MenuPalette& p = ui.palette;
+  const SettingsPanelLook look{p.dim,  Opaque(p.panel), p.panelRaised, p.sand, p.text, p.edge, p.accent, p.sand,
+                               {ui.layout.buttonRadius * 0.6f, 26, p.text, {0.8f, 0.8f, 0.8f, 1}},
+                               ui.layout.cornerRadius};
+  w.settings = &BuildSettingsPanel(ui, canvas, look);
   return w;
 }
 
@@ -67,6 +77,7 @@ void BuildMainMenuScene(host::Scene& scene, const MainMenuConfig& config) {
 
   host::SceneObject& canvas = host::MakeCanvas(scene, "MenuCanvas");
   c.mainMenu = &AddWithAudio<menu::MainMenu>(canvas);
+  c.quitPrompt = &canvas.AddComponent<menu::QuitPrompt>();
   const MenuUi ui(scene, config, looks);
   MenuWidgets widgets = BuildCanvasContent(ui, canvas);
   widgets.loadingScreen = &BuildLoadingScreen(ui);
@@ -76,6 +87,7 @@ void BuildMainMenuScene(host::Scene& scene, const MainMenuConfig& config) {
   WireUpgradeShop(*c.upgradeShop, widgets);
   WireCalendar(*c.calendar, widgets, config.dailyWaitMilliseconds);
   WireTimedChest(*c.timedChest, widgets, config.timedChestWaitMilliseconds);
+  WireQuitPrompt(*c.quitPrompt, *c.mainMenu, widgets);
   BindButtons(widgets, c);
 }
 

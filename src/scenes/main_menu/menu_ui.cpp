@@ -27,6 +27,16 @@ host::Image& MenuUi::Shade(host::SceneObject& parent, std::string name) const {
   return shade;
 }
 
+host::SceneObject& MenuUi::Prompt(host::SceneObject& parent, std::string name, host::Vec2 cardSize,
+                                  host::Vec2 cardOffset, std::string title) const {
+  host::SceneObject& group = Group(parent, std::move(name));
+  Shade(group, "Shade");
+  host::SceneObject& card =
+      Card(group, "Card", anchors::kCenter, cardOffset, cardSize, Opaque(palette.panel), layout.cornerRadius).gameObject();
+  Label(card, "Title", anchors::kTop, {0, -52}, {cardSize.x - 60, 48}, std::move(title), 40, palette.sand);
+  return card;
+}
+
 host::Button& MenuUi::Action(host::SceneObject& parent, std::string name, host::Vec2 anchor, host::Vec2 position,
                              host::Vec2 size, std::string caption, host::Color face, float fontSize) const {
   // Greyed out clearly when it can't be pressed, a touch darker while held.

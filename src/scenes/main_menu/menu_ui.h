@@ -13,7 +13,6 @@
 namespace scenes {
 
 // The colour at full opacity: modal cards hide what lies behind them.
-inline host::Color Opaque(host::Color c) { return {c.r, c.g, c.b, 1.0f}; }
 
 class MenuUi : public UiKit {
  public:
@@ -29,6 +28,11 @@ class MenuUi : public UiKit {
   host::SceneObject& Group(host::SceneObject& parent, std::string name) const;
   // A full-screen shade behind a modal panel; it swallows presses meant for what lies beneath.
   host::Image& Shade(host::SceneObject& parent, std::string name) const;
+  // A modal prompt: a group named `name` under `parent` holding a shade and an opaque card of
+  // `cardSize` at `cardOffset` from the centre, with a title `title` at the card's top. The
+  // card is returned; its parent is the group to show and hide.
+  host::SceneObject& Prompt(host::SceneObject& parent, std::string name, host::Vec2 cardSize, host::Vec2 cardOffset,
+                            std::string title) const;
   // A button with a rounded face and a centred caption child named "Text".
   host::Button& Action(host::SceneObject& parent, std::string name, host::Vec2 anchor, host::Vec2 position,
                        host::Vec2 size, std::string caption, host::Color face, float fontSize = 30) const;

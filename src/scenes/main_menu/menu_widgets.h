@@ -21,6 +21,7 @@ struct TopBarWidgets {
   host::Button* timedChest = nullptr;
   host::Text* timedChestTimer = nullptr;
   host::Button* rate = nullptr;
+  host::Button* settings = nullptr;  ///< opens the settings panel
   host::Button* quit = nullptr;
 };
 
@@ -72,6 +73,12 @@ struct NamePromptWidgets {
   host::SceneObject* panel = nullptr;
   host::InputField* field = nullptr;
   host::Button* save = nullptr;
+};
+
+struct QuitPromptWidgets {
+  host::SceneObject* panel = nullptr;
+  host::Button* stay = nullptr;  ///< Escape
+  host::Button* quit = nullptr;  ///< Enter
 };
 
 struct MoneyToastWidgets {

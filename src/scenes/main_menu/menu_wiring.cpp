@@ -2,9 +2,11 @@
 
 #include "host/audio/audio_clip.h"
 #include "host/ui/button.h"
+#include "host/ui/settings_panel.h"
 #include "menu/car_textures.h"
 #include "menu/daily_rewards.h"
 #include "menu/main_menu.h"
+#include "menu/quit_prompt.h"
 #include "menu/reward_script.h"
 #include "menu/upgrade_script.h"
 #include "race/game_manager.h"
@@ -182,7 +184,18 @@ void BindButtons(const MenuWidgets& w, const MenuComponents& c) {
   menu::MainMenu& m = *c.mainMenu;
   Bind(w.name.save, "MainMenu.SaveButtonClick", &m, &menu::MainMenu::SaveButtonClick);
   Bind(w.top.rate, "MainMenu.RateUsButton", &m, &menu::MainMenu::RateUsButton);
-  Bind(w.top.quit, "MainMenu.Quit", &m, &menu::MainMenu::Quit);
+  // The × asks first; the prompt's QUIT goes on to the menu's own Quit.
+  menu::QuitPrompt& q = *c.quitPrompt;
+  Bind(w.top.quit, "QuitPrompt.Open", &q, &menu::QuitPrompt::Open);
+  Bind(w.top.settings, "SettingsPanel.Open", w.settings, &host::SettingsPanel::Open);
+  Bind(w.quit.stay, "QuitPrompt.Stay", &q, &menu::QuitPrompt::Stay);
+  Bind(w.quit.quit, "QuitPrompt.Confirm", &q, &menu::QuitPrompt::Confirm);
+}
+
+void WireQuitPrompt(menu::QuitPrompt& prompt, menu::MainMenu& mainMenu, const MenuWidgets& w) {
+  prompt.panel = w.quit.panel;
+  prompt.homeScreen = w.mode.panel;
+  prompt.mainMenu = &mainMenu;
 }
 
 }  // namespace scenes

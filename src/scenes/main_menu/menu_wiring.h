@@ -7,9 +7,14 @@
 #include "scenes/main_menu/menu_widgets.h"
 #include "scenes/main_menu/showroom.h"
 
+namespace host {
+class SettingsPanel;
+}
+
 namespace menu {
 class CarTextures;
 class MainMenu;
+class QuitPrompt;
 class RewardScript;
 class dailyRewards;
 class upgradeScript;
@@ -24,6 +29,8 @@ struct MenuWidgets {
   DailyPanelWidgets daily;
   NamePromptWidgets name;
   MoneyToastWidgets toast;
+  QuitPromptWidgets quit;
+  host::SettingsPanel* settings = nullptr;
   host::SceneObject* loadingScreen = nullptr;
 };
 
@@ -33,6 +40,7 @@ struct MenuComponents {
   menu::upgradeScript* upgradeShop = nullptr;
   menu::dailyRewards* calendar = nullptr;
   menu::RewardScript* timedChest = nullptr;
+  menu::QuitPrompt* quitPrompt = nullptr;
 };
 
 void WireMainMenu(menu::MainMenu& mainMenu, const Showroom& showroom, const MenuWidgets& widgets,
@@ -41,6 +49,7 @@ void WirePaintShop(menu::CarTextures& shop, const Showroom& showroom, const Menu
 void WireUpgradeShop(menu::upgradeScript& shop, const MenuWidgets& widgets);
 void WireCalendar(menu::dailyRewards& calendar, const MenuWidgets& widgets, float waitMilliseconds);
 void WireTimedChest(menu::RewardScript& chest, const MenuWidgets& widgets, float waitMilliseconds);
+void WireQuitPrompt(menu::QuitPrompt& prompt, menu::MainMenu& mainMenu, const MenuWidgets& widgets);
 void BindButtons(const MenuWidgets& widgets, const MenuComponents& components);
 
 }  // namespace scenes

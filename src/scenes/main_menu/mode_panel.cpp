@@ -87,6 +87,7 @@ ModePanelWidgets BuildModePanel(const MenuUi& ui, host::SceneObject& canvas) {
 
   out.next = &ui.Action(panel, "Next", anchors::kBottomRight, ActionSlotPosition(ui.layout),
                         {ui.layout.actionWidth, ui.layout.actionHeight}, "NEXT  \u25B6", ui.palette.accent, 38);
+  out.next->submit = true;  // Enter goes on to the vehicle
   return out;
 }
 

@@ -11,13 +11,9 @@ namespace scenes {
 
 NamePromptWidgets BuildNamePrompt(const MenuUi& ui, host::SceneObject& canvas) {
   NamePromptWidgets out;
-  host::SceneObject& panel = ui.Group(canvas, "NameInputPanel");
+  host::SceneObject& frame = ui.Prompt(canvas, "NameInputPanel", {660, 350}, {0, -30}, "WELCOME, RIDER");
+  host::SceneObject& panel = frame.transform().parent()->gameObject();
   out.panel = &panel;
-  ui.Shade(panel, "Shade");
-  host::Image& card =
-      ui.Card(panel, "Card", anchors::kCenter, {0, -30}, {660, 350}, Opaque(ui.palette.panel), ui.layout.cornerRadius);
-  host::SceneObject& frame = card.gameObject();
-  ui.Label(frame, "Title", anchors::kTop, {0, -52}, {600, 48}, "WELCOME, RIDER", 40, ui.palette.sand);
   ui.Label(frame, "Hint", anchors::kTop, {0, -98}, {600, 28}, "What name should the standings show?", 22,
            ui.palette.muted);
 
@@ -34,6 +30,7 @@ NamePromptWidgets BuildNamePrompt(const MenuUi& ui, host::SceneObject& canvas) {
   out.field->textComponent->color = ui.palette.backdrop;
 
   out.save = &ui.Action(frame, "Save", anchors::kBottom, {0, 40 + 38}, {260, 76}, "SAVE", ui.palette.accent, 32);
+  out.save->submit = true;  // Enter in the name field saves
   panel.SetActive(false);
   return out;
 }

@@ -21,7 +21,7 @@ ShowroomLooks LoadShowroomLooks() {
   try {
     return LooksOf(LoadVehicleFleet(VehiclesFile()));
   } catch (const std::runtime_error& error) {
-    host::Log(std::string("showroom: the vehicles' looks cannot be read (") + error.what() +
+    host::LogWarning(std::string("showroom: the vehicles' looks cannot be read (") + error.what() +
               "); using the built-in looks");
     return LooksOf(VehicleFleet{});
   }

@@ -6,6 +6,7 @@
 #include "host/ui/rect_transform.h"
 #include "host/ui/text.h"
 #include "host/ui/ui_builder.h"
+#include "scenes/main_menu/top_bar_fit.h"
 
 namespace scenes {
 namespace {
@@ -13,8 +14,11 @@ namespace {
 using host::TextAnchor;
 using host::Vec2;
 
+constexpr float kChestWidth = 320;
+constexpr float kTitleWidth = 190;  // "DUSTLINE" at 40 units
+
 void BuildTimedChest(const MenuUi& ui, host::SceneObject& bar, TopBarWidgets& out) {
-  const float width = 340;
+  const float width = kChestWidth;
   out.timedChest = &ui.Action(bar, "TimedChest", anchors::kTopLeft, {ui.layout.margin + width / 2, 0},
                               {width, kTopBarHeight}, "", ui.palette.panel);
   host::SceneObject& chest = out.timedChest->gameObject();
@@ -37,6 +41,8 @@ void BuildRightCluster(const MenuUi& ui, host::SceneObject& bar, TopBarWidgets& 
                         ui.palette.panel, 28);
   out.rate = &ui.Action(bar, "Rate", anchors::kTopRight, {nextCentre(square), 0}, {square, square}, "\u2605",
                         ui.palette.panel, 30);
+  out.settings = &ui.Action(bar, "Settings", anchors::kTopRight, {nextCentre(square), 0}, {square, square}, "\u2699",
+                            ui.palette.panel, 40);
 
   const float dailyWidth = 250;
   out.daily = &ui.Action(bar, "Daily", anchors::kTopRight, {nextCentre(dailyWidth), 0}, {dailyWidth, square}, "",
@@ -49,8 +55,15 @@ void BuildRightCluster(const MenuUi& ui, host::SceneObject& bar, TopBarWidgets& 
                              TextAnchor::MiddleLeft);
 
   const float coinWidth = 210;
+  auto& fit = bar.AddComponent<TopBarFit>();
+  fit.rightRowWidth = right;
+  fit.coinWidth = coinWidth;
+  fit.gap = gap;
+  fit.margin = m;
+  fit.rowDrop = square + gap;
   host::Image& pill = ui.Card(bar, "Coins", anchors::kTopRight, {nextCentre(coinWidth), 0}, {coinWidth, square},
                               ui.palette.panel, square / 2);
+  fit.coins = &host::RectOf(pill.gameObject());
   ui.Coin(pill.gameObject(), "Coin", anchors::kLeft, {32, 0}, 34);
   out.coins = &ui.Label(pill.gameObject(), "CoinLabel", anchors::kLeft, {125, 0}, {140, 40}, "0", 30, ui.palette.gold,
                         TextAnchor::MiddleLeft);
@@ -69,9 +82,13 @@ TopBarWidgets BuildTopBar(const MenuUi& ui, host::SceneObject& canvas) {
   host::RectOf(bar).anchoredPosition = {0, TopBarCentre(ui.layout)};
   host::RectOf(bar).sizeDelta = {0, 0};
   BuildTimedChest(ui, bar, out);
-  ui.Label(bar, "Title", anchors::kTopLeft, {ui.layout.margin + 340 + 24 + 110, 0}, {220, 52}, "DUSTLINE", 40,
-           ui.palette.accent, TextAnchor::MiddleLeft);
+  const float titleLeft = ui.layout.margin + kChestWidth + 24;
+  host::Text& title = ui.Label(bar, "Title", anchors::kTopLeft, {titleLeft + 110, 0}, {220, 52}, "DUSTLINE", 40,
+                               ui.palette.accent, TextAnchor::MiddleLeft);
   BuildRightCluster(ui, bar, out);
+  auto* fit = bar.GetComponent<TopBarFit>();
+  fit->title = &title.gameObject();
+  fit->titleRight = titleLeft + kTitleWidth;
   return out;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The strip under the banner: the timed chest on the left, the game's name, and on the right
-// the coin balance, the daily rewards, rate and quit.
+// the coin balance, the daily rewards, settings, rate and quit (TopBarFit keeps them apart on
+// narrow screens).
 
 #include "scenes/main_menu/menu_ui.h"
 #include "scenes/main_menu/menu_widgets.h"

@@ -7,6 +7,7 @@
 #include "host/ui/image.h"
 #include "host/ui/text.h"
 #include "host/ui/ui_builder.h"
+#include "menu/paint_mark.h"
 #include "menu/upgrade_script.h"
 #include "progress/upgrade_ladder.h"
 #include "scenes/main_menu/mode_panel.h"
@@ -36,10 +37,17 @@ void BuildUpgrades(const MenuUi& ui, host::SceneObject& panel, int vehicle, Vehi
 }
 
 // A round paint button on a ring. It always shows its paint at full strength: the button that
-// can't be pressed is simply the paint the bike already wears.
+// can't be pressed is simply the paint the bike shows. The paint the bike wears (the stored
+// selection) gets a wider ring in the accent colour.
 host::Button& BuildSwatch(const MenuUi& ui, host::SceneObject& row, std::string name, host::Color paint, float x,
-                          float y) {
+                          float y, int vehicle, int paintIndex) {
   ui.Card(row, name + "Ring", anchors::kTopLeft, {x, y}, {86, 86}, ui.palette.muted, 43, false);
+  host::Image& selected = ui.Card(row, name + "Selected", anchors::kTopLeft, {x, y}, {98, 98}, ui.palette.text, 49, false);
+  auto& mark = row.AddComponent<menu::PaintMark>();
+  mark.vehicle = vehicle;
+  mark.paint = paintIndex;
+  mark.marker = &selected.gameObject();
+  selected.gameObject().SetActive(false);
   host::Button& swatch = ui.Action(row, std::move(name), anchors::kTopLeft, {x, y}, {70, 70}, "", paint);
   if (auto* face = swatch.gameObject().GetComponent<host::Image>()) face->cornerRadius = 35;
   swatch.colors.disabledColor = {1, 1, 1, 1};
@@ -54,8 +62,8 @@ void BuildPaints(const MenuUi& ui, host::SceneObject& panel, int vehicle, Vehicl
   const float y = -466;
   ui.Label(row, "Caption", anchors::kTopLeft, {28 + 60, -408}, {120, 24}, "PAINT", 18, ui.palette.muted,
            TextAnchor::MiddleLeft);
-  out.paint1 = &BuildSwatch(ui, row, "Paint1", paints[0], 24 + 43, y);
-  out.paint2 = &BuildSwatch(ui, row, "Paint2", paints[1], 24 + 43 + 104, y);
+  out.paint1 = &BuildSwatch(ui, row, "Paint1", paints[0], 24 + 43, y, vehicle, 0);
+  out.paint2 = &BuildSwatch(ui, row, "Paint2", paints[1], 24 + 43 + 104, y, vehicle, 1);
   ui.Label(row, "Hint", anchors::kTopLeft, {240 + 150, y}, {300, 48}, "Tap a paint to try it on", 20, ui.palette.muted,
            TextAnchor::MiddleLeft);
 
@@ -75,6 +83,7 @@ host::SceneObject& BuildPlay(const MenuUi& ui, host::SceneObject& panel, int veh
   host::SceneObject& group = ui.Group(panel, VehiclePrefix(vehicle) + "Play");
   button = &ui.Action(group, "PlayButton", anchors::kBottomRight, ActionSlotPosition(ui.layout),
                       {ui.layout.actionWidth, ui.layout.actionHeight}, "RACE  \u25B6", ui.palette.accent, 40);
+  button->submit = true;  // Enter starts the race
   return group;
 }
 
@@ -91,6 +100,7 @@ void BuildSwitch(const MenuUi& ui, host::SceneObject& panel, VehiclePanelWidgets
   out.back = &ui.Action(panel, "Back", anchors::kBottomRight,
                         {-(l.margin + l.actionWidth + 16 + 90), l.margin + l.actionHeight / 2}, {180, 80},
                         "\u25C0  BACK", ui.palette.edge, 26);
+  out.back->cancel = true;
 }
 
 }  // namespace

@@ -32,6 +32,9 @@ inline const host::Vec2 kBottomRight{1, 0};
 inline const host::Vec2 kBottom{0.5f, 0};
 }  // namespace anchors
 
+// The colour with full alpha: cards that must hide what is under them.
+inline host::Color Opaque(host::Color c) { return {c.r, c.g, c.b, 1.0f}; }
+
 // How a scene dresses its buttons.
 struct ButtonLook {
   float cornerRadius;   ///< of the face, canvas units

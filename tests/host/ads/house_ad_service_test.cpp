@@ -3,6 +3,7 @@
 #include "../ui/ui_fixture.h"
 #include "host/ads/house_ad_service.h"
 #include "host/ads/no_ad_service.h"
+#include "host/audio/audio_mix.h"
 #include "host/core/log.h"
 #include "host/core/time.h"
 #include "host/ui/button.h"
@@ -72,6 +73,73 @@ TEST_F(HouseAdServiceTest, PausedTimeDoesNotHoldTheCardOpen) {
   host.Seconds(1);
   EXPECT_TRUE(ads.CloseInterstitial());
   Time::SetTimeScale(1);
+}
+
+// The game's view of the keys: what a component reading Escape in Update would see.
+class EscapeWatcher final : public Component {
+  DL_COMPONENT(EscapeWatcher)
+ public:
+  int escapes = 0;
+  void Update() override { escapes += Input::GetKeyDown(Key::Escape) ? 1 : 0; }
+};
+
+// Runs the card's key handling where the application does: after the frame's input is applied,
+// before the game's update.
+class AdKeysModule final : public EngineModule {
+ public:
+  explicit AdKeysModule(HouseAdService& ads) : ads_(ads) {}
+  void BeginFrame() override { ads_.HandleKeys(); }
+
+ private:
+  HouseAdService& ads_;
+};
+
+TEST_F(HouseAdServiceTest, GameTimeStandsStillWhileTheCardIsUp) {
+  ShowCard();
+  const double before = Time::GameTime();
+  host.Seconds(3);
+  EXPECT_DOUBLE_EQ(Time::GameTime(), before);
+  EXPECT_FLOAT_EQ(Time::DeltaTime(), 0.0f);
+  EXPECT_FLOAT_EQ(Time::TimeScale(), 1.0f) << "the game's own time scale is untouched";
+  EXPECT_FLOAT_EQ(AudioMix::Gain(AudioBus::Effects), 0.0f) << "and the game is silent behind the card";
+  ASSERT_TRUE(ads.CloseInterstitial());
+  EXPECT_FLOAT_EQ(AudioMix::Gain(AudioBus::Effects), 1.0f);
+  host.Seconds(1);
+  EXPECT_NEAR(Time::GameTime(), before + 1.0, 1e-3);
+}
+
+TEST_F(HouseAdServiceTest, EnterOrEscapeCloseTheCardAfterItsFirstSecondAndGoNoFurther) {
+  AdKeysModule keys(ads);
+  host.engine().AddModule(keys);
+  auto& watcher = scene.CreateObject("Watcher").AddComponent<EscapeWatcher>();
+  for (Key key : {Key::Escape, Key::Return}) {
+    ShowCard();
+    Input::TapKey(key);
+    host.Frames(1);
+    EXPECT_TRUE(ads.IsInterstitialShown()) << KeyName(key) << ": too early";
+    host.Seconds(1);
+    Input::TapKey(key);
+    host.Frames(1);
+    EXPECT_FALSE(ads.IsInterstitialShown()) << KeyName(key);
+  }
+  EXPECT_EQ(watcher.escapes, 0) << "the game behind the card never saw the keys";
+  Input::TapKey(Key::Escape);
+  host.Frames(1);
+  EXPECT_EQ(watcher.escapes, 1) << "with no card up, Escape reaches the game";
+  host.engine().RemoveModule(keys);
+}
+
+TEST_F(HouseAdServiceTest, TheSpacingCapsHowOftenACardIsReady) {
+  ads.SetInterstitialSpacing(120);
+  ShowCard();
+  host.Seconds(1);
+  ASSERT_TRUE(ads.CloseInterstitial());
+  host.Seconds(60);  // loaded long ago, but within the cap
+  EXPECT_FALSE(ads.IsInterstitialReady());
+  ads.ShowInterstitial();
+  EXPECT_FALSE(ads.IsInterstitialShown());
+  host.Seconds(59);
+  EXPECT_TRUE(ads.IsInterstitialReady()) << "two minutes after the last card went up";
 }
 
 TEST_F(HouseAdServiceTest, TheBannerStripsTheTopAndEveryRequestIsLogged) {

@@ -146,4 +146,23 @@ TEST_F(SdlInputTest, TypedTextArrivesAsUtf8) {
   EXPECT_EQ(Input::inputString(), "Zo\xC3\xAB");
 }
 
+TEST_F(SdlInputTest, LosingFocusOrMinimisingIsSeenForOneFrameAndComingBackResumesNothing) {
+  for (Uint8 away : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_HIDDEN}) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = away;
+    translator_.Handle(e);
+    Frame();
+    EXPECT_TRUE(Input::focusLostThisFrame()) << int(away);
+    EXPECT_FALSE(Input::hasFocus());
+    Frame();
+    EXPECT_FALSE(Input::focusLostThisFrame()) << "once, not every frame";
+    e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    translator_.Handle(e);
+    Frame();
+    EXPECT_TRUE(Input::hasFocus());
+    EXPECT_FALSE(Input::focusLostThisFrame());
+  }
+}
+
 }  // namespace

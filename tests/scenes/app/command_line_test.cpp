@@ -17,7 +17,9 @@ namespace {
 using RunResult = testing_support::GameRun;
 
 // The watchdog ends a run that a refused flag would otherwise have let go on without end.
-RunResult RunGame(const std::string& arguments) { return testing_support::RunGameProgram(DUSTLINE_EXE, arguments); }
+RunResult RunGame(const std::string& arguments, const std::string& environment = "") {
+  return testing_support::RunGameProgram(DUSTLINE_EXE, arguments, environment);
+}
 
 std::string WriteScript(const testing_support::TempFolder& folder, const std::string& text) {
   const auto path = folder.path() / "test.script";
@@ -35,6 +37,27 @@ TEST_F(CommandLineTest, HeadlessRunForTwoSecondsExitsCleanly) {
   const RunResult run = RunGame("--headless --seconds 2" + DataDir());
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_TRUE(std::filesystem::exists(data.path() / "progress.db"));
+}
+
+// The game's debug lines stay out of the terminal and go to the log file in
+// $XDG_STATE_HOME/dustline; --verbose prints them, the per-frame ones ("call ad is : 0" every
+// frame of a race) included.
+TEST_F(CommandLineTest, DebugLinesGoToTheLogFileAndOnlyVerboseRunsPrintThem) {
+  testing_support::TempFolder state("state");
+  const std::string env = "XDG_STATE_HOME=" + state.path().string() + " ";
+  const std::string race = "--headless --scene Level1 --scene-mode race --seconds 2" + DataDir();
+  const RunResult quiet = RunGame(race, env);
+  ASSERT_EQ(quiet.exitCode, 0) << quiet.output;
+  EXPECT_EQ(quiet.output.find("call ad is"), std::string::npos) << quiet.output;
+  EXPECT_EQ(quiet.output.find("game data: "), std::string::npos) << quiet.output;
+  std::ifstream file(state.path() / "dustline" / "dustline.log");
+  const std::string logged((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_NE(logged.find(" info game data: "), std::string::npos) << logged;
+  EXPECT_NE(logged.find(" debug Ad: banner shown?"), std::string::npos) << logged;
+
+  const RunResult verbose = RunGame(race + " --verbose", env);
+  EXPECT_NE(verbose.output.find("game data: "), std::string::npos);
+  EXPECT_NE(verbose.output.find("call ad is : 0"), std::string::npos);
 }
 
 TEST_F(CommandLineTest, UnknownFlagsAndBadValuesPrintUsageAndExitTwo) {
@@ -127,6 +150,32 @@ TEST_F(CommandLineTest, DumpWritesTheSceneTree) {
   EXPECT_NE(text.find("\"scene\": \"Main Menu\""), std::string::npos);
   EXPECT_NE(text.find("\"objects\""), std::string::npos);
   EXPECT_NE(text.find("\"activeInHierarchy\""), std::string::npos);
+}
+
+// The headless demo of scripts/play races on a folder of its own: the player's saved progress,
+// wherever the environment says it is, comes out byte for byte as it went in.
+TEST_F(CommandLineTest, TheDemoRaceLeavesThePlayersSaveUntouched) {
+  const auto save = data.path() / "player";
+  const std::string seed = WriteScript(data, "set-store Coins 1234\nquit\n");
+  ASSERT_EQ(RunGame("--headless --data-dir " + save.string() + " --script " + seed).exitCode, 0);
+  const auto readSave = [&] {
+    std::ifstream in(save / "progress.db", std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  const std::string before = readSave();
+  ASSERT_FALSE(before.empty());
+
+  const auto report = data.path() / "demo.json";
+  const std::string command = "DUSTLINE_DATA_DIR=" + save.string() + " XDG_DATA_HOME=" + save.string() +
+                              " SDL_VIDEODRIVER=offscreen " + DUSTLINE_SOURCE_DIR +
+                              "/scripts/demo " + DUSTLINE_EXE + " " + report.string() + " >/dev/null 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  EXPECT_TRUE(std::filesystem::exists(report)) << "the demo wrote its report";
+  EXPECT_EQ(readSave(), before) << "the player's store is untouched";
+  std::ifstream written(report);
+  const std::string text((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("\"coinsBefore\": 0"), std::string::npos) << "the demo started from an empty store: " << text;
+  EXPECT_EQ(text.find("\"coinsAfter\": 0"), std::string::npos) << "the finished race paid into the demo's store: " << text;
 }
 
 }  // namespace

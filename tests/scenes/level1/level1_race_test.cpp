@@ -15,6 +15,7 @@
 #include "scenes/track/track_layout.h"
 #include "support/test_engine.h"
 #include "vehicle/car_ai_control.h"
+#include "vehicle/vehicle_rescue.h"
 #include "vehicle/waypoint_progress_tracker.h"
 
 namespace {
@@ -107,6 +108,7 @@ TEST_F(Level1RaceTest, SixComputerDriversRaceThreeCloseCleanLaps) {
     ASSERT_GE(static_cast<int>(r.finishTimes.size()), kLaps) << "did not finish three laps";
     EXPECT_LE(r.longestOffRoad, 2.0) << "off the road for too long";
     EXPECT_LE(r.longestCrawl, 5.0) << "stuck";
+    EXPECT_EQ(r.vehicle->GetComponent<vehicle::VehicleRescue>()->rescues(), 0) << "a bike that races is never put back";
   }
   // Lap by lap the six stay close: the first lap includes the standing start for everyone.
   for (int lap = 0; lap < kLaps; ++lap) {

@@ -37,7 +37,7 @@ void GlPassTimer::EndFrame() {
   if (total < thresholdSeconds_) return;
   std::string line = fmt::format("pass timing: frame {} took {:.3f} s:", frame_, total);
   for (const Entry& e : entries_) line += fmt::format(" {} {:.1f} ms;", e.pass, e.seconds * 1000.0);
-  Log(line);
+  LogWarning(line);
 }
 
 }  // namespace host
