@@ -113,21 +113,23 @@ class Menu {
 
  private:
   void Buy(int upgrade) {
-    using Purchase = void (menu::upgradeScript::*)();
-    constexpr Purchase kPurchases[] = {
-        &menu::upgradeScript::BuyEngineUpgradeCar1,   &menu::upgradeScript::BuyTopSpeedUpgradeCar1,
-        &menu::upgradeScript::BuyHandlingUpgradeCar1, &menu::upgradeScript::BuyEngineUpgradeCar2,
-        &menu::upgradeScript::BuyTopSpeedUpgradeCar2, &menu::upgradeScript::BuyHandlingUpgradeCar2,
-    };
-    (shop_->*kPurchases[upgrade])();
+    switch (upgrade) {
+      case 0: return shop_->BuyEngineUpgradeCar1();
+      case 1: return shop_->BuyTopSpeedUpgradeCar1();
+      case 2: return shop_->BuyHandlingUpgradeCar1();
+      case 3: return shop_->BuyEngineUpgradeCar2();
+      case 4: return shop_->BuyTopSpeedUpgradeCar2();
+      default: return shop_->BuyHandlingUpgradeCar2();
+    }
   }
   void ClaimCurrentDailyChest() {
-    using Claim = void (menu::dailyRewards::*)();
-    constexpr Claim kClaims[] = {&menu::dailyRewards::Day1Chest, &menu::dailyRewards::Day2Chest,
-                                 &menu::dailyRewards::Day3Chest, &menu::dailyRewards::Day4Chest,
-                                 &menu::dailyRewards::Day5Chest};
-    const int next = host::PlayerPrefs::GetInt(progress::kChestsOpened);
-    (calendar_->*kClaims[next >= 0 && next < 5 ? next : 0])();
+    switch (host::PlayerPrefs::GetInt(progress::kChestsOpened)) {
+      case 1: return calendar_->Day2Chest();
+      case 2: return calendar_->Day3Chest();
+      case 3: return calendar_->Day4Chest();
+      case 4: return calendar_->Day5Chest();
+      default: return calendar_->Day1Chest();
+    }
   }
 
   testing_support::TestEngine& engine_;

@@ -4,19 +4,32 @@
 #include <cmath>
 
 namespace host {
+namespace {
+uint64_t& edits() {
+  static uint64_t count = 0;
+  return count;
+}
+}  // namespace
+
+uint64_t TerrainData::editsEverywhere() { return edits(); }
+
+void TerrainData::Changed() {
+  ++revision_;
+  ++edits();
+}
 
 TerrainData::TerrainData() : heights_(static_cast<size_t>(resolution_) * resolution_, 0.0f) {}
 
 void TerrainData::SetHeightmapResolution(int samples) {
   resolution_ = std::max(2, samples);
   heights_.assign(static_cast<size_t>(resolution_) * resolution_, 0.0f);
-  ++revision_;
+  Changed();
 }
 
 void TerrainData::SetSize(const Vec3& size) {
   size_ = glm::max(size, Vec3(1e-3f));
   for (float& h : heights_) h = std::clamp(h, 0.0f, size_.y);
-  ++revision_;
+  Changed();
 }
 
 float TerrainData::GetHeight(int ix, int iz) const {
@@ -28,14 +41,14 @@ float TerrainData::GetHeight(int ix, int iz) const {
 void TerrainData::SetHeight(int ix, int iz, float metres) {
   if (ix < 0 || iz < 0 || ix >= resolution_ || iz >= resolution_) return;
   heights_[static_cast<size_t>(iz) * resolution_ + ix] = std::clamp(metres, 0.0f, size_.y);
-  ++revision_;
+  Changed();
 }
 
 void TerrainData::SetHeights(std::vector<float> metres) {
   metres.resize(static_cast<size_t>(resolution_) * resolution_, 0.0f);
   for (float& h : metres) h = std::clamp(h, 0.0f, size_.y);
   heights_ = std::move(metres);
-  ++revision_;
+  Changed();
 }
 
 float TerrainData::GetInterpolatedHeight(float u, float v) const {

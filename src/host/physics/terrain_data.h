@@ -35,12 +35,15 @@ class TerrainData {
 
   // Grows with every change, so colliders and renderers know to rebuild.
   uint64_t revision() const { return revision_; }
+  // Grows with every change of any tile's data.
+  static uint64_t editsEverywhere();
 
  private:
   int resolution_ = 2;
   Vec3 size_{100.0f, 50.0f, 100.0f};
   std::vector<float> heights_;
   uint64_t revision_ = 1;
+  void Changed();
 };
 
 }  // namespace host

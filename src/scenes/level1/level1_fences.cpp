@@ -3,7 +3,7 @@
 
 #include <fmt/format.h>
 
-#include "host/physics/box_collider.h"
+#include "host/physics/box_set_collider.h"
 #include "host/render/mesh_renderer.h"
 #include "scenes/level1/level1_track_parts.h"
 #include "scenes/models/mesh_assembly.h"
@@ -21,6 +21,7 @@ constexpr float kEdgeGap = 1.5f;         // metres from the road edge out to the
 constexpr int kPostSpacing = 4;          // centreline samples (metres) between posts
 constexpr size_t kChunkSamples = 100;    // road length per drawn fence piece
 constexpr size_t kPostsPerPanel = 2;     // post gaps per collision box
+constexpr size_t kPiecesPerWall = 5;     // drawn fence pieces per collider
 constexpr float kWallDepth = 3.0f;       // metres from the fence line out into the field
 constexpr float kPostHeight = 1.0f;
 constexpr float kRailHeights[] = {0.45f, 0.85f};
@@ -74,11 +75,13 @@ host::MeshPtr FenceMesh(const FenceLines& lines) {
 // out on the far side, and at the fastest top speed a bike crosses less than 1.5 m in a physics
 // step even head on. Neighbouring boxes share the corners of their road-side faces, so the wall
 // has no gap on the road side, in bends too. The boxes have no friction: a bike scraping along
-// the fence slides instead of being dragged round it.
+// the fence slides instead of being dragged round it. The boxes of several fence pieces share
+// one collider: every collider costs its share of each physics step.
 struct WallSet {
   host::Scene& scene;
   host::Transform& bounds;
   int layer;
+  std::vector<host::BoxSetCollider::Box> boxes;
   int count;
 };
 
@@ -89,14 +92,20 @@ void AddWalls(WallSet& walls, const std::vector<Vec3>& line, float outward) {
     const Vec3 along = b - a;
     if (math::Magnitude(along) < 1e-3f) continue;
     const Vec3 away = math::Normalized(math::Cross(math::kUp, along)) * outward;
-    host::SceneObject& wall = walls.scene.CreateObject(fmt::format("Wall {:04}", ++walls.count), &walls.bounds);
-    wall.SetLayer(walls.layer);
-    wall.transform().SetPositionAndRotation((a + b) * 0.5f + away * (0.5f * kWallDepth), math::LookRotation(along));
-    auto& box = wall.AddComponent<host::BoxCollider>();
-    box.size = {kWallDepth, kWallTop - kWallBottom, math::Magnitude(along)};
-    box.center = {0.0f, 0.5f * (kWallTop + kWallBottom), 0.0f};
-    box.friction = 0.0f;
+    const Vec3 foot = (a + b) * 0.5f + away * (0.5f * kWallDepth);
+    walls.boxes.push_back({foot + Vec3(0.0f, 0.5f * (kWallTop + kWallBottom), 0.0f), math::LookRotation(along),
+                           {kWallDepth, kWallTop - kWallBottom, math::Magnitude(along)}});
   }
+}
+
+void EmitWalls(WallSet& walls) {
+  if (walls.boxes.empty()) return;
+  host::SceneObject& wall = walls.scene.CreateObject(fmt::format("Wall {:02}", ++walls.count), &walls.bounds);
+  wall.SetLayer(walls.layer);
+  auto& set = wall.AddComponent<host::BoxSetCollider>();
+  set.friction = 0.0f;
+  set.SetBoxes(std::move(walls.boxes));
+  walls.boxes = {};
 }
 
 }  // namespace
@@ -106,7 +115,7 @@ host::SceneObject& BuildRaceBounds(host::Scene& scene, const TrackLayout& layout
   host::Material& rail = SharedMaterial(scene, "FenceRail", {0.80f, 0.16f, 0.10f, 1}, 0.2f);
   host::SceneObject& bounds = scene.CreateObject("RaceBounds");
   const size_t total = layout.centreline.samples().size();
-  WallSet walls{scene, bounds.transform(), wallLayer, 0};
+  WallSet walls{scene, bounds.transform(), wallLayer, {}, 0};
   for (size_t first = 0, index = 0; first < total; first += kChunkSamples, ++index) {
     const FenceLines lines = PostPoints(layout, first, std::min(kChunkSamples, total - first));
     host::SceneObject& chunk = scene.CreateObject(fmt::format("Fence {:02}", index), &bounds.transform());
@@ -114,7 +123,9 @@ host::SceneObject& BuildRaceBounds(host::Scene& scene, const TrackLayout& layout
     // The left fence's outside is to the left of the driving direction, the right one's to the right.
     AddWalls(walls, lines.left, -1.0f);
     AddWalls(walls, lines.right, 1.0f);
+    if ((index + 1) % kPiecesPerWall == 0) EmitWalls(walls);
   }
+  EmitWalls(walls);
   return bounds;
 }
 

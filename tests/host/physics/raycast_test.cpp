@@ -70,6 +70,23 @@ INSTANTIATE_TEST_SUITE_P(
                       MaskCase{"Neither", Physics::LayerBit(0) | Physics::LayerBit(3), nullptr}),
     [](const auto& row) { return row.param.name; });
 
+// Queries between steps see static geometry as the last step left it, as they see bodies: a new
+// box is there at once, a moved one from the next step on.
+TEST(RaycastTest, StaticGeometryMovedBetweenStepsIsSeenFromTheNextStep) {
+  PhysicsScene p;
+  p.Floor();
+  host::SceneObject& box = p.StaticBox("Crate", {0, 2, 0}, {2, 2, 2});
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({0, 10, 0}, {0, -1, 0}, 50.0f, Physics::kAllLayers, hit));
+  EXPECT_EQ(hit.collider->gameObject().name(), "Crate");
+  box.transform().SetPosition({20, 2, 0});
+  ASSERT_TRUE(Physics::Raycast({0, 10, 0}, {0, -1, 0}, 50.0f, Physics::kAllLayers, hit));
+  EXPECT_EQ(hit.collider->gameObject().name(), "Crate") << "not before the next step";
+  p.Steps(1);
+  ASSERT_TRUE(Physics::Raycast({0, 10, 0}, {0, -1, 0}, 50.0f, Physics::kAllLayers, hit));
+  EXPECT_EQ(hit.collider->gameObject().name(), "Floor");
+}
+
 TEST(RaycastTest, PassesThroughTriggerVolumes) {
   PhysicsScene p;
   p.Floor();

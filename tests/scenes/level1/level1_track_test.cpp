@@ -7,7 +7,7 @@
 #include <set>
 #include <utility>
 
-#include "host/physics/box_collider.h"
+#include "host/physics/box_set_collider.h"
 #include "host/physics/physics.h"
 #include "host/physics/terrain.h"
 #include "host/physics/terrain_collider.h"
@@ -166,27 +166,29 @@ TEST_F(TrackAndVehicles, PropsStandOnTheCulledLayerClearOfTheRoadAndFences) {
   EXPECT_GT(vertices, 50000u) << "the roadside is well wooded";
 }
 
-// Each wall is a deep, frictionless box on the fence layer whose road-side face stands on the
-// fence line and whose far side lies well out in the field.
+// The walls are frictionless sets of deep boxes on the fence layer; each box's road-side face
+// stands on the fence line and its far side lies well out in the field.
 TEST_F(TrackAndVehicles, FencesRunAlongBothRoadEdgesUnderOneRoot) {
   ASSERT_TRUE(refs_.raceBounds);
-  const auto walls = refs_.raceBounds->GetComponentsInChildren<host::BoxCollider>();
+  const auto walls = refs_.raceBounds->GetComponentsInChildren<host::BoxSetCollider>();
   ASSERT_FALSE(walls.empty());
   const float edge = 0.5f * layout().config.road.width;
   bool left = false, right = false;
-  for (const host::BoxCollider* wall : walls) {
+  for (const host::BoxSetCollider* wall : walls) {
     const host::Transform& t = wall->transform();
-    const Vec3 centre = t.TransformPoint(wall->center);
-    const Vec3 across = t.right() * (0.5f * wall->size.x);
-    scenes::RoadProjection face = layout().ProjectOnRoad((centre - across).x, (centre - across).z);
-    scenes::RoadProjection back = layout().ProjectOnRoad((centre + across).x, (centre + across).z);
-    if (back.fromCentre < face.fromCentre) std::swap(face, back);
-    EXPECT_GT(face.fromCentre, edge + 1.0f) << t.gameObject().name();
-    EXPECT_LT(face.fromCentre, edge + 2.0f) << t.gameObject().name();
-    EXPECT_GT(back.fromCentre, edge + 3.0f) << t.gameObject().name();
     EXPECT_EQ(wall->friction, 0.0f);
     EXPECT_EQ(t.gameObject().layer(), refs_.fenceLayer);
-    (face.lateral < 0 ? left : right) = true;
+    for (const host::BoxSetCollider::Box& box : wall->boxes()) {
+      const Vec3 centre = t.TransformPoint(box.center);
+      const Vec3 across = t.rotation() * (box.rotation * Vec3(0.5f * box.size.x, 0.0f, 0.0f));
+      scenes::RoadProjection face = layout().ProjectOnRoad((centre - across).x, (centre - across).z);
+      scenes::RoadProjection back = layout().ProjectOnRoad((centre + across).x, (centre + across).z);
+      if (back.fromCentre < face.fromCentre) std::swap(face, back);
+      EXPECT_GT(face.fromCentre, edge + 1.0f);
+      EXPECT_LT(face.fromCentre, edge + 2.0f);
+      EXPECT_GT(back.fromCentre, edge + 3.0f);
+      (face.lateral < 0 ? left : right) = true;
+    }
   }
   EXPECT_TRUE(left && right);
   EXPECT_FALSE(refs_.raceBounds->GetComponentsInChildren<host::MeshRenderer>().empty());

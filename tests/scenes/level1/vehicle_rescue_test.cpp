@@ -21,6 +21,20 @@ namespace {
 
 using host::Vec3;
 
+// Holds a bike on its back until it has been rescued once: on open ground a quad bike on its
+// back often rolls back onto its wheels by itself, which is not the case under test.
+class KeepOnItsBack final : public host::Component {
+  DL_COMPONENT(KeepOnItsBack)
+ public:
+  host::Quat rotation;
+  void FixedUpdate() override {
+    auto* rescue = gameObject().GetComponent<vehicle::VehicleRescue>();
+    if (!rescue || rescue->rescues() > 0) return;
+    transform().SetRotation(rotation);
+    gameObject().GetComponent<host::Rigidbody>()->SetAngularVelocity({0, 0, 0});
+  }
+};
+
 class VehicleRescueTest : public level1_test::TrackAndVehicles {
  protected:
   void SetUp() override {
@@ -65,14 +79,15 @@ class VehicleRescueTest : public level1_test::TrackAndVehicles {
 TEST_F(VehicleRescueTest, AnUpsideDownBikeIsPutBackWithinTheSetTime) {
   host::SceneObject& bike = Bike("DodgeOpponent");
   HandToComputer(bike);
-  const Vec3 here = bike.transform().position();
-  Place(bike, here + Vec3(0, 1.2f, 0), bike.transform().rotation() * host::math::Euler(0, 0, 180));
+  const host::Quat onItsBack = bike.transform().rotation() * host::math::Euler(0, 0, 180);
+  Place(bike, bike.transform().position() + Vec3(0, 0.8f, 0), onItsBack);
+  bike.AddComponent<KeepOnItsBack>().rotation = onItsBack;
   engine_.Seconds(1.0f);
   ASSERT_LT(bike.transform().up().y, 0.0f) << "lies on its back";
-  ASSERT_EQ(Rescue(bike).rescues(), 0);
+  ASSERT_EQ(Rescue(bike).rescues(), 0) << "not yet";
   const double took = 1.0 + SecondsUntilRescued(bike, 10.0);
   ASSERT_GT(took, 1.0) << "never rescued";
-  EXPECT_NEAR(took, Rescue(bike).flippedSeconds, 0.6) << "after lying upside down for the set time";
+  EXPECT_NEAR(took, Rescue(bike).flippedSeconds, 0.1) << "after lying upside down for the set time";
   ExpectBackOnTheRoute(bike);
 }
 

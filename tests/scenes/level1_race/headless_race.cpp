@@ -15,7 +15,7 @@ constexpr int kWatchdogSeconds = 600;  // a whole race, on a slow machine
 RaceRun RaceHeadless(const HeadlessRace& race, const testing_support::TempFolder& folder) {
   const auto report = folder.path() / "race.json";
   const auto data = folder.path() / "data";
-  const std::string pool = race.workers.empty() ? "" : "DUSTLINE_WORKERS=" + race.workers + " ";
+  const std::string pool = race.workers.empty() ? "" : "DUSTLINE_WORKERS=" + race.workers;
   const std::string arguments = "--headless --no-ads --scene Level1 --scene-mode " + race.sceneMode + " --rules " +
                                 race.rules + " --autopilot --seed " + std::to_string(race.seed) + " --seconds " +
                                 std::to_string(race.seconds) + " --report " + report.string() + " --data-dir " +

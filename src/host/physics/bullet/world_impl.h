@@ -43,6 +43,7 @@ struct PhysicsWorld::Impl {
   Vec3 gravity;
   uint64_t steps = 0;
   uint64_t layerRevision = 0;
+  uint64_t terrainEdits = 0;  // TerrainData::editsEverywhere() at the last check of static geometry
   // Which body a collider or wheel belongs to only changes with the hierarchy or the set of
   // registered bodies; the epoch counts those changes, so lookups can be cached.
   uint64_t lookupEpoch = 1;
@@ -76,6 +77,11 @@ struct PhysicsWorld::Impl {
 
   // --- scene -> Bullet -> scene (world_sync.cpp) ---
   void Sync();
+  // Before a query between steps: as Sync, but static geometry already in the world is taken as
+  // it was at the last step (as bodies' poses are): only new static geometry is added, and all of
+  // it is checked again when terrain data has changed. A level's hundreds of fence boxes are then
+  // checked once per step, not once per query as well.
+  void SyncForQuery();
   void WriteBack();
 
   // --- callbacks (world_events.cpp) ---
@@ -83,6 +89,7 @@ struct PhysicsWorld::Impl {
 
  private:
   void Refilter();
+  void SyncColliders(bool staticGeometryToo);
   void SyncCollider(Collider& collider);
   // A piece of static geometry exactly as its last sync left it (most of a level, every step).
   bool StaticColliderUnchanged(const Collider& collider) const;

@@ -11,6 +11,7 @@
 #include "host/physics/bullet/world_impl.h"
 #include "host/physics/collider.h"
 #include "host/physics/rigidbody.h"
+#include "host/physics/terrain_data.h"
 #include "host/physics/wheel_collider.h"
 
 namespace host {
@@ -51,13 +52,26 @@ Vec3 AutomaticCenterOfMass(const std::vector<Collider*>& parts) {
 
 }  // namespace
 
-void PhysicsWorld::Impl::Sync() {
+void PhysicsWorld::Impl::Sync() { SyncColliders(true); }
+
+void PhysicsWorld::Impl::SyncForQuery() {
+  // Terrain edits (stitching, a changed height) reach queries at once.
+  const bool terrainEdited = terrainEdits != TerrainData::editsEverywhere();
+  SyncColliders(terrainEdited);
+}
+
+void PhysicsWorld::Impl::SyncColliders(bool staticGeometryToo) {
+  if (staticGeometryToo) terrainEdits = TerrainData::editsEverywhere();
   if (layerRevision != Physics::layerMatrixRevision()) Refilter();
   if (lookupHierarchy != Transform::hierarchyRevision()) {
     lookupHierarchy = Transform::hierarchyRevision();
     ++lookupEpoch;
   }
-  for (Collider* c : colliders) SyncCollider(*c);
+  for (Collider* c : colliders) {
+    const bullet::ColliderNative& n = c->native();
+    const bool placedStatic = n.built && n.object && !n.body && n.bodyEpoch == lookupEpoch;
+    if (staticGeometryToo || !placedStatic) SyncCollider(*c);
+  }
   for (WheelCollider* w : wheels) SyncWheel(*w);
   for (Rigidbody* b : bodies) SyncBody(*b);
 }

@@ -1,0 +1,69 @@
+// One collider of many boxes: each box stands where its place and turn put it, rays and bodies
+// meet the boxes and nothing between them, and the set's friction is the collider's own.
+
+#include <gtest/gtest.h>
+
+#include "host/core/scene_object.h"
+#include "host/physics/box_set_collider.h"
+#include "host/physics/raycast_hit.h"
+#include "physics_test_scene.h"
+
+namespace {
+
+using host::Physics;
+using host::RaycastHit;
+using host::Vec3;
+namespace math = host::math;
+using physics_test::PhysicsScene;
+
+// Two boxes 10 m apart on an object moved 5 m up: a flat one, and one turned 90 degrees about y
+// whose long side then runs along x.
+host::BoxSetCollider& TwoBoxes(PhysicsScene& p) {
+  host::SceneObject& o = p.scene().CreateObject("Set");
+  o.transform().SetPosition({0, 5, 0});
+  auto& set = o.AddComponent<host::BoxSetCollider>();
+  set.SetBoxes({{{0, 0, 0}, math::kIdentity, {2, 2, 2}},
+                {{10, 0, 0}, math::AngleAxis(90.0f, math::kUp), {2, 2, 6}}});
+  return set;
+}
+
+TEST(BoxSetColliderTest, RaysMeetEachBoxWhereItsPlaceAndTurnPutItAndNothingBetween) {
+  PhysicsScene p;
+  host::BoxSetCollider& set = TwoBoxes(p);
+  p.Steps(1);
+  struct Case {
+    float x;
+    bool hits;
+  } cases[] = {{0.0f, true}, {5.0f, false}, {10.0f, true}, {12.5f, true}, {13.5f, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.x);
+    RaycastHit hit;
+    const bool hits = Physics::Raycast({c.x, 20, 0}, {0, -1, 0}, 100.0f, Physics::kAllLayers, hit);
+    ASSERT_EQ(hits, c.hits);
+    if (!hits) continue;
+    EXPECT_EQ(hit.collider.Get(), &set);
+    EXPECT_NEAR(hit.point.y, 6.0f, 1e-3f);  // the tops at the object's 5 m plus half a box
+  }
+}
+
+TEST(BoxSetColliderTest, ABodySlidesFreelyOnASetWithoutFriction) {
+  for (float friction : {0.5f, 0.0f}) {
+    SCOPED_TRACE(friction);
+    PhysicsScene p;
+    TwoBoxes(p).friction = friction;
+    // On the turned box, which runs 6 m along x.
+    host::Rigidbody& crate = p.BodyBox("Crate", {8.5f, 6.6f, 0}, {0.5f, 0.5f, 0.5f});
+    p.Steps(20);  // settles
+    crate.SetVelocity({3, 0, 0});
+    p.Steps(20);
+    const float speed = crate.velocity().x;
+    if (friction == 0.0f) {
+      EXPECT_NEAR(speed, 3.0f, 0.05f);
+    } else {
+      EXPECT_LT(speed, 2.5f);
+    }
+    EXPECT_NEAR(crate.transform().position().y, 6.25f, 0.05f) << "rests on the box's top";
+  }
+}
+
+}  // namespace
