@@ -209,21 +209,11 @@ void CarController::GearChanging() {
   if (ratio > (gear + 1) / gears && gear < NoOfGears - 1) m_GearNum = m_GearNum + 1;
 }
 
-// Pressed toward its own underside, so it only pushes while a wheel is on the ground: a bike
-// thrown onto its roof at speed would otherwise be pushed up off the ground by its own downforce
-// and fly off over the hills.
 void CarController::AddDownForce() {
   WheelCollider* wheel = m_WheelColliders[0].Get();
   host::Rigidbody* body = wheel ? wheel->attachedRigidbody() : nullptr;
-  if (!body || !AnyWheelGrounded()) return;
+  if (!body) return;
   body->AddForce(-transform().up() * m_Downforce * math::Magnitude(body->velocity()));
-}
-
-bool CarController::AnyWheelGrounded() const {
-  for (const auto& slot : m_WheelColliders) {
-    if (const WheelCollider* w = slot.Get(); w && w->isGrounded()) return true;
-  }
-  return false;
 }
 
 void CarController::CheckForWheelSpin() {

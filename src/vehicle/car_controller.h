@@ -67,7 +67,6 @@ class CarController final : public host::Component, public CarTuning {
   void CalculateRevs();
   void GearChanging();
   void AddDownForce();
-  bool AnyWheelGrounded() const;
   void CheckForWheelSpin();
   bool AnySkidSoundPlaying() const;
   void TractionControl();

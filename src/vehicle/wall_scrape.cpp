@@ -65,14 +65,15 @@ float WallScrape::YawRate(const host::Rigidbody& body, const Vec3& normal) const
   return math::Cross(heading, target).y / rightingTime;
 }
 
-// The wall takes away the speed into it and never the speed along it: the tail, swinging round
-// after the nose, does not slam into the wall and throw the bike back across the road, and the
-// end of the next wall piece does not stop it dead.
+// The wall takes away the speed into it and never the speed along it, and pushes the bike off no
+// faster than `pushOffSpeed`: the tail, swinging round after the nose, does not slam into the
+// wall and throw the bike back across the road, and the end of the next wall piece does not stop
+// it dead.
 Vec3 WallScrape::SlideVelocity(const Vec3& velocity, const Vec3& normal) const {
   const Vec3 level = math::ProjectOnPlane(math::ProjectOnPlane(velocity, math::kUp), normal);
   const Vec3 before = math::ProjectOnPlane(math::ProjectOnPlane(velocityBeforeStep_, math::kUp), normal);
   const Vec3 slide = math::Magnitude(before) > math::Magnitude(level) && math::Dot(before, level) >= 0.0f ? before : level;
-  const float away = std::max(0.0f, math::Dot(velocity, normal));
+  const float away = std::clamp(math::Dot(velocity, normal), 0.0f, pushOffSpeed);
   return slide + normal * away + math::kUp * velocity.y;
 }
 
@@ -81,6 +82,7 @@ void WallScrape::Describe(host::FieldSink& out) const {
   out.Field("rightingTime", rightingTime);
   out.Field("leaveAngle", leaveAngle);
   out.Field("slowSpeed", slowSpeed);
+  out.Field("pushOffSpeed", pushOffSpeed);
   out.Field("body", body_);
   out.Field("velocityBeforeStep", velocityBeforeStep_);
   out.Field("scrapes", scrapes_);

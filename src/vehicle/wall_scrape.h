@@ -27,6 +27,7 @@ class WallScrape final : public host::Component {
   float rightingTime = 0.25f;  ///< seconds: the turn rate is the angle still to turn over this
   float leaveAngle = 3.0f;     ///< degrees: the steepest a fast bike heads away from the wall
   float slowSpeed = 8.0f;      ///< metres per second: below this a bike heading away keeps its turn
+  float pushOffSpeed = 1.5f;   ///< metres per second: the fastest the wall sends a bike away from it
 
   void Awake() override;
   void FixedUpdate() override;

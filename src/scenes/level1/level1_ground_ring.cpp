@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include <fmt/format.h>
 #include <glm/geometric.hpp>
 
 #include "host/render/mesh.h"
@@ -51,30 +52,25 @@ std::vector<Vec3> EdgePoints(const TerrainHeights& ground, Vec3 min, float size)
   return points;
 }
 
-host::MeshPtr RingMesh(const TerrainHeights& ground) {
-  Vec3 min(ground.tiles.front().origin);
-  for (const TerrainTile& tile : ground.tiles) min = glm::min(min, tile.origin);
-  min.y = 0;
-  const float size = ground.tileSize * static_cast<float>(ground.tilesPerSide);
-  const Vec3 centre = min + Vec3(size / 2, 0, size / 2);
-  const std::vector<Vec3> edge = EdgePoints(ground, min, size);
-  float mean = 0;
-  for (const Vec3& p : edge) mean += p.y / static_cast<float>(edge.size());
-
+// One side of the ring: the edge points of that side and the corner after it, out to the last
+// ring. Four pieces rather than one let the renderer leave out the sides behind the camera and
+// draw the others after the nearer ground, which then hides most of them.
+host::MeshPtr SideMesh(const std::vector<Vec3>& edge, size_t side, Vec3 centre, float mean, float tileSize) {
+  const size_t perSide = edge.size() / 4;
   auto mesh = std::make_shared<host::Mesh>("GroundRing");
   for (const RingStep& ring : kRings) {
-    for (const Vec3& p : edge) {
+    for (size_t i = 0; i <= perSide; ++i) {
+      const Vec3& p = edge[(side * perSide + i) % edge.size()];
       Vec3 q = centre + (p - centre) * ring.scale;
       q.y = p.y + (mean - p.y) * ring.flattening - ring.drop;
       mesh->positions.push_back(q);
-      mesh->uvs.push_back({q.x / ground.tileSize, q.z / ground.tileSize});
+      mesh->uvs.push_back({q.x / tileSize, q.z / tileSize});
     }
   }
-  const auto count = static_cast<uint32_t>(edge.size());
+  const auto row = static_cast<uint32_t>(perSide + 1);
   for (uint32_t r = 0; r + 1 < kRings.size(); ++r) {
-    for (uint32_t i = 0; i < count; ++i) {
-      const uint32_t a = r * count + i, b = r * count + (i + 1) % count;
-      const uint32_t c = a + count, d = b + count;
+    for (uint32_t i = 0; i + 1 < row; ++i) {
+      const uint32_t a = r * row + i, b = a + 1, c = a + row, d = b + row;
       // The edge runs counter-clockwise seen from above and c, d lie outside a, b: (a, b, c)
       // and (b, d, c) wind round an upward normal.
       mesh->indices.insert(mesh->indices.end(), {a, b, c, b, d, c});
@@ -85,14 +81,33 @@ host::MeshPtr RingMesh(const TerrainHeights& ground) {
   return mesh;
 }
 
+std::vector<host::MeshPtr> RingMeshes(const TerrainHeights& ground) {
+  Vec3 min(ground.tiles.front().origin);
+  for (const TerrainTile& tile : ground.tiles) min = glm::min(min, tile.origin);
+  min.y = 0;
+  const float size = ground.tileSize * static_cast<float>(ground.tilesPerSide);
+  const Vec3 centre = min + Vec3(size / 2, 0, size / 2);
+  const std::vector<Vec3> edge = EdgePoints(ground, min, size);
+  float mean = 0;
+  for (const Vec3& p : edge) mean += p.y / static_cast<float>(edge.size());
+  std::vector<host::MeshPtr> sides;
+  for (size_t side = 0; side < 4; ++side) sides.push_back(SideMesh(edge, side, centre, mean, ground.tileSize));
+  return sides;
+}
+
 }  // namespace
 
 host::SceneObject& BuildGroundRing(host::Scene& scene, host::Transform& parent, const TrackLayout& layout, int layer) {
-  host::SceneObject& object = scene.CreateObject("GroundRing", &parent);
-  object.SetLayer(layer);
+  host::SceneObject& ring = scene.CreateObject("GroundRing", &parent);
+  ring.SetLayer(layer);
   host::Material* grass = scene.System<host::RenderSettings>().terrainMaterial.Get();
-  object.AddComponent<host::MeshRenderer>(RingMesh(layout.terrain), grass);
-  return object;
+  int side = 0;
+  for (host::MeshPtr mesh : RingMeshes(layout.terrain)) {
+    host::SceneObject& piece = scene.CreateObject(fmt::format("Side {}", side++), &ring.transform());
+    piece.SetLayer(layer);
+    piece.AddComponent<host::MeshRenderer>(std::move(mesh), grass);
+  }
+  return ring;
 }
 
 }  // namespace scenes

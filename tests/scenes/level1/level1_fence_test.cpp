@@ -109,8 +109,9 @@ TEST_P(FenceHitTest, TheFenceHoldsAndTheBikeRunsOnAlongItUpright) {
   EXPECT_FALSE(flipped) << "the hit turned the bike over";
   EXPECT_GT(bike.transform().up().y, 0.7f) << "not back on its wheels";
   if (hit.angle <= 30.0f) {
-    // Deflected: running on along the road with most of its speed, not stopped or bounced back.
-    EXPECT_LT(offRoad, 10.0f);
+    // Deflected: running on along the road with most of its speed, leaving the fence at less than
+    // half the angle it came in at, not stopped or bounced back across the road.
+    EXPECT_LT(offRoad, 0.5f * hit.angle);
     EXPECT_GT(speed, 0.6f * hit.topSpeed);
   }
 }

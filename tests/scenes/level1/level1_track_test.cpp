@@ -62,9 +62,8 @@ TEST_F(TrackAndVehicles, SixteenTerrainTilesInStitchingOrderOnTheTerrainLayer) {
 TEST_F(TrackAndVehicles, AGroundRingCarriesTheWorldOnPastItsEdge) {
   host::Transform* ring = refs_.environment->transform().Find("GroundRing");
   ASSERT_NE(ring, nullptr);
-  const auto* renderer = ring->gameObject().GetComponent<host::MeshRenderer>();
-  ASSERT_NE(renderer, nullptr);
-  EXPECT_EQ(ring->gameObject().layer(), refs_.terrainLayer);
+  const auto renderers = ring->gameObject().GetComponentsInChildren<host::MeshRenderer>(true);
+  ASSERT_EQ(renderers.size(), 4u) << "one piece per side";
   const scenes::TerrainHeights& ground = layout().terrain;
   const float size = ground.tileSize * static_cast<float>(ground.tilesPerSide);
   float minX = 1e9f, maxX = -1e9f;
@@ -73,26 +72,24 @@ TEST_F(TrackAndVehicles, AGroundRingCarriesTheWorldOnPastItsEdge) {
     maxX = std::max(maxX, tile.origin.x + ground.tileSize);
   }
   ASSERT_FLOAT_EQ(maxX - minX, size);
+  const float minZ = ground.tiles.back().origin.z, maxZ = ground.tiles.front().origin.z + ground.tileSize;
   float reach = 0;
   int onTheEdge = 0;
-  ForEachDrawnVertex(*renderer, [&](const Vec3& p) {
-    reach = std::max(reach, std::max(minX - p.x, p.x - maxX));
-    const bool insideTiles = p.x > minX + 1 && p.x < maxX - 1 && p.z > ground.tiles.back().origin.z + 1 &&
-                             p.z < ground.tiles.front().origin.z + ground.tileSize - 1;
-    if (insideTiles) {
-      EXPECT_LT(p.y, ground.HeightAt(p.x, p.z)) << p.x << ", " << p.z;
+  for (const host::MeshRenderer* renderer : renderers) {
+    EXPECT_EQ(renderer->gameObject().layer(), refs_.terrainLayer);
+    for (size_t i = 0; i < renderer->mesh->positions.size(); ++i) {
+      const Vec3 p = renderer->transform().TransformPoint(renderer->mesh->positions[i]);
+      reach = std::max({reach, minX - p.x, p.x - maxX});
+      const bool insideTiles = p.x > minX + 1 && p.x < maxX - 1 && p.z > minZ + 1 && p.z < maxZ - 1;
+      if (insideTiles) {
+        EXPECT_LT(p.y, ground.HeightAt(p.x, p.z)) << p.x << ", " << p.z;
+      }
+      if (std::abs(p.x - minX) < 0.01f && p.z > minZ + 1 && p.z < maxZ - 1) {
+        EXPECT_NEAR(p.y, ground.HeightAt(minX + 0.01f, p.z) - 0.3f, 0.05f) << p.z;
+        ++onTheEdge;
+      }
+      EXPECT_GT(renderer->mesh->normals[i].y, 0.0f);
     }
-  });
-  for (size_t i = 0; i < renderer->mesh->positions.size(); ++i) {
-    const Vec3 p = ring->TransformPoint(renderer->mesh->positions[i]);
-    const bool westEdge = std::abs(p.x - minX) < 0.01f && p.z > ground.tiles.back().origin.z + 1 &&
-                          p.z < ground.tiles.front().origin.z + ground.tileSize - 1;
-    if (westEdge) {
-      const float edge = ground.HeightAt(minX + 0.01f, p.z);
-      EXPECT_NEAR(p.y, edge - 0.3f, 0.05f) << p.z;
-      ++onTheEdge;
-    }
-    EXPECT_GT(renderer->mesh->normals[i].y, 0.0f);
   }
   EXPECT_GT(onTheEdge, 100) << "the ring follows the edge sample by sample";
   EXPECT_GT(reach, 1500.0f);
