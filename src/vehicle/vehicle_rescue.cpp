@@ -55,12 +55,14 @@ bool VehicleRescue::BeingDriven() const {
 
 bool VehicleRescue::Flipped() const { return transform().up().y < uprightCosine; }
 
+// The speed first: a bike that is moving is not stranded, and that spares it the route search
+// on every step of a race.
 bool VehicleRescue::Stranded() const {
   if (samples_.empty() || !body_) return false;
+  if (host::math::SqrMagnitude(body_->velocity()) >= stoppedSpeed * stoppedSpeed) return false;
   const host::Vec3 here = transform().position();
   const host::Vec3 off = NearestRoutePoint(here).position - here;
-  const bool offRoad = std::hypot(off.x, off.z) > offRoadDistance;
-  return offRoad && host::math::Magnitude(body_->velocity()) < stoppedSpeed;
+  return std::hypot(off.x, off.z) > offRoadDistance;
 }
 
 // The key is read per frame, where key presses are seen; the bike is moved in the next step.

@@ -30,12 +30,6 @@ std::string_view LogLevelName(LogLevel level);  // "debug", "info", "warning", "
 bool DebugLogEnabled();
 void SetDebugLog(bool on);
 
-// Lines written every frame are debug lines: off unless DUSTLINE_DEBUG_LOG is set to something
-// other than 0 (or a caller turns them on), and checked before the line is even built:
-//   if (host::DebugLogEnabled()) host::Log(...);
-bool DebugLogEnabled();
-void SetDebugLog(bool on);
-
 class LogBuffer {
  public:
   static constexpr size_t kCapacity = 4096;

@@ -15,7 +15,7 @@ using host::TextAnchor;
 using host::Vec2;
 
 constexpr float kChestWidth = 320;
-constexpr float kTitleWidth = 190;  // "DUSTLINE" at 40 units
+constexpr float kTitleWidth = 220;  // the name's box ("DUSTLINE" at 40 units)
 
 void BuildTimedChest(const MenuUi& ui, host::SceneObject& bar, TopBarWidgets& out) {
   const float width = kChestWidth;

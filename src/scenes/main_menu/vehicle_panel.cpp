@@ -5,6 +5,7 @@
 #include "host/core/scene.h"
 #include "host/ui/button.h"
 #include "host/ui/image.h"
+#include "host/ui/narrow_screen_placement.h"
 #include "host/ui/text.h"
 #include "host/ui/ui_builder.h"
 #include "menu/paint_mark.h"
@@ -97,10 +98,16 @@ void BuildSwitch(const MenuUi& ui, host::SceneObject& panel, VehiclePanelWidgets
   for (host::Button* arrow : {out.previous, out.next}) {
     arrow->gameObject().GetComponent<host::Image>()->cornerRadius = size / 2;
   }
-  out.back = &ui.Action(panel, "Back", anchors::kBottomRight,
-                        {-(l.margin + l.actionWidth + 16 + 90), l.margin + l.actionHeight / 2}, {180, 80},
-                        "\u25C0  BACK", ui.palette.edge, 26);
+  const host::Vec2 backSize{180, 80};
+  const host::Vec2 beside{-(l.margin + l.actionWidth + 16 + backSize.x / 2), l.margin + l.actionHeight / 2};
+  out.back = &ui.Action(panel, "Back", anchors::kBottomRight, beside, backSize, "\u25C0  BACK", ui.palette.edge, 26);
   out.back->cancel = true;
+  // Beside the race button while the card leaves room for it, else above the race button.
+  auto& place = out.back->gameObject().AddComponent<host::NarrowScreenPlacement>();
+  place.minimumWidth = l.margin + l.cardWidth + 16 + backSize.x + 16 + l.actionWidth + l.margin;
+  place.wideAnchor = place.narrowAnchor = anchors::kBottomRight;
+  place.widePosition = beside;
+  place.narrowPosition = {-(l.margin + l.actionWidth - backSize.x / 2), l.margin + l.actionHeight + 12 + backSize.y / 2};
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "host/ui/rect_transform.h"
 #include "race/game_manager.h"
 #include "scenes/level1/level1_scene.h"
+#include "support/layout_check.h"
 #include "support/test_engine.h"
 
 namespace {
@@ -19,12 +20,6 @@ namespace {
 struct Screen {
   int width, height;
 };
-
-bool Overlap(const host::UiRect& a, const host::UiRect& b) {
-  constexpr float kTouching = 0.5f;  // edges that meet are fine
-  return a.min.x < b.max.x - kTouching && b.min.x < a.max.x - kTouching && a.min.y < b.max.y - kTouching &&
-         b.min.y < a.max.y - kTouching;
-}
 
 class HudLayoutTest : public ::testing::TestWithParam<host::ControlsHand> {
  protected:
@@ -42,8 +37,8 @@ class HudLayoutTest : public ::testing::TestWithParam<host::ControlsHand> {
     race::GameManager::SetModeFreeRide();
     host::Input::SetScreenSize(1280, 720);
   }
-  std::vector<std::pair<std::string, host::UiRect>> HudRects() {
-    std::vector<std::pair<std::string, host::UiRect>> rects;
+  testing_support::NamedRects HudRects() {
+    testing_support::NamedRects rects;
     for (const char* name : {"SpeedCluster", "SteerLeft", "SteerRight", "Brake", "Accelerate", "PauseButton",
                              "PositionPanel", "Distance"}) {
       host::SceneObject* object = engine_.scene().FindByName(name);
@@ -63,18 +58,10 @@ TEST_P(HudLayoutTest, EveryElementIsOnScreenAndNoneCoversAnother) {
                               Screen{2560, 1080}}) {
     host::Input::SetScreenSize(screen.width, screen.height);
     engine_.Frames(1);
-    const host::Vec2 canvas = host::Canvas::CurrentSize();
     const auto rects = HudRects();
     EXPECT_GE(rects.size(), 9u);
-    for (size_t i = 0; i < rects.size(); ++i) {
-      const host::UiRect& r = rects[i].second;
-      EXPECT_TRUE(r.min.x >= -0.5f && r.min.y >= -0.5f && r.max.x <= canvas.x + 0.5f && r.max.y <= canvas.y + 0.5f)
-          << rects[i].first << " off the " << screen.width << "x" << screen.height << " screen";
-      for (size_t j = i + 1; j < rects.size(); ++j) {
-        EXPECT_FALSE(Overlap(r, rects[j].second))
-            << rects[i].first << " covers " << rects[j].first << " at " << screen.width << "x" << screen.height;
-      }
-    }
+    testing_support::ExpectOnScreenAndApart(rects, host::Canvas::CurrentSize(),
+                                            "at " + std::to_string(screen.width) + "x" + std::to_string(screen.height));
   }
 }
 
