@@ -36,6 +36,7 @@
 #include <string>
 #include <vector>
 
+#include "host/ads/no_ad_service.h"
 #include "host/audio/audio_system.h"
 #include "host/core/engine.h"
 #include "host/core/log.h"
@@ -55,7 +56,6 @@
 #include "host/render/terrain_render_cache.h"
 #include "host/render/ui_frame.h"
 #include "host/render/visible_set.h"
-#include "host/services/no_ad_service.h"
 #include "host/store/key_value_store.h"
 #include "host/store/wall_clock.h"
 #include "host/ui/ui_modules.h"
