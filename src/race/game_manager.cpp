@@ -7,6 +7,7 @@
 #include "host/core/transform.h"
 #include "host/input/input.h"
 #include "race/level_camera.h"
+#include "race/pause_control.h"
 #include "race/quality_preset.h"
 #include "race/scene_audio.h"
 #include "race/upgrade_tuning.h"
@@ -35,6 +36,27 @@ void WriteMaterials(host::FieldSink& out, const std::array<host::Ref<host::Mater
   }
   out.EndArray();
 }
+
+// The keys that pause and slow the level, read from the host's input when asked.
+class LevelTimeKeys final : public TimeKeys {
+ public:
+  bool FocusLost() override { return host::Input::focusLostThisFrame(); }
+  bool EscapeDown() override { return host::Input::GetKeyDown(host::Key::Escape); }
+  bool F1Down() override { return host::Input::GetKeyDown(host::Key::F1); }
+};
+
+// The time changes are the level manager's own operations, which the pause menu calls too.
+class LevelTimeChanges final : public TimeChanges {
+ public:
+  explicit LevelTimeChanges(GameManager& manager) : manager_(manager) {}
+  void Pause() override { manager_.PauseGame(); }
+  void Resume() override { manager_.ResumeGame(); }
+  void EnterSlowMotion() override { manager_.SlowMotion(); }
+  void ExitSlowMotion() override { manager_.SlowMotionExit(); }
+
+ private:
+  GameManager& manager_;
+};
 
 }  // namespace
 
@@ -121,38 +143,11 @@ void GameManager::ApplyPaint() {
 }
 
 void GameManager::Update() {
-  PauseOnFocusLoss();
-  HandleKeys();
+  LevelTimeKeys keys;
+  LevelTimeChanges changes{*this};
+  SwitchTimeModes({isPaused, isSlowMotion}, keys, changes);
   // Pause and slow motion shrink the physics step with the time scale; 1 restores it.
   host::Time::SetFixedDeltaTime(fixedDeltaTime * host::Time::TimeScale());
-}
-
-void GameManager::PauseOnFocusLoss() {
-  if (isPaused || !host::Input::focusLostThisFrame()) return;
-  if (isSlowMotion) SlowMotionExit();
-  isPaused = true;
-  PauseGame();
-}
-
-void GameManager::HandleKeys() {
-  if (!isSlowMotion && host::Input::GetKeyDown(host::Key::Escape)) {
-    const bool wasPaused = isPaused;
-    isPaused = !isPaused;
-    if (wasPaused) {
-      ResumeGame();
-    } else {
-      PauseGame();
-    }
-  }
-  if (!isPaused && host::Input::GetKeyDown(host::Key::F1)) {
-    const bool wasSlow = isSlowMotion;
-    isSlowMotion = !isSlowMotion;
-    if (wasSlow) {
-      SlowMotionExit();
-    } else {
-      SlowMotion();
-    }
-  }
 }
 
 void GameManager::PlayClick() {

@@ -10,8 +10,8 @@
 // time scale.
 //
 // It keeps the operations and fields of the level manager and hands the jobs to collaborators:
-// the camera (level_camera), the sound (scene_audio), the quality preset (quality_preset), the
-// tuning and paint from the upgrades (upgrade_tuning).
+// the camera (level_camera), the sound (scene_audio), when to pause or slow down (pause_control),
+// the quality preset (quality_preset), the tuning and paint from the upgrades (upgrade_tuning).
 
 #include <array>
 #include <vector>
@@ -113,9 +113,6 @@ class GameManager : public host::Component {
   void Describe(host::FieldSink& out) const override;
 
  private:
-  void HandleKeys();
-  // A window that loses focus or is minimised pauses the level; the player resumes it.
-  void PauseOnFocusLoss();
   void ApplyPaint();
   void ShowVehicles(bool withOpponents);
   void RideOnOpponent();
