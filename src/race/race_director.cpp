@@ -4,10 +4,12 @@
 #include "host/core/log.h"
 #include "host/core/scene.h"
 #include "host/core/services.h"
+#include "host/core/time.h"
 #include "host/store/key_value_store.h"
 #include "progress/keys.h"
 #include "race/game_manager.h"
 #include "race/hud_labels.h"
+#include "race/position_ranking.h"
 #include "race/race_readouts.h"
 #include "race/race_report.h"
 #include "race/survival_periods.h"
@@ -114,6 +116,50 @@ void checkpointDistance::PositionCheck() {
   }
 }
 
+void checkpointDistance::RankingPass() {
+  host::SceneObject* current = CurrentCheckpoint();
+  if (!current || check != i) {
+    // A new checkpoint (or none past the last): rank again at the next pass.
+    ShowNewCheckpoint();
+  } else {
+    const host::Vec3 target = current->transform().position();
+    for (size_t k = 0; k < enemy.size(); ++k) {
+      // Hidden opponents are measured too, where they were left.
+      if (enemy[k]) enemydistace[k] = host::math::Distance(enemy[k]->transform().position(), target);
+    }
+    Ranking ranking = PositionRanking(positionDisText).Rank(RankingNow());
+    Names = std::move(ranking.names);
+    DisCompare = ranking.values;
+    ApplyRubberBands(ranking.rubberBands);
+    if (RaceReport* report = Report()) report->RecordPass(host::Time::GameTime(), Names, DisCompare);
+  }
+  INVOKE(PositionCheck, kPassInterval);
+}
+
+RankingInput checkpointDistance::RankingNow() const {
+  return {simpleRace,
+          GameManager::modeFreeRide,
+          PlayerName(),
+          distance,
+          enemydistace,
+          checkpointScorePlayer,
+          {checkpointScoreEnemy1, checkpointScoreEnemy2, checkpointScoreEnemy3, checkpointScoreEnemy4}};
+}
+
+// Each opponent keeps the torque of its place until the next pass is due, then runs neutral.
+void checkpointDistance::ApplyRubberBands(const std::vector<RubberBand>& rubberBands) {
+  for (const RubberBand& band : rubberBands) {
+    SetOpponentTorque(band.opponent, band.torque);
+    switch (band.opponent) {
+      case 0: INVOKE(enemy1TopSpeed, kPassInterval); break;
+      case 1: INVOKE(enemy2TopSpeed, kPassInterval); break;
+      case 2: INVOKE(enemy3TopSpeed, kPassInterval); break;
+      case 3: INVOKE(enemy4TopSpeed, kPassInterval); break;
+      default: break;
+    }
+  }
+}
+
 void checkpointDistance::enemy1TopSpeed() { SetOpponentTorque(0, kNeutralTorque); }
 void checkpointDistance::enemy2TopSpeed() { SetOpponentTorque(1, kNeutralTorque); }
 void checkpointDistance::enemy3TopSpeed() { SetOpponentTorque(2, kNeutralTorque); }
@@ -151,16 +197,6 @@ RaceReport* checkpointDistance::Report() const { return gameObject().GetComponen
 
 std::string checkpointDistance::PlayerName() {
   return host::PlayerPrefs::GetString(progress::kName, progress::kNameDefault);
-}
-
-int checkpointDistance::OpponentScore(int opponent) {
-  switch (opponent) {
-    case 0: return checkpointScoreEnemy1;
-    case 1: return checkpointScoreEnemy2;
-    case 2: return checkpointScoreEnemy3;
-    case 3: return checkpointScoreEnemy4;
-    default: return 0;
-  }
 }
 
 ResultsPanel checkpointDistance::Results() const {

@@ -14,10 +14,10 @@
 //
 // It keeps the race director's operations and fields; the jobs go to collaborators, each with its
 // own tests: the read-outs' texts (race_readouts), the survival countdown (survival_clock), the
-// standings order and rubber band (standings), the results panel (results_panel), the reward
-// (race_reward) and the report (race_report). The member functions that drive them are in
-// race_director.cpp (scene start, frame step, race end), survival_rules.cpp,
-// position_ranking.cpp and race_results.cpp.
+// standings order and rubber band (standings), the ranking pass with its labels (position_ranking),
+// the results panel (results_panel), the reward (race_reward) and the report (race_report). The
+// member functions that drive them are in race_director.cpp (scene start, frame step, ranking
+// pass, race end), survival_rules.cpp and race_results.cpp.
 
 #include <array>
 #include <string>
@@ -27,6 +27,7 @@
 #include "host/core/object.h"
 #include "host/core/scene_object.h"
 #include "host/ui/text.h"
+#include "race/position_ranking.h"
 #include "race/results_panel.h"
 
 namespace race {
@@ -115,9 +116,9 @@ class checkpointDistance final : public host::Component {
   void UpdateAdvertisement();
 
   // PositionCheck's two passes.
-  void RankingPass();                    // position_ranking.cpp
-  void FillStandings();                  // position_ranking.cpp
-  void ShowStandings();                  // position_ranking.cpp
+  void RankingPass();
+  RankingInput RankingNow() const;       // what this pass ranks by
+  void ApplyRubberBands(const std::vector<RubberBand>& rubberBands);
   void ResultsPass();                    // race_results.cpp
 
   // The current checkpoint, or null when it was taken, destroyed or the index is past the list.
@@ -132,7 +133,6 @@ class checkpointDistance final : public host::Component {
   ResultsPanel Results() const;  ///< the results panel's parts, as the level wired them
 
   static std::string PlayerName();  ///< the stored "Name", "Player" until one is saved
-  static int OpponentScore(int opponent);
 };
 
 }  // namespace race

@@ -1,7 +1,7 @@
 #pragma once
 // The rules of the standings, apart from the component: the fixed starting order, the sort, the
-// rubber-band torque of each place and the label texts. checkpointDistance's ranking pass
-// (position_ranking.cpp) applies them to the scene every 2 seconds.
+// rubber-band torque of each place and the label texts. The ranking pass (position_ranking)
+// applies them every 2 seconds.
 
 #include <array>
 #include <string>
