@@ -9,6 +9,7 @@
 #include "host/physics/wheel_collider.h"
 #include "host/render/particle_system.h"
 #include "host/services/wheel_effects.h"
+#include "presentation/engine_sound.h"
 #include "presentation/handlebars_steering.h"
 #include "presentation/handlebars_steering_ai.h"
 #include "race/grid_hold.h"
@@ -103,6 +104,19 @@ void BuildWheels(host::Scene& scene, host::SceneObject& root, const VehicleTunin
     v.car->m_WheelEffects[i] = &effects;
     v.car->m_WheelMeshes[i] = v.model.wheels[i];
   }
+}
+
+// The engine note sits on its own object, so the bike's root keeps no sound of its own.
+void BuildEngineSound(host::Scene& scene, const RaceVehicle& v) {
+  host::SceneObject& object = scene.CreateObject("EngineSound", &v.root->transform());
+  auto& engine = object.AddComponent<presentation::EngineSound>();
+  auto& audio = object.AddComponent<host::AudioSource>();
+  audio.clip = &host::AudioClips::Engine();
+  audio.loop = true;
+  audio.playOnAwake = false;  // the engine sound starts it
+  audio.bus = host::AudioBus::Engine;
+  engine.car = v.car;
+  engine.source = &audio;
 }
 
 host::SceneObject& BuildTarget(host::Scene& scene, const RaceVehicleSpec& spec) {
@@ -214,6 +228,7 @@ RaceVehicle BuildRaceVehicle(host::Scene& scene, const RaceVehicleSpec& spec) {
                             {.paint = spec.paint, .splitPaintedParts = spec.splitPaintedParts, .rider = tuning.rider},
                             {0.0f, -rideHeight, 0.0f});
   BuildWheels(scene, *v.root, tuning, spec.wheelLayer, v);
+  BuildEngineSound(scene, v);
 
   if (spec.player) {
     v.model.handlebar->AddComponent<presentation::HandlebarsSteering>();
