@@ -3,7 +3,7 @@
 // player's quad and the four opponents. One case per moment a player sees:
 //   Flyover  the first intro camera coming down the track (0.5 s to 5.5 s of the level)
 //   Sweep    the second intro camera low past the grid (6.5 s to 11.5 s)
-//   Chase    the chase camera mid-race behind the player, opponents about, dust in the air
+//   Chase    the chase camera behind the player from 18 s, the field bunched and its dust up
 //   Pause    the pause menu over the frozen race
 //   Results  the results panel at the end of the race
 // Beside every case frame the same run draws its floor: the triangles that frame drew, moved
@@ -18,6 +18,9 @@
 // moves forward in game time, so they run in the order above (a filter may skip some).
 //
 //   SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy build/dev/bench/bench_frame_offscreen
+//
+// With DUSTLINE_BENCH_SHOTS=FOLDER the first frame of every case is also written there as
+// CASE.png, to see what was measured.
 
 #include <benchmark/benchmark.h>
 
@@ -26,11 +29,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "host/ads/no_ad_service.h"
 #include "host/audio/audio_system.h"
 #include "host/core/engine.h"
 #include "host/core/log.h"
@@ -46,10 +52,10 @@
 #include "host/render/camera.h"
 #include "host/render/gl/gl_renderer.h"
 #include "host/render/renderer.h"
+#include "host/render/rgba_image.h"
 #include "host/render/terrain_render_cache.h"
 #include "host/render/ui_frame.h"
 #include "host/render/visible_set.h"
-#include "host/services/no_ad_service.h"
 #include "host/store/key_value_store.h"
 #include "host/store/wall_clock.h"
 #include "host/ui/ui_modules.h"
@@ -197,6 +203,16 @@ double Percentile(std::vector<double> values, double fraction) {
   return values[std::min(index, values.size() - 1)];
 }
 
+// The case's first frame as a picture, when DUSTLINE_BENCH_SHOTS names a folder.
+void SaveShotIfAsked(Level& level, const std::string& name) {
+  const char* folder = std::getenv("DUSTLINE_BENCH_SHOTS");
+  if (!folder) return;
+  host::RgbaImage image;
+  level.Render();
+  level.renderer->ReadPixels(image);
+  host::WritePng(std::filesystem::path(folder) / (name + ".png"), image);
+}
+
 // Draws the floor once untimed, so its upload is not in the timed frames.
 void DrawFloor(Level& level, const host::Mesh& floor) {
   const host::Camera* onScreen = host::CamerasInDrawOrder(level.scene()).back();
@@ -210,12 +226,13 @@ void DrawFloor(Level& level, const host::Mesh& floor) {
 // Times the case's frames against their floor; case and floor frames alternate, so both see
 // the same load on a shared machine. The floor is made again every half second of the case,
 // as the view moves on. Between case frames the level runs on by one frame (untimed).
-void TimeCase(benchmark::State& state, Level& level) {
+void TimeCase(benchmark::State& state, Level& level, const std::string& name) {
   constexpr int kFloorRefresh = 30;
   host::MeshPtr floor;
   std::vector<double> frames, floorFrames;
   double triangles = 0, floorTriangles = 0, drawCalls = 0;
   int cameras = 0;
+  SaveShotIfAsked(level, name);
   for (auto _ : state) {
     if (frames.size() % kFloorRefresh == 0) {
       floor = MergeVisible(level.scene());
@@ -246,7 +263,7 @@ void TimeCase(benchmark::State& state, Level& level) {
 
 // Brings the shared level to the case's moment, then times it.
 template <class Prepare>
-void RunCase(benchmark::State& state, Prepare prepare) {
+void RunCase(benchmark::State& state, const char* name, Prepare prepare) {
   Level& level = Shared();
   if (!level.renderer) {
     state.SkipWithError("no OpenGL context");
@@ -256,7 +273,7 @@ void RunCase(benchmark::State& state, Prepare prepare) {
     state.SkipWithError("the level never reached this moment");
     return;
   }
-  TimeCase(state, level);
+  TimeCase(state, level, name);
 }
 
 bool Active(const Level& level, const char* name) {
@@ -267,29 +284,29 @@ bool Active(const Level& level, const char* name) {
 bool Paused(const Level& level) { return Active(level, "PauseMenu"); }
 
 void BM_Flyover(benchmark::State& state) {
-  RunCase(state, [](Level& l) {
+  RunCase(state, "flyover", [](Level& l) {
     l.RunUntil(0.5f);
     return Active(l, "IntroCamera1");
   });
 }
 
 void BM_Sweep(benchmark::State& state) {
-  RunCase(state, [](Level& l) {
+  RunCase(state, "sweep", [](Level& l) {
     l.RunUntil(6.5f);
     return Active(l, "IntroCamera2");
   });
 }
 
 void BM_Chase(benchmark::State& state) {
-  RunCase(state, [](Level& l) {
-    l.RunUntil(30.0f);
+  RunCase(state, "chase", [](Level& l) {
+    l.RunUntil(18.0f);
     return !Active(l, "IntroCamera2") && !Paused(l);
   });
 }
 
 // Escape, as a player would; the race stands still behind the menu.
 void BM_Pause(benchmark::State& state) {
-  RunCase(state, [](Level& l) {
+  RunCase(state, "pause", [](Level& l) {
     l.RunUntil(36.0f);
     host::Input::TapKey(host::Key::Escape);
     return l.RunUntil([&] { return Paused(l); }, 2.0f);
@@ -298,7 +315,7 @@ void BM_Pause(benchmark::State& state) {
 
 // Escape again to go on; the autopilot finishes the three laps.
 void BM_Results(benchmark::State& state) {
-  RunCase(state, [](Level& l) {
+  RunCase(state, "results", [](Level& l) {
     if (Paused(l)) {
       host::Input::TapKey(host::Key::Escape);
       if (!l.RunUntil([&] { return !Paused(l); }, 2.0f)) return false;

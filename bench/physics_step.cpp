@@ -22,13 +22,13 @@
 #include "host/core/scene.h"
 #include "host/core/scene_object.h"
 #include "host/core/time.h"
+#include "host/effects/wheel_effects.h"
 #include "host/math/noise.h"
 #include "host/physics/box_collider.h"
 #include "host/physics/rigidbody.h"
 #include "host/physics/terrain.h"
 #include "host/physics/terrain_collider.h"
 #include "host/physics/wheel_collider.h"
-#include "host/services/wheel_effects.h"
 #include "vehicle/car_controller.h"
 
 namespace {

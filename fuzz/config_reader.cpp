@@ -44,8 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text = fuzz::AsText(data, size);
   RequiredData(text, scenes::ParseTrackConfig, CheckTrack);
   RequiredData(text, scenes::ParseVehicleFleet, [](const scenes::VehicleFleet& fleet) {
-    RequireFinite(fleet.vehicle1.drive.mass, "drive.mass is finite");
-    RequireFinite(fleet.vehicle1.drive.topSpeed, "drive.top_speed is finite");
+    RequireFinite(fleet.vehicle1.body.mass, "drive.mass is finite");
+    RequireFinite(fleet.vehicle1.drive.m_Topspeed, "drive.top_speed is finite");
   });
   const scenes::Level1RaceConfig race = scenes::ParseLevel1RaceConfig(text);
   RequireFinite(race.gates.width, "gates.width is finite");

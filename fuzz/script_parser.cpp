@@ -4,18 +4,12 @@
 #include <string>
 
 #include "fuzz_input.h"
-#include "host/automation/field_commands.h"
 #include "host/automation/script.h"
-#include "host/automation/script_runner.h"
-#include "host/automation/store_commands.h"
-#include "host/automation/ui_commands.h"
+#include "host/platform/host_commands.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   [[maybe_unused]] static const bool registered = [] {
-    host::ScriptRunner::RegisterCoreCommands();
-    host::RegisterStoreCommands();
-    host::RegisterUiCommands();
-    host::RegisterFieldCommands();
+    host::RegisterHostCommands();
     return true;
   }();
   const host::ParsedScript script = host::ParseScript(fuzz::AsText(data, size));

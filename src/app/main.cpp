@@ -6,15 +6,12 @@
 #include <string>
 
 #include "app/command_line.h"
-#include "host/automation/field_commands.h"
-#include "host/automation/script_runner.h"
-#include "host/automation/store_commands.h"
-#include "host/automation/ui_commands.h"
 #include "host/core/log.h"
 #include "host/platform/application.h"
 #include "host/platform/asset_folder.h"
 #include "host/platform/graphical_backends.h"
-#include "host/services/host_services_setup.h"
+#include "host/platform/host_commands.h"
+#include "host/platform/host_services_setup.h"
 #include "host/settings/settings.h"
 #include "host/settings/settings_file.h"
 #include "race/race_report.h"
@@ -25,15 +22,12 @@ namespace {
 // The whole run; the scenes are gone (and their reports written) when it returns.
 int RunGame(const app::CommandLine& commandLine) {
   scenes::ApplyLaunchOptions(commandLine.game);
-  host::RegisterGraphicalBackends();  // window and offscreen backends, "screenshot" command
+  host::RegisterGraphicalBackends();  // window and offscreen backends
   host::Application application(commandLine.app, scenes::RegisterScenes);
   host::InstallHostServices(application);  // user interface, audio device, ad service
 
   if (commandLine.app.script) {
-    host::ScriptRunner::RegisterCoreCommands();
-    host::RegisterStoreCommands();
-    host::RegisterUiCommands();
-    host::RegisterFieldCommands();
+    host::RegisterHostCommands();
     auto text = host::ReadTextFile(*commandLine.app.script);
     if (!text) {
       host::LogError("cannot read script " + commandLine.app.script->string());
@@ -44,7 +38,7 @@ int RunGame(const app::CommandLine& commandLine) {
       host::LogError("script " + script.error);
       return 2;
     }
-    application.AddModule(std::make_unique<host::ScriptRunner>(std::move(script)));
+    application.AddModule(std::make_unique<host::ScriptRunner>(std::move(script), host::PlatformScriptExit()));
   }
   try {
     return application.Run();

@@ -1,16 +1,17 @@
 #include "menu/main_menu.h"
 
+#include "host/ads/ad_service.h"
 #include "host/core/log.h"
 #include "host/core/scene_manager.h"
 #include "host/core/services.h"
 #include "host/core/time.h"
 #include "host/platform/platform.h"
-#include "host/services/ad_service.h"
 #include "host/store/key_value_store.h"
 #include "menu/car_textures.h"
 #include "menu/click_sound.h"
 #include "menu/scene_refs.h"
 #include "progress/keys.h"
+#include "race/quality_preset.h"
 #include "race/race_director.h"
 
 namespace menu {
@@ -150,7 +151,7 @@ void MainMenu::BannerCall() {
 }
 
 // The same ten settings the level manager applies one second into a level.
-void MainMenu::ChangeQuality() { race::GameManager::ApplyQualityPreset(); }
+void MainMenu::ChangeQuality() { race::ApplyQualityPreset(); }
 
 void MainMenu::ButtonCLickSoundFunction(int number) { PlayClip(audioSource, buttonClickSound, number); }
 

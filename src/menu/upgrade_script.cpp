@@ -28,21 +28,18 @@ void upgradeScript::Start() {
   UpdateValuesCar2();
 }
 
-int upgradeScript::PriceOfNextLevel(int level, int topLevel) {
-  if (level < 0 || level >= topLevel) return 0;
-  return kPricePerLevel * (level + 1);
-}
+void upgradeScript::BuyEngineUpgradeCar1() { Purchase(progress::Upgrade::Engine, 1); }
+void upgradeScript::BuyTopSpeedUpgradeCar1() { Purchase(progress::Upgrade::TopSpeed, 1); }
+void upgradeScript::BuyHandlingUpgradeCar1() { Purchase(progress::Upgrade::Handling, 1); }
+void upgradeScript::BuyEngineUpgradeCar2() { Purchase(progress::Upgrade::Engine, 2); }
+void upgradeScript::BuyTopSpeedUpgradeCar2() { Purchase(progress::Upgrade::TopSpeed, 2); }
+void upgradeScript::BuyHandlingUpgradeCar2() { Purchase(progress::Upgrade::Handling, 2); }
 
-void upgradeScript::BuyEngineUpgradeCar1() { Purchase(progress::kEngineUgradecar1, kEngineLevels, 1); }
-void upgradeScript::BuyTopSpeedUpgradeCar1() { Purchase(progress::kTopSpeedUgradecar1, kEngineLevels, 1); }
-void upgradeScript::BuyHandlingUpgradeCar1() { Purchase(progress::kHandlingUgradecar1, kHandlingLevels, 1); }
-void upgradeScript::BuyEngineUpgradeCar2() { Purchase(progress::kEngineUgradecar2, kEngineLevels, 2); }
-void upgradeScript::BuyTopSpeedUpgradeCar2() { Purchase(progress::kTopSpeedUgradecar2, kEngineLevels, 2); }
-void upgradeScript::BuyHandlingUpgradeCar2() { Purchase(progress::kHandlingUgradecar2, kHandlingLevels, 2); }
-
-void upgradeScript::Purchase(std::string_view levelKey, int topLevel, int vehicle) {
+void upgradeScript::Purchase(progress::Upgrade upgrade, int vehicle) {
+  const progress::UpgradeLadder& ladder = progress::LadderOf(upgrade);
+  const std::string_view levelKey = progress::KeysOfVehicle(vehicle).*ladder.levelKey;
   const int level = progress::StoredUpgradeLevel(levelKey);
-  const int price = PriceOfNextLevel(level, topLevel);
+  const int price = progress::PriceOfNextLevel(level, ladder.topLevel());
   // At the top of the ladder (or off it) the press is ignored, but the display still refreshes.
   if (price > 0) {
     if (progress::StoredCoins() < price) {

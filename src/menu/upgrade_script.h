@@ -1,6 +1,6 @@
 #pragma once
 // The upgrade shop: engine, top-speed and handling levels of both player vehicles, bought one
-// level at a time for 100 coins times the next level. Every decision re-reads the progress
+// level at a time up the ladders of progress/upgrade_ladder.h. Every decision re-reads the progress
 // store; the component keeps only its editor references.
 
 #include <string_view>
@@ -11,6 +11,7 @@
 #include "host/core/component.h"
 #include "host/core/scene_object.h"
 #include "host/ui/text.h"
+#include "progress/upgrade_ladder.h"
 
 namespace menu {
 
@@ -30,10 +31,6 @@ class upgradeScript final : public host::Component {
   host::Ref<host::SceneObject> notEnoughMoney;           ///< the not-enough-money panel
   std::vector<const host::AudioClip*> buttonClickSound;  ///< 1 purchase, 2 refusal (0 unused here)
 
-  static constexpr int kEngineLevels = 5;    ///< engine and top speed go from 0 to 5
-  static constexpr int kHandlingLevels = 3;  ///< handling goes from 0 to 3
-  static constexpr int kPricePerLevel = 100;
-
   void Start() override;
 
   void BuyEngineUpgradeCar1();
@@ -48,14 +45,10 @@ class upgradeScript final : public host::Component {
   void HideNotEnoughMoney();
   void ButtonCLickSoundFunction(int number);
 
-  // The price of the level after `level`, or 0 when no further level exists (also for levels
-  // outside the ladder, which only an edited store holds).
-  static int PriceOfNextLevel(int level, int topLevel);
-
   void Describe(host::FieldSink& out) const override;
 
  private:
-  void Purchase(std::string_view levelKey, int topLevel, int vehicle);
+  void Purchase(progress::Upgrade upgrade, int vehicle);
   void Refresh(int vehicle);
 
   host::Ref<host::AudioSource> audioSource;

@@ -12,7 +12,7 @@
 // settles over a few frames into a pose set by the grip, the bone lengths and elbowAngle.
 
 #include "host/core/component.h"
-#include "host/services/transform_ref.h"
+#include "host/core/transform_ref.h"
 
 namespace presentation {
 

@@ -6,9 +6,9 @@
 
 #include "host/core/component.h"
 #include "host/core/object.h"
+#include "host/core/transform_ref.h"
 #include "host/physics/physics.h"
 #include "host/physics/raycast_hit.h"
-#include "host/services/transform_ref.h"
 
 namespace host {
 class Terrain;

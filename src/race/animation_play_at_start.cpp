@@ -2,6 +2,7 @@
 
 #include "host/render/quality_settings.h"
 #include "race/game_manager.h"
+#include "race/quality_preset.h"
 #include "vehicle/car_ai_control.h"
 #include "vehicle/car_user_control.h"
 #include "vehicle/waypoint_progress_tracker.h"
@@ -80,7 +81,7 @@ void AnimationPlayAtStart::GoOFF() {
   INVOKE(ChangeQuality, kQualityDelay);
 }
 
-void AnimationPlayAtStart::ChangeQuality() { GameManager::ApplyQualityPreset(); }
+void AnimationPlayAtStart::ChangeQuality() { ApplyQualityPreset(); }
 
 void AnimationPlayAtStart::Describe(host::FieldSink& out) const {
   out.Field("camera1", camera1);

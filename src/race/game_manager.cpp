@@ -1,13 +1,14 @@
 #include "race/game_manager.h"
 
-#include "host/audio/audio_system.h"
+#include "host/ads/ad_service.h"
 #include "host/core/scene.h"
 #include "host/core/services.h"
 #include "host/core/time.h"
 #include "host/core/transform.h"
 #include "host/input/input.h"
-#include "host/render/quality_settings.h"
-#include "host/services/ad_service.h"
+#include "race/level_camera.h"
+#include "race/quality_preset.h"
+#include "race/scene_audio.h"
 #include "race/upgrade_tuning.h"
 #include "vehicle/car_controller.h"
 
@@ -15,23 +16,6 @@ namespace race {
 namespace {
 
 bool IsShown(const host::Ref<host::SceneObject>& object) { return object && object->activeInHierarchy(); }
-
-// The scene's own main camera: the enabled one tagged "MainCamera", else the first enabled one.
-host::Camera* MainCameraOf(const host::Scene& scene) {
-  host::Camera* first = nullptr;
-  for (host::Camera* camera : scene.FindComponents<host::Camera>()) {
-    if (!camera->enabled()) continue;
-    if (camera->gameObject().tag() == "MainCamera") return camera;
-    if (!first) first = camera;
-  }
-  return first;
-}
-
-std::vector<host::Ref<host::AudioSource>> CollectAudioSources(const host::Scene& scene) {
-  std::vector<host::Ref<host::AudioSource>> found;
-  for (host::AudioSource* source : host::FindAllAudioSources(scene)) found.emplace_back(source);
-  return found;
-}
 
 void TuneVehicle(const host::Ref<host::SceneObject>& vehicleObject, const progress::VehicleKeys& keys) {
   if (!vehicleObject) return;
@@ -61,9 +45,7 @@ void GameManager::Start() {
   host::Camera* mainCamera = MainCameraOf(scene());
   cam = mainCamera;
   if (mainCamera) {
-    std::array<float, host::Camera::kLayerCount> distances{};  // 0: the far clip plane
-    distances[kCulledLayer] = kCulledLayerDistance;
-    mainCamera->layerCullDistances = distances;
+    CullLayerBeyond(*mainCamera, kCulledLayer, kCulledLayerDistance);
     follower = mainCamera->gameObject().GetComponent<presentation::SmoothFollowAdvanced>();
   }
 
@@ -86,15 +68,7 @@ void GameManager::Start() {
 }
 
 void GameManager::SetFollowerDodge() {
-  if (!follower) return;
-  const host::Ref<host::SceneObject>& targetObject = typeDodge ? DodgeCamTarget2 : DodgeCamTarget;
-  follower->target = targetObject.Get();
-  follower->distance = 8.25f;
-  follower->rotationDamping = 2.0f;
-  follower->heightDamp = true;
-  follower->heightDamping = 5.0f;
-  follower->focusedHeight = 3.35f;
-  follower->minimumHeight = 0.5f;
+  if (follower) ChaseBehind(*follower, (typeDodge ? DodgeCamTarget2 : DodgeCamTarget).Get());
 }
 
 void GameManager::ShowVehicles(bool withOpponents) {
@@ -108,17 +82,13 @@ void GameManager::ShowVehicles(bool withOpponents) {
 void GameManager::RideOnOpponent() {
   if (follower) follower->SetEnabled(false);
   if (!cam) return;
-  cam->nearClipPlane = kTourNearClip;
-  cam->fieldOfView = kTourFieldOfView;
+  UseTourLens(*cam, kTourLens);
   if (!typeDodge) return;  // vehicle 1 in tour mode: the camera stays where the scene put it
   SetShown(Dodge, false);
   for (const auto* opponent : {&DodgeOpponent, &DodgeOpponent2, &DodgeOpponent3, &DodgeOpponent4}) {
     SetShown(*opponent, true);
   }
-  if (!DodgeOpponent4) return;
-  host::Transform& camera = cam->transform();
-  camera.SetParent(&DodgeOpponent4->transform(), true);  // keeps its world orientation of this moment
-  camera.SetLocalPosition(kTourCameraOffset);
+  if (DodgeOpponent4) RideOn(*cam, *DodgeOpponent4, kTourLens);
 }
 
 void GameManager::SetupSceneObjects() {
@@ -191,9 +161,7 @@ void GameManager::PlayClick() {
 
 void GameManager::MuteAllButClicks(bool mute) {
   allAudioSources = CollectAudioSources(scene());
-  for (const auto& source : allAudioSources) {
-    if (source->gameObject().name() != kUnmutedObjectName) source->mute = mute;
-  }
+  MuteAllBut(allAudioSources, mute, kUnmutedObjectName);
 }
 
 void GameManager::PauseGame() {
@@ -223,20 +191,6 @@ void GameManager::SlowMotionExit() {
   isSlowMotion = false;
   host::Time::SetTimeScale(1.0f);
   MuteAllButClicks(false);
-}
-
-void GameManager::ApplyQualityPreset() {
-  using host::QualitySettings;
-  QualitySettings::SetQualityLevel(0, true);  // the first level, its expensive changes at once
-  QualitySettings::SetAntiAliasing(0);
-  QualitySettings::SetAnisotropicFiltering(host::AnisotropicFiltering::Disable);
-  QualitySettings::SetSoftParticles(false);
-  QualitySettings::SetRealtimeReflectionProbes(false);
-  QualitySettings::SetBillboardsFaceCameraPosition(false);  // face the camera plane
-  QualitySettings::SetResolutionScalingFixedDPIFactor(0.0f);
-  QualitySettings::SetShadows(host::ShadowQuality::Disable);
-  QualitySettings::SetSkinWeights(host::SkinWeights::OneBone);
-  QualitySettings::SetVSyncCount(1);
 }
 
 void GameManager::ChangeQuality() { ApplyQualityPreset(); }

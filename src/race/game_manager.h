@@ -8,6 +8,10 @@
 // quality preset a second later. While the level runs, Escape pauses and resumes, F1 enters
 // and leaves slow motion, losing the window's focus pauses, and the physics step follows the
 // time scale.
+//
+// It keeps the operations and fields of the level manager and hands the jobs to collaborators:
+// the camera (level_camera), the sound (scene_audio), the quality preset (quality_preset), the
+// tuning and paint from the upgrades (upgrade_tuning).
 
 #include <array>
 #include <vector>
@@ -19,8 +23,9 @@
 #include "host/core/scene_object.h"
 #include "host/render/camera.h"
 #include "host/render/material.h"
-#include "host/services/minimap_overlay.h"
+#include "host/ui/minimap_overlay.h"
 #include "presentation/smooth_follow_advanced.h"
+#include "race/level_camera.h"
 
 namespace race {
 
@@ -86,10 +91,8 @@ class GameManager : public host::Component {
   static constexpr float kQualityDelay = 1.0f;         ///< seconds after scene start
   static constexpr int kCulledLayer = 10;              ///< props, not drawn beyond kCulledLayerDistance
   static constexpr float kCulledLayerDistance = 80.0f;
-  /// the tour camera's place on DodgeOpponent4
-  static inline const host::Vec3 kTourCameraOffset{0.0f, 2.75f, -0.1f};
-  static constexpr float kTourFieldOfView = 55.0f;
-  static constexpr float kTourNearClip = 0.2f;
+  /// the tour camera's lens and its place on DodgeOpponent4
+  static inline const TourLens kTourLens{};
   /// the audio on the object of this name is never muted (it plays the clicks)
   static constexpr const char* kUnmutedObjectName = "GameManager";
 
@@ -106,9 +109,6 @@ class GameManager : public host::Component {
   void SlowMotionExit();
   void ChangeQuality();
   void BannerCall();
-
-  // The ten settings of the quality preset, in order; the start sequence applies them too.
-  static void ApplyQualityPreset();
 
   void Describe(host::FieldSink& out) const override;
 

@@ -1,12 +1,13 @@
 #include "race/race_director.h"
 
+#include "host/ads/ad_service.h"
 #include "host/core/log.h"
 #include "host/core/scene.h"
 #include "host/core/services.h"
-#include "host/services/ad_service.h"
 #include "host/store/key_value_store.h"
 #include "progress/keys.h"
 #include "race/game_manager.h"
+#include "race/hud_labels.h"
 #include "race/race_readouts.h"
 #include "race/race_report.h"
 #include "race/survival_periods.h"
@@ -162,12 +163,8 @@ int checkpointDistance::OpponentScore(int opponent) {
   }
 }
 
-void checkpointDistance::SetLabelShown(const host::Ref<host::Text>& label, bool shown) {
-  if (label) label->gameObject().SetActive(shown);
-}
-
-void checkpointDistance::SetLabel(const host::Ref<host::Text>& label, const std::string& text) {
-  if (label) label->text = text;
+ResultsPanel checkpointDistance::Results() const {
+  return {youWin, youLose, BG, timerText, winCashText, gamePlayText, TotalCashText, checkPointCashText};
 }
 
 void checkpointDistance::Describe(host::FieldSink& out) const {

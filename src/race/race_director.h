@@ -12,8 +12,12 @@
 // They outlive scene loads and are never persisted. The other statics are the race's shared
 // counters: the checkpoint and finish triggers change them between frames.
 //
-// The members are defined in several files by job: race_director.cpp (scene start, frame step,
-// race end), survival_rules.cpp, position_ranking.cpp and race_results.cpp.
+// It keeps the race director's operations and fields; the jobs go to collaborators, each with its
+// own tests: the read-outs' texts (race_readouts), the survival countdown (survival_clock), the
+// standings order and rubber band (standings), the results panel (results_panel), the reward
+// (race_reward) and the report (race_report). The member functions that drive them are in
+// race_director.cpp (scene start, frame step, race end), survival_rules.cpp,
+// position_ranking.cpp and race_results.cpp.
 
 #include <array>
 #include <string>
@@ -23,6 +27,7 @@
 #include "host/core/object.h"
 #include "host/core/scene_object.h"
 #include "host/ui/text.h"
+#include "race/results_panel.h"
 
 namespace race {
 
@@ -124,11 +129,10 @@ class checkpointDistance final : public host::Component {
   void ShowEndButtons();  // restart and exit in, pause and the second control out
   void SetOpponentTorque(int opponent, float torque);
   RaceReport* Report() const;
+  ResultsPanel Results() const;  ///< the results panel's parts, as the level wired them
 
   static std::string PlayerName();  ///< the stored "Name", "Player" until one is saved
   static int OpponentScore(int opponent);
-  static void SetLabelShown(const host::Ref<host::Text>& label, bool shown);  ///< the label's object
-  static void SetLabel(const host::Ref<host::Text>& label, const std::string& text);
 };
 
 }  // namespace race

@@ -5,10 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "host/core/frame_stats.h"
 #include "host/core/log.h"
 #include "host/core/scene.h"
 #include "host/core/services.h"
-#include "host/platform/frame_stats.h"
 #include "host/store/key_value_store.h"
 #include "progress/keys.h"
 #include "progress/wallet.h"

@@ -3,25 +3,22 @@
 // the race is lost at once.
 
 #include "host/core/time.h"
+#include "race/hud_labels.h"
 #include "race/race_director.h"
-#include "race/race_readouts.h"
 #include "race/race_report.h"
 #include "race/standings.h"
+#include "race/survival_clock.h"
 #include "race/survival_periods.h"
 
 namespace race {
 
 void checkpointDistance::UpdateSurvival() {
-  timeLeft -= host::Time::DeltaTime();
-  SetLabel(timerText, "Time Left: " + std::to_string(Truncated(timeLeft)));
-  if (timeLeft > 0.0f) return;
-  const int period = ++checkTime;
-  if (period <= kLastEliminationPeriod) {
-    // The overshoot of this frame is dropped: every period is a full 30 seconds.
-    timeLeft = kSurvivalPeriod;
-    CheckElimination(period);
-  } else if (period == kFinalSurvivalPeriod) {
+  const SurvivalTick tick = AdvanceSurvivalClock(timeLeft, checkTime, host::Time::DeltaTime());
+  SetLabel(timerText, "Time Left: " + std::to_string(tick.shownSeconds));
+  if (tick.endedPeriod == kFinalSurvivalPeriod) {
     FinalSurvivalCheck();
+  } else if (tick.endedPeriod > 0) {
+    CheckElimination(tick.endedPeriod);
   }
 }
 

@@ -4,7 +4,6 @@
 // vehicles, the chosen one and the hidden one alike.
 
 #include <array>
-#include <optional>
 #include <vector>
 
 #include "host/core/object.h"
@@ -21,12 +20,8 @@ class CarController;
 
 namespace race {
 
-// The tunable for a level, or nothing for a level outside the table (the scene value stays).
-std::optional<float> TopSpeedForLevel(int level);         ///< levels 0..5
-std::optional<float> FullTorqueForLevel(int level);       ///< levels 0..5
-std::optional<float> SteerHelperForLevel(int level);      ///< levels 0..3
-
-// Reads the three upgrade levels under `keys` and writes what the table gives for each.
+// Reads the three upgrade levels under `keys` and writes what each ladder gives for its level
+// (progress/upgrade_ladder.h); a level off a ladder leaves that tunable at the scene's value.
 void TuneFromUpgrades(vehicle::CarController& car, const progress::VehicleKeys& keys);
 
 using PaintPair = std::array<host::Ref<host::Material>, 2>;  ///< paint 1 (entry 0) and paint 2 (entry 1)

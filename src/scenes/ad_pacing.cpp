@@ -1,8 +1,8 @@
 #include "scenes/ad_pacing.h"
 
+#include "host/ads/ad_service.h"
 #include "host/core/services.h"
 #include "host/platform/asset_folder.h"
-#include "host/services/ad_service.h"
 #include "scenes/config/config_reader.h"
 
 namespace scenes {

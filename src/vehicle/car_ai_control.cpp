@@ -9,6 +9,7 @@
 #include "host/physics/collision.h"
 #include "host/physics/rigidbody.h"
 #include "vehicle/car_controller.h"
+#include "vehicle/describe_tunables.h"
 
 namespace vehicle {
 
@@ -141,18 +142,7 @@ void CarAIControl::OnCollisionStay(host::Collision& contact) {
 
 void CarAIControl::Describe(host::FieldSink& out) const {
   out.Field("steer", steer);
-  out.Field("m_CautiousSpeedFactor", m_CautiousSpeedFactor);
-  out.Field("m_CautiousMaxAngle", m_CautiousMaxAngle);
-  out.Field("m_CautiousMaxDistance", m_CautiousMaxDistance);
-  out.Field("m_CautiousAngularVelocityFactor", m_CautiousAngularVelocityFactor);
-  out.Field("m_SteerSensitivity", m_SteerSensitivity);
-  out.Field("m_AccelSensitivity", m_AccelSensitivity);
-  out.Field("m_BrakeSensitivity", m_BrakeSensitivity);
-  out.Field("m_LateralWanderDistance", m_LateralWanderDistance);
-  out.Field("m_LateralWanderSpeed", m_LateralWanderSpeed);
-  out.Field("m_AccelWanderAmount", m_AccelWanderAmount);
-  out.Field("m_AccelWanderSpeed", m_AccelWanderSpeed);
-  out.Field("m_BrakeCondition", m_BrakeCondition);
+  DescribeTunables(static_cast<const CarAITuning&>(*this), out);
   out.Field("m_Driving", m_Driving);
   out.Field("m_Target", m_Target);
   out.Field("m_StopWhenTargetReached", m_StopWhenTargetReached);

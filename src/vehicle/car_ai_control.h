@@ -12,7 +12,8 @@
 
 #include "host/core/component.h"
 #include "host/core/object.h"
-#include "host/services/transform_ref.h"
+#include "host/core/transform_ref.h"
+#include "vehicle/car_ai_tuning.h"
 
 namespace host {
 class Collision;
@@ -23,14 +24,7 @@ namespace vehicle {
 
 class CarController;
 
-// What makes the driver cautious.
-enum class BrakeCondition : int32_t {
-  NeverBrake = 0,                 ///< always wants the top speed
-  TargetDirectionDifference = 1,  ///< slows for a target heading away from the direction of travel
-  TargetDistance = 2,             ///< slows for a near target
-};
-
-class CarAIControl final : public host::Component {
+class CarAIControl final : public host::Component, public CarAITuning {
   DL_COMPONENT(CarAIControl)
  public:
   /// last steering input any AI driver computed, -1..1, positive to the right; starts at 0 and
@@ -39,19 +33,8 @@ class CarAIControl final : public host::Component {
 
   CarAIControl();
 
-  // --- set in the level ------------------------------------------------------------------------
-  float m_CautiousSpeedFactor = 0.05f;           ///< share of the top speed wanted at full caution
-  float m_CautiousMaxAngle = 50.0f;              ///< degrees of heading difference or spin at full caution
-  float m_CautiousMaxDistance = 100.0f;          ///< metres of target distance at and beyond which distance caution is 0
-  float m_CautiousAngularVelocityFactor = 30.0f; ///< degrees of spin measure per rad/s of body rotation
-  float m_SteerSensitivity = 0.05f;              ///< steering input per degree of target bearing
-  float m_AccelSensitivity = 0.04f;              ///< accelerator input per mph of speed shortfall
-  float m_BrakeSensitivity = 1.0f;               ///< brake input per mph of speed excess
-  float m_LateralWanderDistance = 3.0f;          ///< metres of sideways weave; also the swerve when avoiding
-  float m_LateralWanderSpeed = 0.1f;             ///< time scale of the weaving noise, per second
-  float m_AccelWanderAmount = 0.1f;              ///< depth of the accelerator noise, 0..1
-  float m_AccelWanderSpeed = 0.1f;               ///< time scale of the accelerator noise, per second
-  BrakeCondition m_BrakeCondition = BrakeCondition::TargetDistance;
+  // --- set in the level; the tunables come from CarAITuning --------------------------------
+  void Tune(const CarAITuning& tuning) { static_cast<CarAITuning&>(*this) = tuning; }
   bool m_Driving = false;                        ///< drives; when false it stands on the brakes
   host::TransformRef m_Target;                   ///< the aim: the route tracker's target
   bool m_StopWhenTargetReached = false;          ///< stops driving once within m_ReachTargetThreshold

@@ -6,9 +6,10 @@
 
 #include "host/core/scene_object.h"
 #include "host/core/time.h"
+#include "host/effects/wheel_effects.h"
 #include "host/physics/rigidbody.h"
 #include "host/physics/wheel_collider.h"
-#include "host/services/wheel_effects.h"
+#include "vehicle/describe_tunables.h"
 
 namespace vehicle {
 
@@ -267,24 +268,10 @@ void CarController::AdjustTorque(float forwardSlip) {
 
 void CarController::Describe(host::FieldSink& out) const {
   out.Field("NoOfGears", NoOfGears);
-  out.Field("m_CarDriveType", m_CarDriveType);
+  DescribeTunables(static_cast<const CarTuning&>(*this), out);
   out.Field("m_WheelColliders", m_WheelColliders);
   out.Field("m_WheelMeshes", m_WheelMeshes);
   out.Field("m_WheelEffects", m_WheelEffects);
-  out.Field("m_CentreOfMassOffset", m_CentreOfMassOffset);
-  out.Field("m_MaximumSteerAngle", m_MaximumSteerAngle);
-  out.Field("m_SteerHelper", m_SteerHelper);
-  out.Field("m_TractionControl", m_TractionControl);
-  out.Field("m_FullTorqueOverAllWheels", m_FullTorqueOverAllWheels);
-  out.Field("m_ReverseTorque", m_ReverseTorque);
-  out.Field("m_MaxHandbrakeTorque", m_MaxHandbrakeTorque);
-  out.Field("m_Downforce", m_Downforce);
-  out.Field("m_SpeedType", m_SpeedType);
-  out.Field("m_Topspeed", m_Topspeed);
-  out.Field("m_RevRangeBoundary", m_RevRangeBoundary);
-  out.Field("m_SlipLimit", m_SlipLimit);
-  out.Field("m_BrakeTorque", m_BrakeTorque);
-  out.Field("advancedGears", advancedGears);
   out.Field("m_SteerAngle", m_SteerAngle);
   out.Field("m_GearNum", m_GearNum);
   out.Field("m_GearFactor", m_GearFactor);

@@ -14,6 +14,7 @@
 #include "host/core/object.h"
 #include "host/math/math.h"
 #include "vehicle/car_drive_types.h"
+#include "vehicle/car_tuning.h"
 
 namespace host {
 class Rigidbody;
@@ -24,30 +25,19 @@ class WheelEffects;
 
 namespace vehicle {
 
-class CarController final : public host::Component {
+class CarController final : public host::Component, public CarTuning {
   DL_COMPONENT(CarController)
  public:
   static inline int NoOfGears = 5;  ///< gears of every vehicle
 
-  // --- set in the level (scene content) -------------------------------------------------------
-  CarDriveType m_CarDriveType = CarDriveType::FourWheelDrive;
+  // --- set in the level (scene content); the tunables come from CarTuning ------------------
   std::array<host::Ref<host::WheelCollider>, 4> m_WheelColliders;  ///< physics wheels by slot
   std::array<host::Ref<host::SceneObject>, 4> m_WheelMeshes;       ///< visible wheels by slot
   std::array<host::Ref<host::WheelEffects>, 4> m_WheelEffects;     ///< skid smoke and sound by slot
-  host::Vec3 m_CentreOfMassOffset{0, 0, 0};  ///< centre of mass of the body, local frame, metres
-  float m_MaximumSteerAngle = 0.0f;          ///< front steer angle at full steering, degrees
-  float m_SteerHelper = 0.0f;                ///< share of each yaw change also given to the velocity, 0..1
-  float m_TractionControl = 0.0f;            ///< each wheel evaluation moves the torque by 10 x this
-  float m_FullTorqueOverAllWheels = 0.0f;    ///< total drive torque at full throttle, N·m; the ceiling
-  float m_ReverseTorque = 0.0f;              ///< reverse motor torque per wheel at full footbrake, N·m
-  float m_MaxHandbrakeTorque = 0.0f;         ///< handbrake torque per rear wheel; replaced at start
-  float m_Downforce = 100.0f;                ///< downforce per metre per second of speed, newtons
-  SpeedType m_SpeedType = SpeedType::MPH;    ///< unit of m_Topspeed and speed
-  float m_Topspeed = 200.0f;                 ///< speed cap, in the unit of m_SpeedType
-  float m_RevRangeBoundary = 1.0f;           ///< revs (0..1) between the low and high rev ranges
-  float m_SlipLimit = 0.0f;                  ///< |slip| at and above which a wheel skids
-  float m_BrakeTorque = 0.0f;                ///< brake torque per wheel at full footbrake, N·m
-  bool advancedGears = true;                 ///< picks the reverse logic of the footbrake
+
+  // The level's tuning of this vehicle, all tunables at once.
+  void Tune(const CarTuning& tuning) { static_cast<CarTuning&>(*this) = tuning; }
+  const CarTuning& tuning() const { return *this; }
 
   // --- read and written by other components ---------------------------------------------------
   int m_GearNum = 0;    ///< current gear, 0 .. NoOfGears - 1 (shown as m_GearNum + 1)

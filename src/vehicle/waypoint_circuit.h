@@ -9,7 +9,7 @@
 #include "host/core/component.h"
 #include "host/core/object.h"
 #include "host/core/scene_object.h"
-#include "host/services/transform_ref.h"
+#include "host/core/transform_ref.h"
 #include "host/math/math.h"
 #include "vehicle/route_point.h"
 

@@ -3,6 +3,7 @@
 #include "host/core/scene.h"
 #include "host/core/time.h"
 #include "host/core/transform.h"
+#include "vehicle/describe_tunables.h"
 
 namespace vehicle {
 
@@ -38,10 +39,10 @@ void WaypointProgressTracker::UpdateSmoothAlongRoute(WaypointCircuit& route, con
 
   // The faster the vehicle, the further ahead it aims and the earlier it sees the next bend.
   host::Transform& aim = *target.Get();
-  aim.SetPosition(route.GetRoutePoint(progressDistance_ + lookAheadForTargetOffset_ +
-                                      lookAheadForTargetFactor_ * speed_).position);
-  aim.SetRotation(math::LookRotation(route.GetRoutePoint(progressDistance_ + lookAheadForSpeedOffset_ +
-                                                         lookAheadForSpeedFactor_ * speed_).direction));
+  aim.SetPosition(route.GetRoutePoint(progressDistance_ + tuning_.lookAheadForTargetOffset +
+                                      tuning_.lookAheadForTargetFactor * speed_).position);
+  aim.SetRotation(math::LookRotation(route.GetRoutePoint(progressDistance_ + tuning_.lookAheadForSpeedOffset +
+                                                         tuning_.lookAheadForSpeedFactor * speed_).direction));
   AdvancePastVehicle(route, vehicle, 0.5f);
 }
 
@@ -71,10 +72,7 @@ void WaypointProgressTracker::PlaceTargetOnWaypoint(WaypointCircuit& route, int 
 
 void WaypointProgressTracker::Describe(host::FieldSink& out) const {
   out.Field("circuit", circuit_);
-  out.Field("lookAheadForTargetOffset", lookAheadForTargetOffset_);
-  out.Field("lookAheadForTargetFactor", lookAheadForTargetFactor_);
-  out.Field("lookAheadForSpeedOffset", lookAheadForSpeedOffset_);
-  out.Field("lookAheadForSpeedFactor", lookAheadForSpeedFactor_);
+  DescribeTunables(tuning_, out);
   out.Field("progressStyle", progressStyle_);
   out.Field("pointToPointThreshold", pointToPointThreshold_);
   out.Key("progressPoint");

@@ -7,9 +7,10 @@
 #include "host/core/component.h"
 #include "host/core/object.h"
 #include "host/core/scene_object.h"
-#include "host/services/transform_ref.h"
+#include "host/core/transform_ref.h"
 #include "host/math/math.h"
 #include "vehicle/route_point.h"
+#include "vehicle/tracker_tuning.h"
 #include "vehicle/waypoint_circuit.h"
 
 namespace vehicle {
@@ -38,14 +39,12 @@ class WaypointProgressTracker : public host::Component {
   // Set in the level editor.
   WaypointCircuit* circuit() const { return circuit_.Get(); }
   void SetCircuit(WaypointCircuit* route) { circuit_ = route; }
-  float lookAheadForTargetOffset() const { return lookAheadForTargetOffset_; }
-  void SetLookAheadForTargetOffset(float metres) { lookAheadForTargetOffset_ = metres; }
-  float lookAheadForTargetFactor() const { return lookAheadForTargetFactor_; }
-  void SetLookAheadForTargetFactor(float seconds) { lookAheadForTargetFactor_ = seconds; }
-  float lookAheadForSpeedOffset() const { return lookAheadForSpeedOffset_; }
-  void SetLookAheadForSpeedOffset(float metres) { lookAheadForSpeedOffset_ = metres; }
-  float lookAheadForSpeedFactor() const { return lookAheadForSpeedFactor_; }
-  void SetLookAheadForSpeedFactor(float seconds) { lookAheadForSpeedFactor_ = seconds; }
+  const TrackerTuning& tuning() const { return tuning_; }
+  void Tune(const TrackerTuning& tuning) { tuning_ = tuning; }
+  float lookAheadForTargetOffset() const { return tuning_.lookAheadForTargetOffset; }
+  float lookAheadForTargetFactor() const { return tuning_.lookAheadForTargetFactor; }
+  float lookAheadForSpeedOffset() const { return tuning_.lookAheadForSpeedOffset; }
+  float lookAheadForSpeedFactor() const { return tuning_.lookAheadForSpeedFactor; }
   ProgressStyle progressStyle() const { return progressStyle_; }
   void SetProgressStyle(ProgressStyle style) { progressStyle_ = style; }
   float pointToPointThreshold() const { return pointToPointThreshold_; }
@@ -67,10 +66,7 @@ class WaypointProgressTracker : public host::Component {
   void PlaceTargetOnWaypoint(WaypointCircuit& route, int index);
 
   host::Ref<WaypointCircuit> circuit_;          ///< the route to follow
-  float lookAheadForTargetOffset_ = 5.0f;       ///< metres from the progress point to the target
-  float lookAheadForTargetFactor_ = 0.1f;       ///< extra target look-ahead, metres per m/s of speed
-  float lookAheadForSpeedOffset_ = 10.0f;       ///< metres ahead at which the target's heading is taken
-  float lookAheadForSpeedFactor_ = 0.2f;        ///< extra heading look-ahead, metres per m/s of speed
+  TrackerTuning tuning_;                        ///< the look-ahead
   ProgressStyle progressStyle_ = ProgressStyle::SmoothAlongRoute;
   float pointToPointThreshold_ = 4.0f;          ///< metres at which the target jumps on (PointToPoint)
   RoutePoint progressPoint_;                    ///< route point at progressDistance

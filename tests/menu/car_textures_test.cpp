@@ -39,11 +39,8 @@ class PaintShopTest : public MenuTest {
         shop->MaterialSelectionButton.emplace_back(&AddButton(scene, root, "Select" + std::to_string(i)));
       shop->coins = &AddLabel(scene, root, "Coins");
       shop->coins2 = &AddLabel(scene, root, "Coins2");
-      host::SceneObject& panel = Child(scene, root, "NotEnoughMoney");
-      panel.SetActive(false);
-      shop->notEnoughMoney = &panel;
-      shop->buttonClickSound = {&host::AudioClips::Click(), &host::AudioClips::Purchase(),
-                                &host::AudioClips::Refusal()};
+      shop->notEnoughMoney = &AddNotEnoughMoneyPanel(scene, root);
+      shop->buttonClickSound = ShopSounds();
     });
     Frames(1);
   }

@@ -170,6 +170,11 @@ TEST_F(MainMenuTest, StartLevelLocksEveryCollectedButtonAndAsksForTheInterstitia
   Open();
   menu->NextMenu();  // the mode panel's buttons are hidden now, and still locked below
   host::LogBuffer::Clear();
+  // Where the log stood when the interstitial was asked for.
+  int logLinesAtInterstitial = -1;
+  ads.onCall = [&](std::string_view call) {
+    if (call == FakeAdService::kShowInterstitial) logLinesAtInterstitial = static_cast<int>(host::LogBuffer::Lines().size());
+  };
   menu->StartLevel();
   for (const auto& button : menu->collectedButtons()) {
     EXPECT_FALSE(button->interactable) << button->gameObject().name();
@@ -181,11 +186,10 @@ TEST_F(MainMenuTest, StartLevelLocksEveryCollectedButtonAndAsksForTheInterstitia
   EXPECT_TRUE(ShownRef(menu->loadingScreen));
   EXPECT_EQ(ads.Count("ShowInterstitial"), 1);
   // Level1 isn't registered in this test engine, so the load request shows up as a log line.
-  const int interstitial = FirstLogIndex("fake ad: ShowInterstitial");
   const int load = FirstLogIndex("'Level1'");
   const int starting = FirstLogIndex("Starting Ad");
-  ASSERT_GE(interstitial, 0);
-  EXPECT_LT(interstitial, load);
+  ASSERT_GE(logLinesAtInterstitial, 0);
+  EXPECT_LE(logLinesAtInterstitial, load);
   EXPECT_LT(load, starting);
 }
 

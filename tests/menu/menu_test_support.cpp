@@ -10,21 +10,6 @@
 
 namespace menu_tests {
 
-void FakeAdService::ShowBanner(host::BannerPosition position, host::BannerSize size) {
-  const bool topAdaptive = position == host::BannerPosition::Top && size == host::BannerSize::Adaptive;
-  Record(topAdaptive ? "ShowBanner top adaptive" : "ShowBanner other");
-  bannerShown = true;
-}
-
-int FakeAdService::Count(const std::string& call) const {
-  return static_cast<int>(std::count(calls.begin(), calls.end(), call));
-}
-
-void FakeAdService::Record(const std::string& call) {
-  calls.push_back(call);
-  host::Log("fake ad: " + call);
-}
-
 MenuTest::MenuTest() {
   // The selection statics outlive scenes, and so outlive tests: every test starts from the
   // process-start selection.
@@ -48,6 +33,16 @@ host::Button& AddButton(host::Scene& scene, host::SceneObject& parent, const std
 
 host::Text& AddLabel(host::Scene& scene, host::SceneObject& parent, const std::string& name) {
   return Child(scene, parent, name).AddComponent<host::Text>();
+}
+
+host::SceneObject& AddNotEnoughMoneyPanel(host::Scene& scene, host::SceneObject& parent) {
+  host::SceneObject& panel = Child(scene, parent, "NotEnoughMoney");
+  panel.SetActive(false);
+  return panel;
+}
+
+std::vector<const host::AudioClip*> ShopSounds() {
+  return {&host::AudioClips::Click(), &host::AudioClips::Purchase(), &host::AudioClips::Refusal()};
 }
 
 bool Shown(const host::SceneObject* object) { return object && object->activeInHierarchy(); }

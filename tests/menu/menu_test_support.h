@@ -1,40 +1,23 @@
 #pragma once
-// Shared pieces of the menu tests: an ad service that records what it is asked, a fixture with
-// a hand-pumped engine (in-memory store, fake wall clock) and small scene-building helpers.
+// Shared pieces of the menu tests: a fixture with a recording ad service, a hand-pumped engine (in-memory store, fake wall clock) and small scene-building helpers.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "host/ads/ad_service.h"
+#include "host/audio/audio_clip.h"
 #include "host/core/scene.h"
 #include "host/core/services.h"
-#include "host/services/ad_service.h"
 #include "host/ui/button.h"
 #include "host/ui/text.h"
+#include "support/fake_ad_service.h"
 #include "support/test_engine.h"
 
 namespace menu_tests {
 
-// Records every request in order, and writes it to the log too, so tests can see where ad
-// requests fall among the game's own log lines.
-class FakeAdService final : public host::AdService {
- public:
-  bool bannerShown = false;
-  bool interstitialReady = false;
-  std::vector<std::string> calls;
-
-  void Initialize() override { Record("Initialize"); }
-  bool IsBannerShown() const override { return bannerShown; }
-  void ShowBanner(host::BannerPosition position, host::BannerSize size) override;
-  void HideBanner() override { Record("HideBanner"); }
-  bool IsInterstitialReady() const override { return interstitialReady; }
-  void ShowInterstitial() override { Record("ShowInterstitial"); }
-  int Count(const std::string& call) const;
-
- private:
-  void Record(const std::string& call);
-};
+using testing_support::FakeAdService;
 
 class MenuTest : public ::testing::Test {
  protected:
@@ -57,6 +40,9 @@ class MenuTest : public ::testing::Test {
 host::SceneObject& Child(host::Scene& scene, host::SceneObject& parent, const std::string& name);
 host::Button& AddButton(host::Scene& scene, host::SceneObject& parent, const std::string& name);
 host::Text& AddLabel(host::Scene& scene, host::SceneObject& parent, const std::string& name);
+// The shops' hidden "NotEnoughMoney" panel and their three sounds: click, purchase, refusal.
+host::SceneObject& AddNotEnoughMoneyPanel(host::Scene& scene, host::SceneObject& parent);
+std::vector<const host::AudioClip*> ShopSounds();
 // The object's active flag in the hierarchy, for readable expectations.
 bool Shown(const host::SceneObject* object);
 // Log lines reading exactly `line`; the index of the first line containing `fragment` (-1 when

@@ -1,7 +1,7 @@
 // The script commands the menu's end-to-end scripts set up saved state and time with:
 // set-store KEY VALUE and clock-offset SECONDS.
 
-#include "host/automation/store_commands.h"
+#include "host/store/store_commands.h"
 
 #include <gtest/gtest.h>
 

@@ -34,11 +34,8 @@ class UpgradeShopTest : public MenuTest {
       shop->upgradeEngineCar2 = Row(scene, root, "Engine2", 6);
       shop->topSpeedEngineCar2 = Row(scene, root, "TopSpeed2", 6);
       shop->handlingEngineCar2 = Row(scene, root, "Handling2", 4);
-      host::SceneObject& panel = Child(scene, root, "NotEnoughMoney");
-      panel.SetActive(false);
-      shop->notEnoughMoney = &panel;
-      shop->buttonClickSound = {&host::AudioClips::Click(), &host::AudioClips::Purchase(),
-                                &host::AudioClips::Refusal()};
+      shop->notEnoughMoney = &AddNotEnoughMoneyPanel(scene, root);
+      shop->buttonClickSound = ShopSounds();
     });
     Frames(1);
   }
@@ -74,17 +71,6 @@ TEST_F(UpgradeShopTest, FreshInstallShowsLevelZeroAndNoCoins) {
   for (const auto* row : {&shop->upgradeEngineCar1, &shop->topSpeedEngineCar1, &shop->handlingEngineCar1,
                           &shop->upgradeEngineCar2, &shop->topSpeedEngineCar2, &shop->handlingEngineCar2}) {
     EXPECT_EQ(ShownLevel(*row), 0);
-  }
-}
-
-TEST_F(UpgradeShopTest, PriceIsAHundredTimesTheNextLevel) {
-  struct Case {
-    int level, top, price;
-  };
-  const Case cases[] = {{0, 5, 100}, {1, 5, 200}, {4, 5, 500}, {5, 5, 0}, {7, 5, 0},
-                        {-1, 5, 0},  {0, 3, 100}, {2, 3, 300}, {3, 3, 0}};
-  for (const Case& c : cases) {
-    EXPECT_EQ(upgradeScript::PriceOfNextLevel(c.level, c.top), c.price) << c.level << " of " << c.top;
   }
 }
 

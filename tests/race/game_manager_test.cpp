@@ -6,12 +6,12 @@
 #include <ostream>
 #include <string>
 
-#include "fake_ad_service.h"
 #include "host/core/services.h"
 #include "host/core/time.h"
 #include "host/input/input.h"
 #include "host/render/quality_settings.h"
 #include "level_fixture.h"
+#include "support/fake_ad_service.h"
 #include "support/field_reader.h"
 #include "support/test_engine.h"
 
@@ -19,6 +19,7 @@ namespace race {
 namespace {
 
 using race_test::LevelFixture;
+using testing_support::FakeAdService;
 
 class GameManagerTest : public ::testing::Test {
  protected:
@@ -50,7 +51,7 @@ class GameManagerTest : public ::testing::Test {
   }
 
   testing_support::TestEngine host;
-  race_test::FakeAdService ads;
+  FakeAdService ads;
   LevelFixture level;
 };
 
@@ -205,12 +206,12 @@ TEST_F(GameManagerTest, SceneStartHidesABannerOnScreen) {
   ads.bannerShown = true;
   StartLevel();
   EXPECT_FALSE(ads.bannerShown);
-  EXPECT_EQ(ads.bannersHidden, 1);
+  EXPECT_EQ(ads.Count(FakeAdService::kHideBanner), 1);
 }
 
 TEST_F(GameManagerTest, SceneStartLeavesTheBannerAloneWhenNoneIsShown) {
   StartLevel();
-  EXPECT_EQ(ads.bannersHidden, 0);
+  EXPECT_EQ(ads.Count(FakeAdService::kHideBanner), 0);
 }
 
 TEST_F(GameManagerTest, EscapePausesEverythingButTheClicks) {
@@ -244,11 +245,11 @@ TEST_F(GameManagerTest, TwoEscapesRestoreNormalRunningAndUnmuteEverything) {
 TEST_F(GameManagerTest, APauseShowsAnInterstitialOnlyWhenOneIsReady) {
   StartLevel();
   Press(host::Key::Escape);
-  EXPECT_EQ(ads.interstitialsShown, 0);
+  EXPECT_EQ(ads.Count(FakeAdService::kShowInterstitial), 0);
   Press(host::Key::Escape);
   ads.interstitialReady = true;
   Press(host::Key::Escape);
-  EXPECT_EQ(ads.interstitialsShown, 1);
+  EXPECT_EQ(ads.Count(FakeAdService::kShowInterstitial), 1);
 }
 
 // The window losing focus (or being minimised) pauses as Escape would; focus coming back

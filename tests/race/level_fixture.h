@@ -12,7 +12,7 @@
 #include "host/render/camera.h"
 #include "host/render/material.h"
 #include "host/render/mesh_renderer.h"
-#include "host/services/minimap_overlay.h"
+#include "host/ui/minimap_overlay.h"
 #include "presentation/smooth_follow_advanced.h"
 #include "race/game_manager.h"
 #include "race/pause_menu.h"

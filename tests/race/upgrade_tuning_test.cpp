@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <ostream>
 
 #include "level_fixture.h"
@@ -13,32 +12,6 @@
 
 namespace race {
 namespace {
-
-struct LevelRow {
-  int level;
-  std::optional<float> topSpeed, torque, steerHelper;
-};
-
-void PrintTo(const LevelRow& row, std::ostream* os) { *os << "level " << row.level; }
-
-class UpgradeTableTest : public ::testing::TestWithParam<LevelRow> {};
-
-TEST_P(UpgradeTableTest, EachLevelGivesItsTunables) {
-  const LevelRow& row = GetParam();
-  EXPECT_EQ(TopSpeedForLevel(row.level), row.topSpeed);
-  EXPECT_EQ(FullTorqueForLevel(row.level), row.torque);
-  EXPECT_EQ(SteerHelperForLevel(row.level), row.steerHelper);
-}
-
-INSTANTIATE_TEST_SUITE_P(Levels, UpgradeTableTest,
-                         ::testing::Values(LevelRow{-1, std::nullopt, std::nullopt, std::nullopt},
-                                           LevelRow{0, 182.5f, 2500.0f, 0.66f},
-                                           LevelRow{1, 195.0f, 2600.0f, 0.77f},
-                                           LevelRow{2, 210.0f, 2700.0f, 0.88f},
-                                           LevelRow{3, 225.0f, 2800.0f, 0.99f},
-                                           LevelRow{4, 240.0f, 2900.0f, std::nullopt},
-                                           LevelRow{5, 260.0f, 3000.0f, std::nullopt},
-                                           LevelRow{6, std::nullopt, std::nullopt, std::nullopt}));
 
 // The level manager's scene start on the stand-in level, with levels stored first.
 class UpgradeTuningTest : public ::testing::Test {

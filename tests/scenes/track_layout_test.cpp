@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "host/core/scene.h"
+#include "level1_layout_suite.h"
 #include "scenes/track/route_survey.h"
 #include "scenes/track/start_grid.h"
 #include "support/test_engine.h"
@@ -16,24 +17,13 @@ namespace {
 using host::Vec3;
 namespace math = host::math;
 
-class Level1LayoutTest : public ::testing::Test {
+class Level1LayoutTest : public scenes_test::Level1LayoutSuite {
  protected:
-  static void SetUpTestSuite() { layout_ = new scenes::TrackLayout(scenes::LoadTrackLayout(scenes::Level1TrackFile())); }
-  static void TearDownTestSuite() {
-    delete layout_;
-    layout_ = nullptr;
-  }
-  static const scenes::TrackLayout& Layout() { return *layout_; }
   static float HalfWidth() { return 0.5f * Layout().config.road.width; }
 
   // Route distance from a to b going forwards round the loop.
   static float Ahead(float a, float b) { return math::Repeat(b - a, Layout().centreline.length()); }
-
- private:
-  static scenes::TrackLayout* layout_;
 };
-
-scenes::TrackLayout* Level1LayoutTest::layout_ = nullptr;
 
 TEST_F(Level1LayoutTest, LapIsBetweenTwoAndAHalfAndThreeAndAHalfKilometres) {
   EXPECT_GE(Layout().centreline.length(), 2500.0f);

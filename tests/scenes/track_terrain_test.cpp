@@ -4,28 +4,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "level1_layout_suite.h"
 #include "scenes/track/track_layout.h"
 
 namespace {
 
 using host::Vec3;
 
-class Level1TerrainTest : public ::testing::Test {
+class Level1TerrainTest : public scenes_test::Level1LayoutSuite {
  protected:
-  static void SetUpTestSuite() { layout_ = new scenes::TrackLayout(scenes::LoadTrackLayout(scenes::Level1TrackFile())); }
-  static void TearDownTestSuite() {
-    delete layout_;
-    layout_ = nullptr;
-  }
-  static const scenes::TrackLayout& Layout() { return *layout_; }
-  static const scenes::TerrainHeights& Terrain() { return layout_->terrain; }
+  static const scenes::TerrainHeights& Terrain() { return Layout().terrain; }
   static float Ground(const Vec3& p) { return Terrain().HeightAt(p.x, p.z); }
-
- private:
-  static scenes::TrackLayout* layout_;
 };
-
-scenes::TrackLayout* Level1TerrainTest::layout_ = nullptr;
 
 TEST_F(Level1TerrainTest, SixteenTilesOfOneKilometreSquareInStitchingOrder) {
   ASSERT_EQ(Terrain().tiles.size(), 16u);

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,12 @@ class FieldReader final : public host::FieldSink {
     return it->second;
   }
   bool Has(std::string_view name) const { return keys_.count(std::string(name)) > 0; }
+  // Every top-level field name, in name order.
+  std::set<std::string> Names() const {
+    std::set<std::string> names;
+    for (const auto& [name, present] : keys_) names.insert(name);
+    return names;
+  }
 
   void Key(std::string_view name) override {
     if (depth_ == 0) key_ = std::string(name);

@@ -5,13 +5,15 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <string>
 
 namespace testing_support {
 
 GameRun RunGameProgram(const std::string& program, const std::string& arguments, const std::string& environment,
-                       int watchdogSeconds) {
+                       int watchdogSeconds, Output output) {
   const std::string command = environment + " SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout " +
-                              std::to_string(watchdogSeconds) + " " + program + " " + arguments + " 2>&1";
+                              std::to_string(watchdogSeconds) + " " + program + " " + arguments +
+                              (output == Output::Kept ? " 2>&1" : " >/dev/null 2>&1");
   const auto start = std::chrono::steady_clock::now();
   GameRun result;
   FILE* pipe = popen(command.c_str(), "r");

@@ -12,8 +12,10 @@ struct GameRun {
   double seconds = 0;  // wall-clock time of the run
 };
 
+enum class Output { Kept, Dropped };  ///< dropped: a long race's log goes nowhere
+
 // `environment` is put before the command ("NAME=value ..."); arguments go through the shell.
 GameRun RunGameProgram(const std::string& program, const std::string& arguments, const std::string& environment = "",
-                       int watchdogSeconds = 120);
+                       int watchdogSeconds = 120, Output output = Output::Kept);
 
 }  // namespace testing_support

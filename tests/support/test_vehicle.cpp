@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "host/core/scene_object.h"
+#include "host/effects/wheel_effects.h"
 #include "host/physics/box_collider.h"
 #include "host/physics/rigidbody.h"
 #include "host/physics/wheel_collider.h"
-#include "host/services/wheel_effects.h"
 #include "vehicle/car_controller.h"
 
 namespace testing_support {

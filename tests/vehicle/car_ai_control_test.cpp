@@ -473,14 +473,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, CarAIControlOtherBodyTest,
 
 TEST_F(CarAIControlTest, DescribesEveryField) {
   Build({{0, 0, 0}});
-  const testing_support::FieldReader fields(*cars_[0].ai);
-  for (const char* name :
-       {"steer", "m_CautiousSpeedFactor", "m_CautiousMaxAngle", "m_CautiousMaxDistance",
-        "m_CautiousAngularVelocityFactor", "m_SteerSensitivity", "m_AccelSensitivity", "m_BrakeSensitivity",
-        "m_LateralWanderDistance", "m_LateralWanderSpeed", "m_AccelWanderAmount", "m_AccelWanderSpeed",
-        "m_BrakeCondition", "m_Driving", "m_Target", "m_StopWhenTargetReached", "m_ReachTargetThreshold",
-        "m_RandomPerlin", "m_CarController", "m_AvoidOtherCarTime", "m_AvoidOtherCarSlowdown", "m_AvoidPathOffset",
-        "m_Rigidbody"}) {
+  const vehicle::CarAIControl& ai = *cars_[0].ai;
+  const testing_support::FieldReader fields(ai);
+  vehicle::CarAITuning::ForEachTunable(ai, [&](std::string_view name, std::string_view, const auto& value) {
+    EXPECT_EQ(fields.Number(name), static_cast<double>(value)) << name;
+  });
+  for (const char* name : {"steer", "m_Driving", "m_Target", "m_StopWhenTargetReached", "m_ReachTargetThreshold",
+                           "m_RandomPerlin", "m_CarController", "m_AvoidOtherCarTime", "m_AvoidOtherCarSlowdown",
+                           "m_AvoidPathOffset", "m_Rigidbody"}) {
     EXPECT_TRUE(fields.Has(name)) << name;
   }
   EXPECT_EQ(fields.Number("m_BrakeCondition"), 2.0);

@@ -10,9 +10,9 @@
 #include <limits>
 
 #include "host/core/scene_object.h"
+#include "host/effects/wheel_effects.h"
 #include "host/physics/rigidbody.h"
 #include "host/physics/wheel_collider.h"
-#include "host/services/wheel_effects.h"
 #include "support/field_reader.h"
 #include "support/test_engine.h"
 #include "support/test_vehicle.h"
@@ -453,13 +453,16 @@ TEST_F(CarRulesTest, VisibleWheelsAreMovedOntoThePhysicsWheels) {
 
 TEST_F(CarRulesTest, DescribesEveryFieldUnderItsName) {
   const FieldReader fields(car());
-  for (const char* name : {"NoOfGears", "m_CarDriveType", "m_WheelColliders", "m_WheelMeshes", "m_WheelEffects",
-                           "m_CentreOfMassOffset", "m_MaximumSteerAngle", "m_SteerHelper", "m_TractionControl",
-                           "m_FullTorqueOverAllWheels", "m_ReverseTorque", "m_MaxHandbrakeTorque", "m_Downforce",
-                           "m_SpeedType", "m_Topspeed", "m_RevRangeBoundary", "m_SlipLimit", "m_BrakeTorque",
-                           "advancedGears", "m_SteerAngle", "m_GearNum", "m_GearFactor", "m_OldRotation",
-                           "m_CurrentTorque", "m_Rigidbody", "BrakeInput", "Revs", "AccelInput", "reverse",
-                           "reverseChecked", "speed"}) {
+  vehicle::CarTuning::ForEachTunable(car().tuning(), [&](std::string_view name, std::string_view, const auto& value) {
+    EXPECT_TRUE(fields.Has(name)) << name;
+    using Value = std::remove_cvref_t<decltype(value)>;
+    if constexpr (std::is_arithmetic_v<Value>) {
+      EXPECT_EQ(fields.Number(name), static_cast<double>(value)) << name;
+    }
+  });
+  for (const char* name : {"NoOfGears", "m_WheelColliders", "m_WheelMeshes", "m_WheelEffects", "m_SteerAngle",
+                           "m_GearNum", "m_GearFactor", "m_OldRotation", "m_CurrentTorque", "m_Rigidbody",
+                           "BrakeInput", "Revs", "AccelInput", "reverse", "reverseChecked", "speed"}) {
     EXPECT_TRUE(fields.Has(name)) << name;
   }
   EXPECT_EQ(fields.Number("m_MaxHandbrakeTorque"), static_cast<double>(kFloatMax)) << "replaced at scene start";

@@ -1,6 +1,7 @@
 #pragma once
 // Automation scripts: one command per line, '#' starts a comment. Commands are looked up in a
-// table that each subsystem extends (the UI adds "click", the renderer "screenshot").
+// table that each module of the engine extends with its own (the UI adds "click", the renderer
+// "screenshot", the store "set-store").
 
 #include <filesystem>
 #include <functional>
@@ -53,5 +54,9 @@ struct ParsedScript {
 };
 ParsedScript ParseScript(std::string_view text);
 std::optional<std::string> ReadTextFile(const std::filesystem::path& path);
+
+// Arguments as commands read them: a finite number, or digits with an optional minus sign.
+std::optional<double> ParseScriptNumber(std::string_view text);
+bool IsWrittenAsInteger(std::string_view text);
 
 }  // namespace host

@@ -1,44 +1,21 @@
 #include "host/automation/script_runner.h"
 
 #include <charconv>
-#include <cmath>
 
 #include <fmt/format.h>
 
 #include "host/automation/state_dump.h"
 #include "host/core/log.h"
 #include "host/core/scene_manager.h"
-#include "host/core/services.h"
 #include "host/core/time.h"
-#include "host/input/input.h"
-#include "host/platform/platform.h"
-#include "host/store/key_value_store.h"
 
 namespace host {
 namespace {
 
-std::optional<double> ParseNumber(const std::string& text) {
-  double value = 0;
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
-  return value;
-}
-
-bool IsInteger(std::string_view text) {
-  if (text.empty()) return false;
-  size_t i = (text[0] == '-') ? 1 : 0;
-  if (i == text.size()) return false;
-  for (; i < text.size(); ++i) {
-    if (text[i] < '0' || text[i] > '9') return false;
-  }
-  return true;
-}
-
 Scene* CurrentScene() { return SceneManager::Current().current(); }
 
 CommandOutcome WaitSeconds(const ScriptLine& line, bool scaled) {
-  auto seconds = ParseNumber(line.args[0]);
+  auto seconds = ParseScriptNumber(line.args[0]);
   if (!seconds || *seconds < 0) return CommandOutcome::Fail("expected a number of seconds, found '" + line.args[0] + "'");
   // Half a frame of tolerance so "wait 1" is exactly 60 frames of 1/60 s.
   if (scaled) {
@@ -49,59 +26,11 @@ CommandOutcome WaitSeconds(const ScriptLine& line, bool scaled) {
   return CommandOutcome::Wait([until] { return Time::UnscaledTime() >= until; }, line.rest + " s");
 }
 
-CommandOutcome PressKeyCommand(const ScriptLine& line) {
-  auto key = KeyFromName(line.args[0]);
-  if (!key) return CommandOutcome::Fail("unknown key '" + line.args[0] + "'");
-  Input::TapKey(*key);
-  return CommandOutcome::Done();
-}
-
-CommandOutcome Hold(const ScriptLine& line) {
-  auto value = ParseNumber(line.args[1]);
-  auto seconds = ParseNumber(line.args[2]);
-  if (!value || !seconds) return CommandOutcome::Fail("usage: hold AXIS VALUE SECONDS");
-  Input::HoldAxis(line.args[0], static_cast<float>(*value), static_cast<float>(*seconds));
-  return CommandOutcome::Done();
-}
-
-CommandOutcome TouchCommand(const ScriptLine& line) {
-  static const std::map<std::string, TouchPhase, std::less<>> phases = {
-      {"begin", TouchPhase::Began}, {"move", TouchPhase::Moved}, {"end", TouchPhase::Ended}};
-  auto phase = phases.find(line.args[0]);
-  auto x = ParseNumber(line.args[1]);
-  auto y = ParseNumber(line.args[2]);
-  if (phase == phases.end() || !x || !y) return CommandOutcome::Fail("usage: touch begin|move|end X Y");
-  const int finger = line.args.size() > 3 ? std::atoi(line.args[3].c_str()) : 0;
-  Input::TouchEvent(finger, phase->second, {static_cast<float>(*x), static_cast<float>(*y)});
-  return CommandOutcome::Done();
-}
-
-CommandOutcome PointerCommand(const ScriptLine& line) {
-  auto x = ParseNumber(line.args[0]);
-  auto y = ParseNumber(line.args[1]);
-  if (!x || !y) return CommandOutcome::Fail("usage: pointer X Y");
-  Input::MoveMouse({static_cast<float>(*x), static_cast<float>(*y)});
-  return CommandOutcome::Done();
-}
-
 CommandOutcome Dump(const ScriptLine& line) {
   Scene* scene = CurrentScene();
   if (!scene) return CommandOutcome::Fail("no scene is loaded");
   scene->CatchUpPresentation();
   if (!WriteSceneState(*scene, line.args[0])) return CommandOutcome::Fail("cannot write '" + line.args[0] + "'");
-  return CommandOutcome::Done();
-}
-
-CommandOutcome ExpectStore(const ScriptLine& line) {
-  auto* store = Services::Find<KeyValueStore>();
-  if (!store) return CommandOutcome::Fail("no progress store");
-  const std::string& key = line.args[0];
-  const std::string& expected = line.args[1];
-  // A key never written reads as the game's default: 0 for numbers, empty for texts.
-  const std::string found = store->DescribeValue(key).value_or(IsInteger(expected) ? "0" : "");
-  if (found != expected) {
-    return CommandOutcome::Fail(fmt::format("expected store key '{}' to be '{}', found '{}'", key, expected, found));
-  }
   return CommandOutcome::Done();
 }
 
@@ -154,40 +83,34 @@ void ScriptRunner::RegisterCoreCommands() {
   ScriptCommands::Register("wait", 1, "wait SECONDS", [](const ScriptLine& l) { return WaitSeconds(l, false); });
   ScriptCommands::Register("wait-game", 1, "wait-game SECONDS", [](const ScriptLine& l) { return WaitSeconds(l, true); });
   ScriptCommands::Register("wait-scene", -1, "wait-scene NAME", WaitScene);
-  ScriptCommands::Register("key", 1, "key NAME", PressKeyCommand);
-  ScriptCommands::Register("hold", 3, "hold AXIS VALUE SECONDS", Hold);
-  ScriptCommands::Register("touch", -1, "touch begin|move|end X Y [FINGER]", TouchCommand);
-  ScriptCommands::Register("pointer", 2, "pointer X Y", PointerCommand);
-  ScriptCommands::Register("type", -1, "type TEXT", [](const ScriptLine& l) {
-    Input::TypeText(l.rest);
-    return CommandOutcome::Done();
-  });
   ScriptCommands::Register("dump", 1, "dump FILE", Dump);
-  ScriptCommands::Register("expect-store", 2, "expect-store KEY VALUE", ExpectStore);
   ScriptCommands::Register("expect-active", 2, "expect-active PATH true|false", ExpectActive);
   ScriptCommands::Register("expect-log-count", -1, "expect-log-count N LINE", ExpectLogCount);
   ScriptCommands::Register("log", -1, "log TEXT", [](const ScriptLine& l) {
     LogInfo("script: " + l.rest);
     return CommandOutcome::Done();
   });
-  ScriptCommands::Register("quit", 0, "quit", [](const ScriptLine&) {
-    Platform::Quit(0);
-    return CommandOutcome::Done();
-  });
 }
 
-ScriptRunner::ScriptRunner(ParsedScript script, bool quitAtEnd) : script_(std::move(script)), quitAtEnd_(quitAtEnd) {}
+ScriptRunner::ScriptRunner(ParsedScript script, ScriptExit exit, bool quitAtEnd)
+    : script_(std::move(script)), exit_(std::move(exit)), quitAtEnd_(quitAtEnd) {}
+
+void ScriptRunner::Quit(int exitCode) {
+  if (exit_.quit) exit_.quit(exitCode);
+}
+
+bool ScriptRunner::QuitRequested() const { return exit_.quitRequested && exit_.quitRequested(); }
 
 void ScriptRunner::Fail(const ScriptLine& line, const std::string& message) {
   failed_ = true;
   waiting_ = nullptr;
   next_ = script_.lines.size();
   LogError(fmt::format("script line {}: {}: {}", line.number, line.command, message));
-  Platform::Quit(1);
+  Quit(1);
 }
 
 void ScriptRunner::BeginFrame() {
-  if (failed_ || Platform::QuitRequested()) return;
+  if (failed_ || QuitRequested()) return;
   if (waiting_) {
     if (!waiting_()) {
       if (Time::UnscaledTime() - waitStarted_ > kWaitTimeoutSeconds) {
@@ -204,7 +127,7 @@ void ScriptRunner::BeginFrame() {
       Fail(line, outcome.error);
       return;
     }
-    if (Platform::QuitRequested()) return;
+    if (QuitRequested()) return;
     if (outcome.waitUntil) {
       if (outcome.waitUntil()) continue;
       waiting_ = std::move(outcome.waitUntil);
@@ -214,7 +137,7 @@ void ScriptRunner::BeginFrame() {
       return;
     }
   }
-  if (quitAtEnd_) Platform::Quit(0);
+  if (quitAtEnd_) Quit(0);
 }
 
 }  // namespace host

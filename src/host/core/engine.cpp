@@ -13,7 +13,7 @@ Engine::Engine() {
 }
 
 Engine::~Engine() {
-  if (&SceneManager::Current() == &scenes_) SceneManager::SetCurrent(nullptr);
+  if (SceneManager::IsCurrent(scenes_)) SceneManager::SetCurrent(nullptr);
 }
 
 void Engine::RemoveModule(EngineModule& module) { std::erase(modules_, &module); }

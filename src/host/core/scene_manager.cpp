@@ -80,6 +80,7 @@ void SceneManager::EndFrame() {
 }
 
 SceneManager& SceneManager::Current() { return *g_current; }
+bool SceneManager::IsCurrent(const SceneManager& manager) { return g_current == &manager; }
 void SceneManager::SetCurrent(SceneManager* manager) { g_current = manager; }
 
 }  // namespace host

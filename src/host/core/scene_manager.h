@@ -43,6 +43,8 @@ class SceneManager {
 
   // The manager of the running engine, for game code that loads scenes.
   static SceneManager& Current();
+  // Whether `manager` is the current one (there may be none, e.g. while engines are torn down).
+  static bool IsCurrent(const SceneManager& manager);
   static void SetCurrent(SceneManager* manager);
 
  private:

@@ -4,8 +4,8 @@
 // themselves while enabled. Each physics step it
 //   1. brings Bullet in line with the scene (new or changed colliders, moved transforms,
 //      changed body settings),
-//   2. steps the world once by exactly the step length (wheels first, as Bullet actions, then
-//      forces, contacts and motion),
+//   2. steps the world once by exactly the step length (each body's wheels first, stepped by the
+//      world itself, then forces, contacts and motion),
 //   3. writes the bodies' poses back into their transforms,
 //   4. calls OnTriggerEnter and OnCollisionStay for what the step found.
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "host/core/engine.h"
+#include "host/core/frame_stats.h"
 #include "host/platform/app_options.h"
 #include "host/platform/backend.h"
-#include "host/platform/frame_stats.h"
 
 namespace host {
 

@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "host/automation/picture_commands.h"
 #include "host/automation/script.h"
 #include "host/core/log.h"
 #include "host/platform/application.h"
 #include "host/platform/graphical_backend.h"
 #include "host/platform/offscreen_backend.h"
 #include "host/platform/window_backend.h"
+#include "host/render/picture_commands.h"
 #include "host/render/screenshots.h"
 
 namespace host {

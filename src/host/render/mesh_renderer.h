@@ -19,6 +19,10 @@ class MeshRenderer final : public Component {
 
   MeshPtr mesh;
   std::vector<Ref<Material>> materials;
+  // Drawn instead of `mesh` when farther than `farDistance` from the camera: the same shape with
+  // fewer faces and the same submeshes. Only what is drawn changes; culling uses `mesh`.
+  MeshPtr farMesh;
+  float farDistance = 0.0f;
 
   // The first material; setting it replaces entry 0 and keeps the others.
   Material* sharedMaterial() const;

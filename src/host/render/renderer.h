@@ -9,8 +9,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "host/render/draw_list.h"
 #include "host/render/rgba_image.h"
-#include "host/ui/draw_list.h"
 
 namespace host {
 

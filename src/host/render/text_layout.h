@@ -7,7 +7,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "host/ui/draw_list.h"
+#include "host/render/draw_list.h"
 
 namespace host {
 

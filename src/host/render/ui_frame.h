@@ -8,7 +8,7 @@
 //
 // Canvas units map to pixels by the screen size over the list's canvasSize (720 units high).
 
-#include "host/ui/draw_list.h"
+#include "host/render/draw_list.h"
 
 namespace host {
 

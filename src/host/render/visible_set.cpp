@@ -37,18 +37,20 @@ void AddRenderer(const MeshRenderer& r, const View& view, VisibleSet& out,
   if (!LayerVisible(view, r.gameObject().layer(), box)) return;
   out.renderers.push_back(&r);
   const float depth = glm::dot(box.center() - view.position, view.forward);
-  for (uint32_t s = 0; s < r.mesh->submeshCount(); ++s) {
+  const bool far = r.farMesh && view.CullingDistance(box) > r.farDistance;
+  const Mesh& mesh = far ? *r.farMesh : *r.mesh;
+  for (uint32_t s = 0; s < mesh.submeshCount(); ++s) {
     const size_t materialIndex = std::min<size_t>(s, r.materials.size() - 1);
     const Material* material = r.materials[materialIndex].Get();
     if (!material) continue;
-    out.triangles += r.mesh->submesh(s).indexCount / 3;
+    out.triangles += mesh.submesh(s).indexCount / 3;
     if (material->transparent()) {
-      out.transparent.push_back({r.mesh.get(), s, material, model, depth});
+      out.transparent.push_back({&mesh, s, material, model, depth});
       continue;
     }
-    const BatchKey key{r.mesh->id(), s, material};
+    const BatchKey key{mesh.id(), s, material};
     auto [it, inserted] = batchIndex.try_emplace(key, out.opaque.size());
-    if (inserted) out.opaque.push_back({r.mesh.get(), s, material, {}, depth});
+    if (inserted) out.opaque.push_back({&mesh, s, material, {}, depth});
     DrawBatch& batch = out.opaque[it->second];
     batch.models.push_back(model);
     batch.nearestDepth = std::min(batch.nearestDepth, depth);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "host/ui/color.h"
-#include "host/ui/draw_list.h"
+#include "host/render/draw_list.h"
 
 namespace host {
 

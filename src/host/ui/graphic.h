@@ -3,8 +3,8 @@
 // Graphics with raycastTarget set are what pointers and touches hit (and what blocks them).
 
 #include "host/core/component.h"
+#include "host/render/draw_list.h"
 #include "host/ui/color.h"
-#include "host/ui/draw_list.h"
 
 namespace host {
 

@@ -2,9 +2,9 @@
 
 #include "host/core/scene_object.h"
 #include "host/input/input.h"
+#include "host/render/utf8.h"
 #include "host/ui/text.h"
 #include "host/ui/text_input.h"
-#include "host/ui/utf8.h"
 
 namespace host {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 // Rectangles of the canvas for overlays that are laid out without a RectTransform.
 
+#include "host/render/draw_list.h"
 #include "host/ui/canvas.h"
-#include "host/ui/draw_list.h"
 
 namespace host {
 

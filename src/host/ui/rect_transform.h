@@ -9,7 +9,7 @@
 
 #include "host/core/component.h"
 #include "host/math/math.h"
-#include "host/ui/draw_list.h"
+#include "host/render/draw_list.h"
 
 namespace host {
 

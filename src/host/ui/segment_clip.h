@@ -2,7 +2,7 @@
 // Clips a line segment to a rectangle (Liang-Barsky), for maps and graphs drawn inside a box.
 
 #include "host/math/math.h"
-#include "host/ui/draw_list.h"
+#include "host/render/draw_list.h"
 
 namespace host {
 

@@ -1,15 +1,13 @@
 #pragma once
 // The user interface's two places in the frame loop. Events must run after the backend has read
 // the frame's input, painting before the backend renders, so the application registers
-// UiPaintModule before the backend and UiEventModule after it (InstallUserInterface does both).
+// UiPaintModule before the backend and UiEventModule after it (InstallHostServices does both).
 
 #include "host/core/engine.h"
 #include "host/ui/event_system.h"
 #include "host/ui/keyboard_focus.h"
 
 namespace host {
-
-class Application;
 
 class UiEventModule final : public EngineModule {
  public:
@@ -27,8 +25,5 @@ class UiPaintModule final : public EngineModule {
  public:
   void Render(Scene& scene) override;
 };
-
-// Adds both modules to an application in the right places.
-void InstallUserInterface(Application& application);
 
 }  // namespace host

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "host/math/math.h"
-#include "host/ui/draw_list.h"
+#include "host/render/draw_list.h"
 
 namespace host {
 

@@ -2,7 +2,7 @@
 // Fills the frame's draw list from the scene: every active canvas in draw order, each graphic of
 // its active objects in hierarchy order (later on top), then the overlays.
 
-#include "host/ui/draw_list.h"
+#include "host/render/draw_list.h"
 
 namespace host {
 

@@ -1,9 +1,9 @@
 #include "scenes/level1/level1_flow_hud.h"
 
 #include "host/core/scene.h"
-#include "host/services/minimap_overlay.h"
 #include "host/ui/button.h"
 #include "host/ui/image.h"
+#include "host/ui/minimap_overlay.h"
 #include "host/ui/rect_transform.h"
 #include "host/ui/text.h"
 #include "host/ui/ui_builder.h"

@@ -3,9 +3,9 @@
 #include "host/core/scene.h"
 #include "host/ui/button.h"
 #include "host/ui/image.h"
+#include "host/ui/settings_panel.h"
 #include "host/ui/text.h"
 #include "host/ui/ui_builder.h"
-#include "host/settings/settings_panel.h"
 #include "scenes/level1/level1_flow_flash.h"
 #include "scenes/ui_kit/settings_panel_view.h"
 

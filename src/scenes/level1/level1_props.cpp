@@ -33,6 +33,7 @@ constexpr float kWorldMargin = 6.0f;     // keep clear of the terrain's outer ed
 constexpr float kSignGap = 3.5f;         // signs stand this far beyond the road edge
 constexpr float kSharpBend = 60.0f;      // degrees of turn that earn warning signs
 constexpr int kSignsPerBend = 3;
+constexpr float kFarDetail = 150.0f;     // beyond this the props are drawn from coarse shapes
 
 enum class PropKind { RoundTree, Pine, Rock };
 
@@ -46,35 +47,53 @@ struct PropShapes {
   BatchShape sign;       // posts, board
 };
 
+// The props from a given sphere and cylinder; fine ones near, coarse ones far off.
+PropShapes BuildShapes(const host::Mesh& sphere, const host::Mesh& cylinder) {
+  PropShapes p;
+  MeshAssembly round("RoundTree");
+  round.Add(cylinder, {0, 1.1f, 0}, math::kIdentity, {0.36f, 2.2f, 0.36f}).NextSubmesh();
+  round.Add(sphere, {0, 3.3f, 0}, math::kIdentity, {3.4f, 3.0f, 3.4f});
+  round.Add(sphere, {0.7f, 2.8f, 0.4f}, math::kIdentity, {2.2f, 2.0f, 2.2f});
+  p.roundTree = CutByLook(*round.Finish(), {kBark, kLeaves});
+  MeshAssembly pine("Pine");
+  pine.Add(cylinder, {0, 0.8f, 0}, math::kIdentity, {0.30f, 1.6f, 0.30f}).NextSubmesh();
+  // Tiers that narrow towards the top stand in for a cone.
+  for (int tier = 0; tier < 3; ++tier) {
+    const float t = static_cast<float>(tier);
+    pine.Add(sphere, {0, 2.2f + 1.25f * t, 0}, math::kIdentity, Vec3(2.6f - 0.7f * t, 1.7f, 2.6f - 0.7f * t));
+  }
+  p.pine = CutByLook(*pine.Finish(), {kBark, kNeedles});
+  MeshAssembly rock("Rock");
+  rock.Add(sphere, {0, 0.2f, 0}, math::kIdentity, {1.6f, 0.9f, 1.2f});
+  rock.Add(sphere, {0.45f, 0.1f, 0.2f}, math::Euler(0, 30, 15), {0.9f, 0.6f, 0.8f});
+  p.rock = CutByLook(*rock.Finish(), {kRock});
+  MeshAssembly sign("BendSign");
+  for (float x : {-0.6f, 0.6f}) sign.Add(cylinder, {x, 0.7f, 0}, math::kIdentity, {0.08f, 1.4f, 0.08f});
+  sign.NextSubmesh();
+  sign.Add(prim::UnitBox(), {0, 1.45f, 0}, math::kIdentity, {1.8f, 0.8f, 0.06f});
+  p.sign = CutByLook(*sign.Finish(), {kPost, kBoard});
+  return p;
+}
+
 const PropShapes& Shapes() {
-  static const PropShapes shapes = [] {
-    PropShapes p;
-    MeshAssembly round("RoundTree");
-    round.Add(prim::UnitCylinder(), {0, 1.1f, 0}, math::kIdentity, {0.36f, 2.2f, 0.36f}).NextSubmesh();
-    round.Add(prim::UnitSphere(), {0, 3.3f, 0}, math::kIdentity, {3.4f, 3.0f, 3.4f});
-    round.Add(prim::UnitSphere(), {0.7f, 2.8f, 0.4f}, math::kIdentity, {2.2f, 2.0f, 2.2f});
-    p.roundTree = CutByLook(*round.Finish(), {kBark, kLeaves});
-    MeshAssembly pine("Pine");
-    pine.Add(prim::UnitCylinder(), {0, 0.8f, 0}, math::kIdentity, {0.30f, 1.6f, 0.30f}).NextSubmesh();
-    // Tiers that narrow towards the top stand in for a cone.
-    for (int tier = 0; tier < 3; ++tier) {
-      const float t = static_cast<float>(tier);
-      pine.Add(prim::UnitSphere(), {0, 2.2f + 1.25f * t, 0}, math::kIdentity, Vec3(2.6f - 0.7f * t, 1.7f, 2.6f - 0.7f * t));
-    }
-    p.pine = CutByLook(*pine.Finish(), {kBark, kNeedles});
-    MeshAssembly rock("Rock");
-    rock.Add(prim::UnitSphere(), {0, 0.2f, 0}, math::kIdentity, {1.6f, 0.9f, 1.2f});
-    rock.Add(prim::UnitSphere(), {0.45f, 0.1f, 0.2f}, math::Euler(0, 30, 15), {0.9f, 0.6f, 0.8f});
-    p.rock = CutByLook(*rock.Finish(), {kRock});
-    MeshAssembly sign("BendSign");
-    for (float x : {-0.6f, 0.6f}) sign.Add(prim::UnitCylinder(), {x, 0.7f, 0}, math::kIdentity, {0.08f, 1.4f, 0.08f});
-    sign.NextSubmesh();
-    sign.Add(prim::UnitBox(), {0, 1.45f, 0}, math::kIdentity, {1.8f, 0.8f, 0.06f});
-    p.sign = CutByLook(*sign.Finish(), {kPost, kBoard});
-    return p;
-  }();
+  static const PropShapes shapes = BuildShapes(prim::UnitSphere(), prim::UnitCylinder());
   return shapes;
 }
+
+const PropShapes& FarShapes() {
+  static const PropShapes shapes = BuildShapes(prim::CoarseUnitSphere(), prim::CoarseUnitCylinder());
+  return shapes;
+}
+
+// One stretch's props twice over: as they are, and from coarse shapes for far views.
+struct PropBatch {
+  MeshBatch near, far;
+  explicit PropBatch(const Vec3& origin) : near(kLookCount, origin), far(kLookCount, origin) {}
+  void Add(BatchShape PropShapes::*shape, const Vec3& at, const host::Quat& turn, float scale) {
+    near.Add(Shapes().*shape, at, turn, scale);
+    far.Add(FarShapes().*shape, at, turn, scale);
+  }
+};
 
 struct PropMaterials {
   std::array<host::Material*, kLookCount> byLook{};
@@ -103,7 +122,7 @@ class PropPlacer {
   void LineTheRoad() {
     const Centreline& line = layout_.centreline;
     for (float start = 0.0f; start < line.length(); start += kBatchLength) {
-      MeshBatch batch(kLookCount, line.At(start + 0.5f * kBatchLength).position);
+      PropBatch batch(line.At(start + 0.5f * kBatchLength).position);
       for (float d = start; d < std::min(start + kBatchLength, line.length()); d += kWalkStep) {
         const CentrelineSample s = line.At(d);
         for (float side : {-1.0f, 1.0f}) TryProp(batch, s, side);
@@ -118,18 +137,18 @@ class PropPlacer {
     for (const Bend& bend : SurveyRoute(layout_.centreline).bends) {
       if (std::fabs(bend.turnDegrees) < kSharpBend) continue;
       const float outside = bend.turnDegrees > 0.0f ? -1.0f : 1.0f;
-      MeshBatch batch(kLookCount, layout_.centreline.At(bend.startDistance).position);
+      PropBatch batch(layout_.centreline.At(bend.startDistance).position);
       for (int i = 0; i < kSignsPerBend; ++i) {
         const CentrelineSample s = layout_.centreline.At(bend.startDistance + 8.0f + 12.0f * static_cast<float>(i));
         const Vec3 at = s.position + s.right * (outside * edge);
-        batch.Add(Shapes().sign, at, math::LookRotation(-s.forward), 1.0f);
+        batch.Add(&PropShapes::sign, at, math::LookRotation(-s.forward), 1.0f);
       }
       Emit(batch, "Signs");
     }
   }
 
  private:
-  void TryProp(MeshBatch& batch, const CentrelineSample& s, float side) {
+  void TryProp(PropBatch& batch, const CentrelineSample& s, float side) {
     const float spread = std::pow(random_.Value(), 1.6f) * kBand;
     const Vec3 guess = s.position + s.right * (side * (kNearest + spread)) + s.forward * random_.Range(-4.0f, 4.0f);
     const float roll = random_.Value();
@@ -142,14 +161,14 @@ class PropPlacer {
     const PropKind kind = roll < 0.38f ? PropKind::RoundTree : roll < 0.66f ? PropKind::Pine : PropKind::Rock;
     switch (kind) {
       case PropKind::RoundTree:
-        batch.Add(Shapes().roundTree, foot, math::Euler(0, yaw, 0), size);
+        batch.Add(&PropShapes::roundTree, foot, math::Euler(0, yaw, 0), size);
         break;
       case PropKind::Pine:
-        batch.Add(Shapes().pine, foot, math::Euler(0, yaw, 0), size * 1.2f);
+        batch.Add(&PropShapes::pine, foot, math::Euler(0, yaw, 0), size * 1.2f);
         break;
       case PropKind::Rock:
         // Half sunk and tipped a little, so rocks sit in the ground rather than on it.
-        batch.Add(Shapes().rock, foot - Vec3(0, 0.25f * size * rockSize, 0), math::Euler(tilt, yaw, 0), size * rockSize);
+        batch.Add(&PropShapes::rock, foot - Vec3(0, 0.25f * size * rockSize, 0), math::Euler(tilt, yaw, 0), size * rockSize);
         break;
     }
   }
@@ -163,16 +182,20 @@ class PropPlacer {
     return layout_.RoadDistanceAt(p.x, p.z) >= kNearest;
   }
 
-  void Emit(MeshBatch& batch, const char* kind) {
-    if (batch.empty()) return;
-    std::vector<size_t> used;
-    host::MeshPtr mesh = batch.Finish(used);
+  void Emit(PropBatch& batch, const char* kind) {
+    if (batch.near.empty()) return;
+    std::vector<size_t> used, farUsed;
+    host::MeshPtr mesh = batch.near.Finish(used);
+    host::MeshPtr far = batch.far.Finish(farUsed);
     host::SceneObject& object = scene_.CreateObject(fmt::format("{} {:02}", kind, ++count_), &parent_);
     object.SetLayer(layer_);
-    object.transform().SetPosition(batch.origin());
+    object.transform().SetPosition(batch.near.origin());
     std::vector<host::Material*> looks;
     for (size_t look : used) looks.push_back(materials_.byLook[look]);
-    object.AddComponent<host::MeshRenderer>(mesh, looks.front()).SetMaterials(looks);
+    auto& renderer = object.AddComponent<host::MeshRenderer>(mesh, looks.front());
+    renderer.SetMaterials(looks);
+    renderer.farMesh = std::move(far);  // the same looks in the same order: the same shapes' parts
+    renderer.farDistance = kFarDetail;
   }
 
   host::Scene& scene_;

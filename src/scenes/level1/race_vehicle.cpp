@@ -4,11 +4,11 @@
 
 #include "host/audio/audio_clip.h"
 #include "host/audio/audio_source.h"
+#include "host/effects/wheel_effects.h"
 #include "host/physics/box_collider.h"
 #include "host/physics/rigidbody.h"
 #include "host/physics/wheel_collider.h"
 #include "host/render/particle_system.h"
-#include "host/services/wheel_effects.h"
 #include "presentation/engine_sound.h"
 #include "presentation/handlebars_steering.h"
 #include "presentation/handlebars_steering_ai.h"
@@ -44,8 +44,8 @@ const Vec3 kRiderBoxSize{0.64f, 0.80f, 0.90f};
 
 void BuildBody(host::SceneObject& root, const VehicleTuning& tuning, float rideHeight) {
   auto& body = root.AddComponent<host::Rigidbody>();
-  body.mass = tuning.drive.mass;
-  body.angularDrag = tuning.drive.angularDrag;
+  body.mass = tuning.body.mass;
+  body.angularDrag = tuning.body.angularDrag;
   auto& chassis = root.AddComponent<host::BoxCollider>();
   chassis.size = kChassisSize;
   chassis.center = {0.0f, 0.5f * (kChassisBottom + kChassisTop) - rideHeight, 0.0f};
@@ -135,14 +135,14 @@ void BuildDrivers(host::Scene& scene, const RaceVehicleSpec& spec, RaceVehicle& 
 
   host::SceneObject& target = BuildTarget(scene, spec);
   v.ai = &v.root->AddComponent<vehicle::CarAIControl>();
-  ApplyAiTuning(spec.tuning->ai, *v.ai);
+  v.ai->Tune(spec.tuning->ai);
   v.ai->SetTarget(&target.transform());
   v.ai->SetEnabled(false);
 
   v.tracker = &v.root->AddComponent<vehicle::WaypointProgressTracker>();
   v.tracker->SetCircuit(spec.circuit);
   v.tracker->target = &target.transform();
-  ApplyTrackerTuning(spec.tuning->tracker, *v.tracker);
+  v.tracker->Tune(spec.tuning->tracker);
   v.tracker->SetEnabled(false);
 
   // Looks for the drivers above, so it comes after them.
@@ -159,54 +159,12 @@ void BuildDrivers(host::Scene& scene, const RaceVehicleSpec& spec, RaceVehicle& 
 float RideHeight(const VehicleTuning& tuning) {
   const WheelTuning& w = tuning.wheel;
   // Each spring carries a quarter of the weight at rest: it sits that far past its relaxed point.
-  const float sag = tuning.drive.mass * kGravity * 0.25f / std::max(w.spring.spring, 1.0f);
+  const float sag = tuning.body.mass * kGravity * 0.25f / std::max(w.spring.spring, 1.0f);
   const float extension = std::clamp(w.suspensionDistance * (1.0f - w.spring.targetPosition) - sag, 0.0f,
                                      w.suspensionDistance);
   return qb::kWheelRadius - w.mountHeight + extension;
 }
 
-void ApplyDriveTuning(const VehicleTuning& tuning, vehicle::CarController& car, host::Rigidbody& body) {
-  const DriveTuning& d = tuning.drive;
-  body.mass = d.mass;
-  body.angularDrag = d.angularDrag;
-  car.m_CarDriveType = vehicle::CarDriveType::FourWheelDrive;
-  car.m_CentreOfMassOffset = d.centreOfMass;
-  car.m_MaximumSteerAngle = d.maximumSteerAngle;
-  car.m_SteerHelper = d.steerHelper;
-  car.m_TractionControl = d.tractionControl;
-  car.m_FullTorqueOverAllWheels = d.fullTorque;
-  car.m_ReverseTorque = d.reverseTorque;
-  car.m_Downforce = d.downforce;
-  // The upgrade table's top speeds (182.5 .. 260) are kilometres per hour.
-  car.m_SpeedType = vehicle::SpeedType::KPH;
-  car.m_Topspeed = d.topSpeed;
-  car.m_RevRangeBoundary = d.revRangeBoundary;
-  car.m_SlipLimit = d.slipLimit;
-  car.m_BrakeTorque = d.brakeTorque;
-  car.advancedGears = true;
-}
-
-void ApplyAiTuning(const AiTuning& t, vehicle::CarAIControl& ai) {
-  ai.m_CautiousSpeedFactor = t.cautiousSpeedFactor;
-  ai.m_CautiousMaxAngle = t.cautiousMaxAngle;
-  ai.m_CautiousMaxDistance = t.cautiousMaxDistance;
-  ai.m_CautiousAngularVelocityFactor = t.cautiousAngularVelocityFactor;
-  ai.m_SteerSensitivity = t.steerSensitivity;
-  ai.m_AccelSensitivity = t.accelSensitivity;
-  ai.m_BrakeSensitivity = t.brakeSensitivity;
-  ai.m_LateralWanderDistance = t.lateralWanderDistance;
-  ai.m_LateralWanderSpeed = t.lateralWanderSpeed;
-  ai.m_AccelWanderAmount = t.accelWanderAmount;
-  ai.m_AccelWanderSpeed = t.accelWanderSpeed;
-  ai.m_BrakeCondition = t.brakeCondition;
-}
-
-void ApplyTrackerTuning(const TrackerTuning& t, vehicle::WaypointProgressTracker& tracker) {
-  tracker.SetLookAheadForTargetOffset(t.lookAheadForTargetOffset);
-  tracker.SetLookAheadForTargetFactor(t.lookAheadForTargetFactor);
-  tracker.SetLookAheadForSpeedOffset(t.lookAheadForSpeedOffset);
-  tracker.SetLookAheadForSpeedFactor(t.lookAheadForSpeedFactor);
-}
 
 RaceVehicle BuildRaceVehicle(host::Scene& scene, const RaceVehicleSpec& spec) {
   const VehicleTuning& tuning = *spec.tuning;
@@ -219,7 +177,7 @@ RaceVehicle BuildRaceVehicle(host::Scene& scene, const RaceVehicleSpec& spec) {
   BuildBody(*v.root, tuning, rideHeight);
   v.body = v.root->GetComponent<host::Rigidbody>();
   v.car = &v.root->AddComponent<vehicle::CarController>();
-  ApplyDriveTuning(tuning, *v.car, *v.body);
+  v.car->Tune(tuning.drive);
   v.root->AddComponent<vehicle::WallScrape>();
   BuildDrivers(scene, spec, v);
 

@@ -59,9 +59,4 @@ RaceVehicle BuildRaceVehicle(host::Scene& scene, const RaceVehicleSpec& spec);
 // Height of the body's origin above the ground when the bike stands at rest on its springs.
 float RideHeight(const VehicleTuning& tuning);
 
-// The tunings as the level data gives them, written into the components.
-void ApplyDriveTuning(const VehicleTuning& tuning, vehicle::CarController& car, host::Rigidbody& body);
-void ApplyAiTuning(const AiTuning& tuning, vehicle::CarAIControl& ai);
-void ApplyTrackerTuning(const TrackerTuning& tuning, vehicle::WaypointProgressTracker& tracker);
-
 }  // namespace scenes

@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 #include <fmt/format.h>
 #include <toml++/toml.h>
@@ -94,26 +95,23 @@ void ReadWheel(const toml::table& t, const Place& at, WheelTuning& w) {
   Read(t, at, "rear_sideways_stiffness", w.rearSidewaysStiffness);
 }
 
-void ReadDrive(const toml::table& t, const Place& at, DriveTuning& d) {
-  Read(t, at, "mass", d.mass);
-  Read(t, at, "angular_drag", d.angularDrag);
-  ReadVector(t, at, "centre_of_mass", d.centreOfMass);
-  Read(t, at, "maximum_steer_angle", d.maximumSteerAngle);
-  Read(t, at, "steer_helper", d.steerHelper);
-  Read(t, at, "traction_control", d.tractionControl);
-  Read(t, at, "full_torque", d.fullTorque);
-  Read(t, at, "reverse_torque", d.reverseTorque);
-  Read(t, at, "downforce", d.downforce);
-  Read(t, at, "top_speed", d.topSpeed);
-  Read(t, at, "rev_range_boundary", d.revRangeBoundary);
-  Read(t, at, "slip_limit", d.slipLimit);
-  Read(t, at, "brake_torque", d.brakeTorque);
-  if (!(d.mass >= 1.0f && d.mass <= 100000.0f)) Reject(at, "mass", "a number from 1 to 100000");
-  if (!(d.topSpeed >= 1.0f && d.topSpeed <= 1000.0f)) Reject(at, "top_speed", "a number from 1 to 1000");
+void ReadDrive(const toml::table& t, const Place& at, BodyTuning& body, vehicle::CarTuning& drive) {
+  Read(t, at, "mass", body.mass);
+  Read(t, at, "angular_drag", body.angularDrag);
+  vehicle::CarTuning::ForEachTunable(drive, [&](std::string_view, std::string_view key, auto& value) {
+    using Value = std::remove_cvref_t<decltype(value)>;
+    if constexpr (std::is_same_v<Value, float>) {
+      if (!key.empty()) Read(t, at, key, value);
+    } else if constexpr (std::is_same_v<Value, host::Vec3>) {
+      if (!key.empty()) ReadVector(t, at, key, value);
+    }
+  });
+  if (!(body.mass >= 1.0f && body.mass <= 100000.0f)) Reject(at, "mass", "a number from 1 to 100000");
+  if (!(drive.m_Topspeed >= 1.0f && drive.m_Topspeed <= 1000.0f)) Reject(at, "top_speed", "a number from 1 to 1000");
 }
 
-void ReadBrakeCondition(const toml::table& t, const Place& at, vehicle::BrakeCondition& value) {
-  const toml::node* node = t.get("brake_condition");
+void ReadBrakeCondition(const toml::table& t, const Place& at, std::string_view key, vehicle::BrakeCondition& value) {
+  const toml::node* node = t.get(key);
   if (!node) return;
   const std::string text = node->value<std::string>().value_or("");
   if (text == "never") {
@@ -123,30 +121,25 @@ void ReadBrakeCondition(const toml::table& t, const Place& at, vehicle::BrakeCon
   } else if (text == "target_distance") {
     value = vehicle::BrakeCondition::TargetDistance;
   } else {
-    Reject(at, "brake_condition", "\"never\", \"target_direction_difference\" or \"target_distance\"");
+    Reject(at, key, "\"never\", \"target_direction_difference\" or \"target_distance\"");
   }
 }
 
-void ReadAi(const toml::table& t, const Place& at, AiTuning& a) {
-  Read(t, at, "cautious_speed_factor", a.cautiousSpeedFactor);
-  Read(t, at, "cautious_max_angle", a.cautiousMaxAngle);
-  Read(t, at, "cautious_max_distance", a.cautiousMaxDistance);
-  Read(t, at, "cautious_angular_velocity_factor", a.cautiousAngularVelocityFactor);
-  Read(t, at, "steer_sensitivity", a.steerSensitivity);
-  Read(t, at, "accel_sensitivity", a.accelSensitivity);
-  Read(t, at, "brake_sensitivity", a.brakeSensitivity);
-  Read(t, at, "lateral_wander_distance", a.lateralWanderDistance);
-  Read(t, at, "lateral_wander_speed", a.lateralWanderSpeed);
-  Read(t, at, "accel_wander_amount", a.accelWanderAmount);
-  Read(t, at, "accel_wander_speed", a.accelWanderSpeed);
-  ReadBrakeCondition(t, at, a.brakeCondition);
+void ReadAi(const toml::table& t, const Place& at, vehicle::CarAITuning& ai) {
+  vehicle::CarAITuning::ForEachTunable(ai, [&](std::string_view, std::string_view key, auto& value) {
+    using Value = std::remove_cvref_t<decltype(value)>;
+    if constexpr (std::is_same_v<Value, vehicle::BrakeCondition>) {
+      ReadBrakeCondition(t, at, key, value);
+    } else {
+      Read(t, at, key, value);
+    }
+  });
 }
 
-void ReadTracker(const toml::table& t, const Place& at, TrackerTuning& k) {
-  Read(t, at, "look_ahead_for_target_offset", k.lookAheadForTargetOffset);
-  Read(t, at, "look_ahead_for_target_factor", k.lookAheadForTargetFactor);
-  Read(t, at, "look_ahead_for_speed_offset", k.lookAheadForSpeedOffset);
-  Read(t, at, "look_ahead_for_speed_factor", k.lookAheadForSpeedFactor);
+void ReadTracker(const toml::table& t, const Place& at, vehicle::TrackerTuning& tracker) {
+  vehicle::TrackerTuning::ForEachTunable(tracker, [&](std::string_view, std::string_view key, float& value) {
+    Read(t, at, key, value);
+  });
 }
 
 void ReadLooks(const toml::table& t, const Place& at, VehicleTuning& v) {
@@ -167,7 +160,7 @@ void ReadLooks(const toml::table& t, const Place& at, VehicleTuning& v) {
 // Applies whatever the table names on top of `v`.
 void ReadTuning(const toml::table& t, const Place& at, VehicleTuning& v) {
   if (const toml::table* wheel = t["wheel"].as_table()) ReadWheel(*wheel, at.Sub("wheel"), v.wheel);
-  if (const toml::table* drive = t["drive"].as_table()) ReadDrive(*drive, at.Sub("drive"), v.drive);
+  if (const toml::table* drive = t["drive"].as_table()) ReadDrive(*drive, at.Sub("drive"), v.body, v.drive);
   if (const toml::table* ai = t["ai"].as_table()) ReadAi(*ai, at.Sub("ai"), v.ai);
   if (const toml::table* tracker = t["tracker"].as_table()) ReadTracker(*tracker, at.Sub("tracker"), v.tracker);
   ReadLooks(t, at, v);
@@ -204,6 +197,26 @@ VehicleFleet FromTable(const toml::table& root) {
 }
 
 }  // namespace
+
+vehicle::CarTuning QuadBikeDrive() {
+  vehicle::CarTuning d;
+  d.m_CarDriveType = vehicle::CarDriveType::FourWheelDrive;
+  d.m_CentreOfMassOffset = {0.0f, -0.3f, 0.1f};
+  d.m_MaximumSteerAngle = 25.0f;
+  d.m_SteerHelper = 0.7f;
+  d.m_TractionControl = 1.0f;
+  d.m_FullTorqueOverAllWheels = 2500.0f;
+  d.m_ReverseTorque = 300.0f;
+  d.m_Downforce = 100.0f;
+  // The upgrade table's top speeds (182.5 .. 260) are kilometres per hour.
+  d.m_SpeedType = vehicle::SpeedType::KPH;
+  d.m_Topspeed = 182.5f;
+  d.m_RevRangeBoundary = 1.0f;
+  d.m_SlipLimit = 0.3f;
+  d.m_BrakeTorque = 250.0f;
+  d.advancedGears = true;
+  return d;
+}
 
 VehicleFleet ParseVehicleFleet(std::string_view tomlText) {
   try {

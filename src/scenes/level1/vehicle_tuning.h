@@ -15,7 +15,9 @@
 #include "host/physics/suspension_spring.h"
 #include "host/physics/wheel_friction_curve.h"
 #include "scenes/models/rider_model.h"
-#include "vehicle/car_ai_control.h"
+#include "vehicle/car_ai_tuning.h"
+#include "vehicle/car_tuning.h"
+#include "vehicle/tracker_tuning.h"
 
 namespace scenes {
 
@@ -31,51 +33,21 @@ struct WheelTuning {
   float rearSidewaysStiffness = 1.2f;   ///< the wider rear tyres' sideways grip, times the front's
 };
 
-struct DriveTuning {
-  float mass = 350.0f;                       ///< bike and rider, kilograms
+// The body's share of the [drive] data; the rest is the drive model's own CarTuning.
+struct BodyTuning {
+  float mass = 350.0f;       ///< bike and rider, kilograms
   float angularDrag = 0.05f;
-  host::Vec3 centreOfMass{0.0f, -0.3f, 0.1f};  ///< in the body's frame, metres
-  float maximumSteerAngle = 25.0f;           ///< degrees
-  float steerHelper = 0.7f;
-  float tractionControl = 1.0f;
-  float fullTorque = 2500.0f;                ///< N·m over all four wheels
-  float reverseTorque = 300.0f;              ///< N·m per wheel
-  float downforce = 100.0f;                  ///< newtons per m/s
-  float topSpeed = 182.5f;                   ///< km/h
-  float revRangeBoundary = 1.0f;
-  float slipLimit = 0.3f;
-  float brakeTorque = 250.0f;                ///< N·m per wheel
 };
 
-// The computer driver's tunables, named as on CarAIControl.
-struct AiTuning {
-  float cautiousSpeedFactor = 0.05f;
-  float cautiousMaxAngle = 50.0f;
-  float cautiousMaxDistance = 100.0f;
-  float cautiousAngularVelocityFactor = 30.0f;
-  float steerSensitivity = 0.05f;
-  float accelSensitivity = 0.04f;
-  float brakeSensitivity = 1.0f;
-  float lateralWanderDistance = 3.0f;
-  float lateralWanderSpeed = 0.1f;
-  float accelWanderAmount = 0.1f;
-  float accelWanderSpeed = 0.1f;
-  vehicle::BrakeCondition brakeCondition = vehicle::BrakeCondition::TargetDistance;
-};
-
-// How far ahead of the vehicle the route tracker runs, named as on WaypointProgressTracker.
-struct TrackerTuning {
-  float lookAheadForTargetOffset = 5.0f;
-  float lookAheadForTargetFactor = 0.1f;
-  float lookAheadForSpeedOffset = 10.0f;
-  float lookAheadForSpeedFactor = 0.2f;
-};
+// The built-in drive model of a quad bike, kept where the vehicle data names nothing.
+vehicle::CarTuning QuadBikeDrive();
 
 struct VehicleTuning {
   WheelTuning wheel;
-  DriveTuning drive;
-  AiTuning ai;
-  TrackerTuning tracker;
+  BodyTuning body;
+  vehicle::CarTuning drive = QuadBikeDrive();
+  vehicle::CarAITuning ai;
+  vehicle::TrackerTuning tracker;
   std::array<glm::vec4, 2> paints{{{0.85f, 0.41f, 0.17f, 1}, {0.18f, 0.23f, 0.28f, 1}}};  ///< paint 1, paint 2
   RiderLook rider;
 };

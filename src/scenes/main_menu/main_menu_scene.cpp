@@ -2,7 +2,7 @@
 
 #include "host/audio/audio_source.h"
 #include "host/core/scene.h"
-#include "host/settings/settings_panel.h"
+#include "host/ui/settings_panel.h"
 #include "host/ui/ui_builder.h"
 #include "menu/car_textures.h"
 #include "menu/daily_rewards.h"

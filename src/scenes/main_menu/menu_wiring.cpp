@@ -2,10 +2,10 @@
 
 #include "host/audio/audio_clip.h"
 #include "host/ui/button.h"
+#include "host/ui/settings_panel.h"
 #include "menu/car_textures.h"
 #include "menu/daily_rewards.h"
 #include "menu/main_menu.h"
-#include "host/settings/settings_panel.h"
 #include "menu/quit_prompt.h"
 #include "menu/reward_script.h"
 #include "menu/upgrade_script.h"

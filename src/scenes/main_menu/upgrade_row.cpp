@@ -6,6 +6,7 @@
 #include "host/ui/text.h"
 #include "host/ui/ui_builder.h"
 #include "menu/upgrade_script.h"
+#include "progress/upgrade_ladder.h"
 
 namespace scenes {
 namespace {
@@ -25,7 +26,7 @@ host::SceneObject& BuildIndicator(const MenuUi& ui, host::SceneObject& row, int 
             pip < level ? ui.palette.accent : ui.palette.edge, 6, false);
   }
   const float priceLeft = 5 * (kPipWidth + kPipGap) + 10;  // prices line up whatever the pip count
-  const int price = menu::upgradeScript::PriceOfNextLevel(level, topLevel);
+  const int price = progress::PriceOfNextLevel(level, topLevel);
   if (price == 0) {
     ui.Label(indicator, "Price", anchors::kLeft, {priceLeft + 45, 0}, {90, 32}, "MAX", 24, ui.palette.gold,
              TextAnchor::MiddleLeft);

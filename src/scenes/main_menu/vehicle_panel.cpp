@@ -10,6 +10,7 @@
 #include "host/ui/ui_builder.h"
 #include "menu/paint_mark.h"
 #include "menu/upgrade_script.h"
+#include "progress/upgrade_ladder.h"
 #include "scenes/main_menu/mode_panel.h"
 #include "scenes/main_menu/upgrade_row.h"
 
@@ -30,10 +31,10 @@ void BuildUpgrades(const MenuUi& ui, host::SceneObject& panel, int vehicle, Vehi
            TextAnchor::MiddleLeft);
   const float step = ui.layout.rowHeight + 8;
   const float first = -104 - ui.layout.rowHeight / 2;
-  out.engine = BuildUpgradeRow(ui, frame, "Engine", "ENGINE", menu::upgradeScript::kEngineLevels, first);
-  out.topSpeed = BuildUpgradeRow(ui, frame, "TopSpeed", "TOP SPEED", menu::upgradeScript::kEngineLevels, first - step);
-  out.handling =
-      BuildUpgradeRow(ui, frame, "Handling", "HANDLING", menu::upgradeScript::kHandlingLevels, first - 2 * step);
+  auto top = [](progress::Upgrade upgrade) { return progress::LadderOf(upgrade).topLevel(); };
+  out.engine = BuildUpgradeRow(ui, frame, "Engine", "ENGINE", top(progress::Upgrade::Engine), first);
+  out.topSpeed = BuildUpgradeRow(ui, frame, "TopSpeed", "TOP SPEED", top(progress::Upgrade::TopSpeed), first - step);
+  out.handling = BuildUpgradeRow(ui, frame, "Handling", "HANDLING", top(progress::Upgrade::Handling), first - 2 * step);
 }
 
 // A round paint button on a ring. It always shows its paint at full strength: the button that

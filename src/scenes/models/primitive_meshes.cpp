@@ -19,6 +19,16 @@ const host::Mesh& UnitSphere() {
   return *mesh;
 }
 
+const host::Mesh& CoarseUnitCylinder() {
+  static const host::MeshPtr mesh = host::meshes::Cylinder(0.5f, 1.0f, 6);
+  return *mesh;
+}
+
+const host::Mesh& CoarseUnitSphere() {
+  static const host::MeshPtr mesh = host::meshes::Sphere(0.5f, 8, 5);
+  return *mesh;
+}
+
 host::MeshPtr Capsule(float radius, float length) {
   return host::meshes::Capsule(radius, length + 2.0f * radius, 12, 6);
 }

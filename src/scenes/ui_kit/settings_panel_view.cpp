@@ -3,10 +3,10 @@
 #include <string>
 
 #include "host/core/scene.h"
-#include "host/settings/settings_panel.h"
 #include "host/ui/button.h"
 #include "host/ui/image.h"
 #include "host/ui/rect_transform.h"
+#include "host/ui/settings_panel.h"
 #include "host/ui/text.h"
 #include "host/ui/ui_builder.h"
 

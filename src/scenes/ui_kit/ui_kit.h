@@ -6,8 +6,8 @@
 #include <string>
 
 #include "host/math/math.h"
+#include "host/render/draw_list.h"
 #include "host/ui/color.h"
-#include "host/ui/draw_list.h"
 
 namespace host {
 class Button;

@@ -67,6 +67,25 @@ INSTANTIATE_TEST_SUITE_P(
                       CullCase{"OutsideTheSide", {200, 0, 50}, 0, false}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
+// A renderer with a far mesh draws it only beyond its distance; culling still goes by the mesh.
+TEST(FarDetail, TheCoarseMeshIsDrawnOnlyBeyondItsDistance) {
+  testing_support::TestEngine engine;
+  host::Scene& scene = engine.Load("far");
+  AddCamera(scene);
+  host::MeshRenderer& box = AddBox(scene, "Prop", {0, 0, 50}, 0, {1, 0, 0, 1});
+  box.farMesh = host::meshes::Sphere(2, 6, 4);
+  box.farDistance = 100.0f;
+  host::NullRenderer renderer;
+  const auto drawnTriangles = [&](float z) {
+    box.transform().SetPosition({0, 0, z});
+    renderer.RenderFrame(scene, {}, 1280, 720);
+    return renderer.stats().triangles;
+  };
+  EXPECT_EQ(drawnTriangles(50), box.mesh->triangleCount());
+  EXPECT_EQ(drawnTriangles(150), box.farMesh->triangleCount());
+  EXPECT_EQ(drawnTriangles(-150), 0u) << "behind the camera nothing is drawn";
+}
+
 TEST(LayerCullDistance, ZeroMeansTheFarClipPlane) {
   host::Camera camera;
   camera.farClipPlane = 500.0f;

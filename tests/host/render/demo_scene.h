@@ -3,7 +3,7 @@
 // primitives, trees, fog and a smoke plume; and a menu panel of the user interface.
 
 #include "host/core/scene.h"
-#include "host/ui/draw_list.h"
+#include "host/render/draw_list.h"
 
 namespace render_test {
 

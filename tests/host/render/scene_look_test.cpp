@@ -90,6 +90,21 @@ TEST_F(SceneLook, FogPullsDistantSurfacesTowardsItsColour) {
   EXPECT_LT(Distance(farColor, fog), Distance(nearColor, fog) - 50);
 }
 
+// Looking down past the end of all ground: with fog the sky below the horizon is the fog's
+// colour (the ground there would be fogged through), without fog the ground colour.
+TEST_F(SceneLook, BelowTheHorizonTheSkyIsFoggedThroughWhenThereIsFog) {
+  AddCamera({0, 0, 0}, {30, 0, 0});
+  auto& settings = scene_.System<host::RenderSettings>();
+  settings.fogColor = {0.8f, 0.75f, 0.6f};
+  settings.groundColor = {0.3f, 0.2f, 0.1f};
+  const auto centre = [&] { return render_test::MeanColor(RenderFrame(), kWidth / 2 - 2, kHeight / 2 - 2, kWidth / 2 + 2, kHeight / 2 + 2); };
+  const auto asRgb = [](glm::vec3 c) { return Rgb{c.r * 255, c.g * 255, c.b * 255}; };
+  settings.fog = true;
+  EXPECT_LT(Distance(centre(), asRgb(settings.fogColor)), 6.0f);
+  settings.fog = false;
+  EXPECT_LT(Distance(centre(), asRgb(settings.groundColor)), 6.0f);
+}
+
 TEST_F(SceneLook, SmokeBrightensWhatIsBehindIt) {
   AddCamera({0, 0, 0}, {0, 0, 0});
   AddMesh(host::meshes::Box({30, 30, 1}), {0.05f, 0.05f, 0.08f, 1}, {0, 0, 20});

@@ -12,7 +12,7 @@
 #include "host/input/virtual_input.h"
 #include "host/render/quality_settings.h"
 #include "host/settings/settings_file.h"
-#include "host/settings/settings_panel.h"
+#include "host/ui/settings_panel.h"
 #include "support/temp_folder.h"
 
 namespace host {

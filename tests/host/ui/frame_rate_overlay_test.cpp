@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "host/core/frame_stats.h"
 #include "host/core/services.h"
 #include "host/input/input.h"
-#include "host/platform/frame_stats.h"
 #include "host/ui/canvas.h"
 
 namespace {

@@ -4,16 +4,17 @@
 
 #include <string>
 
+#include "host/ads/ad_commands.h"
+#include "host/ads/house_ad_service.h"
 #include "host/automation/script_runner.h"
-#include "host/automation/ui_commands.h"
 #include "host/core/log.h"
 #include "host/core/services.h"
 #include "host/core/time.h"
-#include "host/platform/platform.h"
-#include "host/services/house_ad_service.h"
+#include "host/input/input_commands.h"
 #include "host/ui/button.h"
 #include "host/ui/input_field.h"
 #include "host/ui/text.h"
+#include "host/ui/ui_commands.h"
 #include "ui_fixture.h"
 
 namespace host {
@@ -24,6 +25,8 @@ class UiCommandsTest : public UiFixture {
   UiCommandsTest() {
     ScriptRunner::RegisterCoreCommands();
     RegisterUiCommands();
+    RegisterAdCommands();
+    RegisterInputCommands();
     SceneObject& menu = MakeElement(scene, canvas, "Mode Panel");
     play = &MakeButton(scene, menu, "Play", {0.5f, 0.5f}, {0, 0}, {200, 80}, "PLAY");
     play->onClick.AddListener([this] { label->text = "Loading"; });
@@ -32,10 +35,9 @@ class UiCommandsTest : public UiFixture {
 
   // Runs a script to its end (or its failure) and returns whether it failed.
   bool Run(const std::string& text) {
-    Platform::Reset();  // a failed run before this one asked the game to quit
     ParsedScript parsed = ParseScript(text);
     EXPECT_TRUE(parsed.error.empty()) << parsed.error;
-    ScriptRunner runner(std::move(parsed), false);
+    ScriptRunner runner(std::move(parsed), {}, false);
     host.engine().AddModule(runner);
     for (int frame = 0; frame < 200 && !runner.finished(); ++frame) host.Frames(1);
     host.engine().RemoveModule(runner);

@@ -42,6 +42,7 @@ const char* RulesName(Rules rules) {
 }
 
 DirectorTest::DirectorTest() {
+  ads.interstitialReady = true;
   // The selection statics outlive scenes, and so outlive tests.
   race::GameManager::SetModeRace();
   race::GameManager::SetVehicleDodge1();

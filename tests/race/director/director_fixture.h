@@ -12,28 +12,16 @@
 
 #include "host/core/scene.h"
 #include "host/core/services.h"
-#include "host/services/ad_service.h"
 #include "host/ui/text.h"
 #include "race/race_director.h"
 #include "race/race_report.h"
+#include "support/fake_ad_service.h"
 #include "support/test_engine.h"
 #include "vehicle/car_controller.h"
 
 namespace director_tests {
 
-// Records the interstitials it is asked for.
-class FakeAdService final : public host::AdService {
- public:
-  bool interstitialReady = true;
-  int interstitialsShown = 0;
-
-  void Initialize() override {}
-  bool IsBannerShown() const override { return false; }
-  void ShowBanner(host::BannerPosition, host::BannerSize) override {}
-  void HideBanner() override {}
-  bool IsInterstitialReady() const override { return interstitialReady; }
-  void ShowInterstitial() override { ++interstitialsShown; }
-};
+using testing_support::FakeAdService;
 
 enum class Rules { Race, Checkpoint, Survival };
 const char* RulesName(Rules rules);

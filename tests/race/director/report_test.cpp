@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "director_fixture.h"
+#include "host/core/frame_stats.h"
 #include "host/core/services.h"
-#include "host/platform/frame_stats.h"
 #include "host/store/key_value_store.h"
 #include "progress/keys.h"
 #include "support/field_reader.h"

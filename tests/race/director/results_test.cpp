@@ -142,7 +142,7 @@ TEST_F(ResultsTest, AFinishLineEndShowsNoInterstitial) {
   EndRaceAt(4.0);
   RunUntil(10.0);
   EXPECT_EQ(director->callOnce, 0);
-  EXPECT_EQ(ads.interstitialsShown, 0);
+  EXPECT_EQ(ads.Count(FakeAdService::kShowInterstitial), 0);
 }
 
 TEST_F(ResultsTest, PastTheLastCheckpointTheRaceRunsOnWithoutReadOutsUntilTheResults) {

@@ -132,12 +132,12 @@ TEST_F(SurvivalTest, ARaceOverShowsOneInterstitialInTheFrameAfterIt) {
   PlaceField(95.0f, {60.0f, 70.0f, 80.0f, 90.0f});
   while (!checkpointDistance::gameComplete) Frames(1);
   EXPECT_EQ(director->callOnce, 2);  // one count per player vehicle
-  EXPECT_EQ(ads.interstitialsShown, 0);
+  EXPECT_EQ(ads.Count(FakeAdService::kShowInterstitial), 0);
   Frames(1);
-  EXPECT_EQ(ads.interstitialsShown, 1);
+  EXPECT_EQ(ads.Count(FakeAdService::kShowInterstitial), 1);
   EXPECT_EQ(director->callOnce, 3);
   RunUntil(120.0);
-  EXPECT_EQ(ads.interstitialsShown, 1);
+  EXPECT_EQ(ads.Count(FakeAdService::kShowInterstitial), 1);
   EXPECT_EQ(host::LogBuffer::Count("change call ad value : 0"), 1u);
   EXPECT_EQ(host::LogBuffer::Count("After change call ad value : 2"), 1u);
   EXPECT_EQ(host::LogBuffer::Count("call ad is : 2"), 1u);
@@ -157,7 +157,7 @@ TEST_F(SurvivalTest, NoInterstitialWhenNoneIsReady) {
   PlaceField(95.0f, {60.0f, 70.0f, 80.0f, 90.0f});
   RunUntil(80.0);
   EXPECT_EQ(director->callOnce, 3);
-  EXPECT_EQ(ads.interstitialsShown, 0);
+  EXPECT_EQ(ads.Count(FakeAdService::kShowInterstitial), 0);
 }
 
 }  // namespace

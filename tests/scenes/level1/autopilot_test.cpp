@@ -5,16 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cmath>
-#include <cstdio>
 #include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
-#include <sys/wait.h>
 
 #include "scenes/launch_options.h"
+#include "support/game_run.h"
 #include "support/temp_folder.h"
 #include "track_and_vehicles_fixture.h"
 #include "vehicle/car_ai_control.h"
@@ -62,22 +60,8 @@ TEST_F(AutopilotTest, SwitchingThePlayerInputOnHandsTheBikeToTheComputer) {
 
 // --- the game program itself --------------------------------------------------------------------
 
-struct RunResult {
-  int exitCode = -1;
-  std::string output;
-};
-
-RunResult RunGame(const std::string& arguments) {
-  const std::string command =
-      std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ") + DUSTLINE_EXE + " " + arguments + " 2>&1";
-  RunResult result;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return result;
-  std::array<char, 4096> buffer{};
-  while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) result.output.append(buffer.data(), n);
-  const int status = pclose(pipe);
-  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
+testing_support::GameRun RunGame(const std::string& arguments) {
+  return testing_support::RunGameProgram(DUSTLINE_EXE, arguments);
 }
 
 const nlohmann::json* FindObject(const nlohmann::json& objects, const std::string& name) {
@@ -101,7 +85,7 @@ TEST(AutopilotProgramTest, HeadlessRaceWithTheComputerDrivingThePlayer) {
   const auto racing = folder.path() / "racing.json";
   std::ofstream(script) << "wait 1\ndump " << grid.string() << "\nwait 24\ndump " << racing.string() << "\nquit\n";
 
-  const RunResult run = RunGame("--headless --scene Level1 --scene-mode race --autopilot --data-dir " +
+  const testing_support::GameRun run = RunGame("--headless --scene Level1 --scene-mode race --autopilot --data-dir " +
                                 (folder.path() / "data").string() + " --script " + script.string());
   ASSERT_EQ(run.exitCode, 0) << run.output;
 

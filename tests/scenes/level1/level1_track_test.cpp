@@ -163,6 +163,21 @@ TEST_F(TrackAndVehicles, PropsStandOnTheCulledLayerClearOfTheRoadAndFences) {
   EXPECT_GT(vertices, 50000u) << "the roadside is well wooded";
 }
 
+// Seen from far off (the fly-over sees the whole lap) every stretch of props is drawn from
+// coarse shapes: the same looks in the same submeshes, far fewer faces, within the same space.
+TEST_F(TrackAndVehicles, PropsCarryACoarseLookForFarViews) {
+  host::Transform& props = *refs_.environment->transform().Find("Props");
+  for (const host::MeshRenderer* r : props.gameObject().GetComponentsInChildren<host::MeshRenderer>()) {
+    SCOPED_TRACE(r->gameObject().name());
+    ASSERT_NE(r->farMesh, nullptr);
+    EXPECT_GE(r->farDistance, 100.0f) << "near props keep their full shape";
+    EXPECT_EQ(r->farMesh->submeshCount(), r->mesh->submeshCount());
+    EXPECT_LT(r->farMesh->triangleCount() * 2, r->mesh->triangleCount());
+    const host::Bounds near = r->mesh->bounds(), far = r->farMesh->bounds();
+    EXPECT_LT(glm::length(far.min - near.min) + glm::length(far.max - near.max), 1.0f);
+  }
+}
+
 // The walls are frictionless sets of deep boxes on the fence layer; each box's road-side face
 // stands on the fence line and its far side lies well out in the field.
 TEST_F(TrackAndVehicles, FencesRunAlongBothRoadEdgesUnderOneRoot) {

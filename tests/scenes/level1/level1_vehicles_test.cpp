@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "host/effects/wheel_effects.h"
 #include "host/physics/rigidbody.h"
 #include "host/physics/wheel_collider.h"
 #include "host/render/camera.h"
 #include "host/render/material.h"
 #include "host/render/mesh_renderer.h"
 #include "host/render/particle_system.h"
-#include "host/services/wheel_effects.h"
 #include "presentation/handlebars_steering.h"
 #include "presentation/handlebars_steering_ai.h"
 #include "presentation/ik_control.h"

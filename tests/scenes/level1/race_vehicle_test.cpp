@@ -52,13 +52,12 @@ TEST_F(RaceVehicleTest, StandsAtItsRideHeightWithTheTyresOnTheGround) {
 }
 
 TEST_F(RaceVehicleTest, TheDriveModelTakesTheVehicleData) {
-  const scenes::DriveTuning& d = fleet_.vehicle1.drive;
+  vehicle::CarTuning expected = fleet_.vehicle1.drive;
+  expected.m_MaxHandbrakeTorque = bike_.car->m_MaxHandbrakeTorque;  // Start replaces it
+  EXPECT_TRUE(bike_.car->tuning() == expected) << "every tunable of the data arrives";
   EXPECT_EQ(bike_.car->m_SpeedType, vehicle::SpeedType::KPH);
-  EXPECT_FLOAT_EQ(bike_.car->m_Topspeed, d.topSpeed);
-  EXPECT_FLOAT_EQ(bike_.car->m_FullTorqueOverAllWheels, d.fullTorque);
-  EXPECT_FLOAT_EQ(bike_.car->m_SteerHelper, d.steerHelper);
-  EXPECT_FLOAT_EQ(bike_.body->mass, d.mass);
   EXPECT_EQ(bike_.car->m_CarDriveType, vehicle::CarDriveType::FourWheelDrive);
+  EXPECT_FLOAT_EQ(bike_.body->mass, fleet_.vehicle1.body.mass);
 }
 
 }  // namespace

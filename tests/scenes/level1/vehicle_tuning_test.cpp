@@ -5,6 +5,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 namespace {
 
@@ -17,15 +18,15 @@ const std::string kFourPlainOpponents = "[[opponents]]\n[[opponents]]\n[[opponen
 TEST(VehicleTuningTest, TheShippedFleetLoads) {
   const VehicleFleet fleet = scenes::LoadVehicleFleet(scenes::VehiclesFile());
   for (const scenes::VehicleTuning* player : {&fleet.vehicle1, &fleet.vehicle2}) {
-    EXPECT_FLOAT_EQ(player->drive.topSpeed, 182.5f) << "the upgrade table's base top speed";
+    EXPECT_FLOAT_EQ(player->drive.m_Topspeed, 182.5f) << "the upgrade table's base top speed";
     EXPECT_GT(glm::length(player->paints[0] - player->paints[1]), 0.2f);
   }
   std::set<float> torques, cautions, wanders;
   for (const scenes::VehicleTuning& o : fleet.opponents) {
-    torques.insert(o.drive.fullTorque);
-    cautions.insert(o.ai.cautiousSpeedFactor);
-    wanders.insert(o.ai.lateralWanderDistance);
-    EXPECT_EQ(o.ai.brakeCondition, vehicle::BrakeCondition::TargetDirectionDifference);
+    torques.insert(o.drive.m_FullTorqueOverAllWheels);
+    cautions.insert(o.ai.m_CautiousSpeedFactor);
+    wanders.insert(o.ai.m_LateralWanderDistance);
+    EXPECT_EQ(o.ai.m_BrakeCondition, vehicle::BrakeCondition::TargetDirectionDifference);
   }
   EXPECT_EQ(torques.size(), 4u) << "the opponents do not drive in a line";
   EXPECT_EQ(cautions.size(), 4u);
@@ -56,19 +57,62 @@ helmet = "#000000"
 [opponents.tracker]
 look_ahead_for_speed_factor = 2.0
 )");
-  EXPECT_FLOAT_EQ(fleet.vehicle1.drive.topSpeed, 182.5f);
-  EXPECT_FLOAT_EQ(fleet.vehicle1.drive.fullTorque, 2400.0f);
-  EXPECT_FLOAT_EQ(fleet.vehicle2.ai.steerSensitivity, 0.07f);
+  EXPECT_FLOAT_EQ(fleet.vehicle1.drive.m_Topspeed, 182.5f);
+  EXPECT_FLOAT_EQ(fleet.vehicle1.drive.m_FullTorqueOverAllWheels, 2400.0f);
+  EXPECT_FLOAT_EQ(fleet.vehicle2.ai.m_SteerSensitivity, 0.07f);
   EXPECT_EQ(fleet.vehicle2.paints[0], glm::vec4(1, 0, 0, 1));
   EXPECT_EQ(fleet.vehicle2.paints[1], glm::vec4(0, 0, 1, 1));
-  EXPECT_FLOAT_EQ(fleet.opponents[0].drive.topSpeed, 190.0f) << "opponents start from the base, not the player";
-  EXPECT_FLOAT_EQ(fleet.opponents[0].ai.cautiousSpeedFactor, 0.3f);
-  EXPECT_EQ(fleet.opponents[0].ai.brakeCondition, vehicle::BrakeCondition::NeverBrake);
+  EXPECT_FLOAT_EQ(fleet.opponents[0].drive.m_Topspeed, 190.0f) << "opponents start from the base, not the player";
+  EXPECT_FLOAT_EQ(fleet.opponents[0].ai.m_CautiousSpeedFactor, 0.3f);
+  EXPECT_EQ(fleet.opponents[0].ai.m_BrakeCondition, vehicle::BrakeCondition::NeverBrake);
   EXPECT_EQ(fleet.opponents[0].paints[0], glm::vec4(0, 1, 0, 1));
   EXPECT_EQ(fleet.opponents[0].rider.helmet, glm::vec4(0, 0, 0, 1));
-  EXPECT_FLOAT_EQ(fleet.opponents[1].ai.cautiousSpeedFactor, 0.05f) << "the component's own default";
+  EXPECT_FLOAT_EQ(fleet.opponents[1].ai.m_CautiousSpeedFactor, 0.05f) << "the component's own default";
   EXPECT_FLOAT_EQ(fleet.opponents[3].tracker.lookAheadForSpeedFactor, 2.0f);
   EXPECT_FLOAT_EQ(fleet.opponents[2].tracker.lookAheadForSpeedFactor, 0.2f);
+}
+
+// Every tunable the data can set, set to a value of its own, arrives: the reader walks the same
+// list of fields as the components' state dumps.
+TEST(VehicleTuningTest, EveryTunableWithADataKeyIsRead) {
+  float next = 11.0f;
+  std::string drive = "[base.drive]\n", ai = "[base.ai]\n", tracker = "[base.tracker]\n";
+  auto write = [&next](std::string& table) {
+    return [&table, &next](std::string_view, std::string_view key, const auto& value) {
+      using Value = std::remove_cvref_t<decltype(value)>;
+      if (key.empty()) return;
+      if constexpr (std::is_same_v<Value, float>) {
+        table += std::string(key) + " = " + std::to_string(next++) + "\n";
+      } else if constexpr (std::is_same_v<Value, host::Vec3>) {
+        table += std::string(key) + " = [" + std::to_string(next++) + ", 1.0, 2.0]\n";
+      } else if constexpr (std::is_same_v<Value, vehicle::BrakeCondition>) {
+        table += std::string(key) + " = \"never\"\n";
+      }
+    };
+  };
+  const vehicle::CarTuning driveDefaults;
+  const vehicle::CarAITuning aiDefaults;
+  const vehicle::TrackerTuning trackerDefaults;
+  vehicle::CarTuning::ForEachTunable(driveDefaults, write(drive));
+  vehicle::CarAITuning::ForEachTunable(aiDefaults, write(ai));
+  vehicle::TrackerTuning::ForEachTunable(trackerDefaults, write(tracker));
+  const VehicleFleet fleet = ParseVehicleFleet(drive + ai + tracker + kFourPlainOpponents);
+
+  next = 11.0f;
+  auto check = [&next](std::string_view name, std::string_view key, const auto& value) {
+    using Value = std::remove_cvref_t<decltype(value)>;
+    if (key.empty()) return;
+    if constexpr (std::is_same_v<Value, float>) {
+      EXPECT_FLOAT_EQ(value, next++) << name;
+    } else if constexpr (std::is_same_v<Value, host::Vec3>) {
+      EXPECT_EQ(value, host::Vec3(next++, 1.0f, 2.0f)) << name;
+    } else if constexpr (std::is_same_v<Value, vehicle::BrakeCondition>) {
+      EXPECT_EQ(value, vehicle::BrakeCondition::NeverBrake) << name;
+    }
+  };
+  vehicle::CarTuning::ForEachTunable(fleet.opponents[2].drive, check);
+  vehicle::CarAITuning::ForEachTunable(fleet.opponents[2].ai, check);
+  vehicle::TrackerTuning::ForEachTunable(fleet.opponents[2].tracker, check);
 }
 
 struct BadCase {

@@ -8,6 +8,9 @@
 #include "support/game_run.h"
 
 namespace level1_race_test {
+namespace {
+constexpr int kWatchdogSeconds = 600;  // a whole race, on a slow machine
+}  // namespace
 
 RaceRun RaceHeadless(const HeadlessRace& race, const testing_support::TempFolder& folder) {
   const auto report = folder.path() / "race.json";
@@ -18,7 +21,9 @@ RaceRun RaceHeadless(const HeadlessRace& race, const testing_support::TempFolder
                                 std::to_string(race.seconds) + " --report " + report.string() + " --data-dir " +
                                 data.string();
   RaceRun run;
-  run.exitCode = testing_support::RunGameProgram(DUSTLINE_EXE, arguments, pool).exitCode;
+  run.exitCode =
+      testing_support::RunGameProgram(DUSTLINE_EXE, arguments, pool, kWatchdogSeconds, testing_support::Output::Dropped)
+          .exitCode;
   std::ifstream file(report, std::ios::binary);
   std::stringstream bytes;
   bytes << file.rdbuf();

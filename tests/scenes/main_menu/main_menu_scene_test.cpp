@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "host/audio/audio_system.h"
-#include "host/automation/ui_commands.h"
 #include "host/core/field_sink.h"
 #include "host/core/log.h"
 #include "host/core/services.h"
@@ -19,6 +18,7 @@
 #include "host/render/mesh_renderer.h"
 #include "host/store/wall_clock.h"
 #include "host/ui/input_field.h"
+#include "host/ui/ui_commands.h"
 #include "menu/car_textures.h"
 #include "menu/daily_rewards.h"
 #include "menu/main_menu.h"
@@ -30,36 +30,13 @@
 #include "race/game_manager.h"
 #include "race/race_director.h"
 #include "scenes/launch_options.h"
+#include "support/field_reader.h"
 #include "support/test_engine.h"
 
 namespace {
 
-// Collects the names of the fields a component describes.
-class FieldNames final : public host::FieldSink {
- public:
-  std::set<std::string> names;
-  void Key(std::string_view name) override {
-    if (depth_ == 0) names.emplace(name);
-  }
-  void Null() override {}
-  void Bool(bool) override {}
-  void Int(int64_t) override {}
-  void Number(double) override {}
-  void String(std::string_view) override {}
-  void Vector(const host::Vec3&) override {}
-  void Rotation(const host::Quat&) override {}
-  void Reference(const host::Object*) override {}
-  void BeginArray() override { ++depth_; }
-  void EndArray() override { --depth_; }
-
- private:
-  int depth_ = 0;
-};
-
 std::set<std::string> Described(const host::Component& component) {
-  FieldNames sink;
-  component.Describe(sink);
-  return sink.names;
+  return testing_support::FieldReader(component).Names();
 }
 
 bool Shown(const host::SceneObject* object) { return object && object->activeInHierarchy(); }

@@ -31,7 +31,11 @@ void GlSkyPass::Draw(const View& view, const SceneLighting& lighting) {
   glUniformMatrix4fv(inverseViewProjection_, 1, GL_FALSE, glm::value_ptr(inverse));
   glUniform3fv(zenith_, 1, glm::value_ptr(lighting.skyZenith));
   glUniform3fv(horizon_, 1, glm::value_ptr(lighting.skyHorizon));
-  glUniform3fv(ground_, 1, glm::value_ptr(lighting.ground));
+  // Under fog, whatever lies below the horizon past the far clip is fogged through: it takes the
+  // fog's colour, so ground that ends there fades out instead of showing an edge.
+  const bool fogged = lighting.fog.x > 0.5f;
+  const glm::vec3 below = fogged ? glm::sqrt(lighting.fogColor) : lighting.ground;
+  glUniform3fv(ground_, 1, glm::value_ptr(below));
   glUniform3fv(towardsSun_, 1, glm::value_ptr(lighting.towardsSun));
   const glm::vec3 tint = glm::sqrt(lighting.sunColor);
   glUniform3fv(sunTint_, 1, glm::value_ptr(tint));

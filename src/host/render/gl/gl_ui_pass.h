@@ -10,8 +10,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include "host/render/draw_list.h"
 #include "host/render/gl/gl_program.h"
-#include "host/ui/draw_list.h"
 
 namespace host {
 
