@@ -28,6 +28,7 @@ class AudioSource final : public Component {
   void Stop();   // stops the main clip and the one-shots
   bool isPlaying() const;  ///< the main clip or a one-shot is sounding
 
+  VoiceId mainVoice() const { return mainVoice_; }  ///< the main clip's voice, 0 before Play
   int oneShotsPlayed() const { return oneShotsPlayed_; }
   const AudioClip* lastOneShot() const { return lastOneShot_; }
 

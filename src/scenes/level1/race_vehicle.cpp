@@ -9,6 +9,7 @@
 #include "host/physics/rigidbody.h"
 #include "host/physics/wheel_collider.h"
 #include "host/render/particle_system.h"
+#include "presentation/engine_sound.h"
 #include "presentation/handlebars_steering.h"
 #include "presentation/handlebars_steering_ai.h"
 #include "race/grid_hold.h"
@@ -105,6 +106,19 @@ void BuildWheels(host::Scene& scene, host::SceneObject& root, const VehicleTunin
   }
 }
 
+// The engine note sits on its own object, so the bike's root keeps no sound of its own.
+void BuildEngineSound(host::Scene& scene, const RaceVehicle& v) {
+  host::SceneObject& object = scene.CreateObject("EngineSound", &v.root->transform());
+  auto& engine = object.AddComponent<presentation::EngineSound>();
+  auto& audio = object.AddComponent<host::AudioSource>();
+  audio.clip = &host::AudioClips::Engine();
+  audio.loop = true;
+  audio.playOnAwake = false;  // the engine sound starts it
+  audio.bus = host::AudioBus::Engine;
+  engine.car = v.car;
+  engine.source = &audio;
+}
+
 host::SceneObject& BuildTarget(host::Scene& scene, const RaceVehicleSpec& spec) {
   host::SceneObject& target = scene.CreateObject(spec.name + " Waypoint Target", spec.targets);
   target.transform().SetPositionAndRotation(spec.slot->position + spec.slot->forward * 10.0f, spec.slot->rotation());
@@ -172,6 +186,7 @@ RaceVehicle BuildRaceVehicle(host::Scene& scene, const RaceVehicleSpec& spec) {
                             {.paint = spec.paint, .splitPaintedParts = spec.splitPaintedParts, .rider = tuning.rider},
                             {0.0f, -rideHeight, 0.0f});
   BuildWheels(scene, *v.root, tuning, spec.wheelLayer, v);
+  BuildEngineSound(scene, v);
 
   if (spec.player) {
     v.model.handlebar->AddComponent<presentation::HandlebarsSteering>();

@@ -2,7 +2,7 @@
 // One of Level1's quad bikes as the level sets it up: the model on a rigid body with four wheel
 // colliders and their skid effects, the drive model tuned from the vehicle data, the player's
 // input and the computer driver with its route tracker (all three switched off; the start
-// sequence and the race end switch them on), and the handlebar animation.
+// sequence and the race end switch them on), the handlebar animation and the engine sound.
 
 #include <string>
 

@@ -8,11 +8,14 @@
 
 #include "flow_fixture.h"
 #include "host/audio/audio_source.h"
+#include "host/audio/audio_system.h"
+#include "host/audio/null_audio_backend.h"
 #include "host/core/time.h"
 #include "host/input/input.h"
 #include "host/physics/terrain.h"
 #include "host/render/camera.h"
 #include "host/ui/button.h"
+#include "presentation/engine_sound.h"
 #include "presentation/mouse_look_custom.h"
 #include "presentation/smooth_follow_advanced.h"
 #include "race/game_manager.h"
@@ -184,6 +187,38 @@ TEST_F(Level1RealFlowTest, RestartFromThePauseMenuStartsTheNewLevelAtFullSpeedWi
   for (host::AudioSource* source : host.scene().FindComponents<host::AudioSource>()) {
     EXPECT_FALSE(source->mute) << source->gameObject().Path();
   }
+}
+
+TEST_F(Level1RealFlowTest, EveryRacingBikeRunsItsEngineAndThePauseMutesThem) {
+  host::AudioSystem::SetBackend(nullptr);
+  StartLevel([] { GameManager::SetModeRace(); });
+  host.Seconds(2);
+  // What the device was told for each racing bike's engine loop: null when it is not playing.
+  const auto engineVoices = [&] {
+    std::vector<const host::VoiceParams*> voices;
+    for (auto* engine : host.scene().FindComponents<presentation::EngineSound>()) {
+      if (engine->isActiveAndEnabled()) voices.push_back(host::AudioSystem::Null()->Params(engine->source->mainVoice()));
+    }
+    return voices;
+  };
+  ASSERT_EQ(engineVoices().size(), 5u) << "the player and four opponents";
+  for (const host::VoiceParams* voice : engineVoices()) {
+    ASSERT_NE(voice, nullptr);
+    EXPECT_TRUE(voice->loop);
+    EXPECT_FALSE(voice->mute);
+    EXPECT_GE(voice->pitch, 1.0f);
+  }
+
+  host::Input::TapKey(host::Key::Escape);
+  host.Frames(2);
+  for (const host::VoiceParams* voice : engineVoices()) {
+    ASSERT_NE(voice, nullptr) << "paused, the loop is kept";
+    EXPECT_TRUE(voice->mute);
+  }
+  host::Input::TapKey(host::Key::Escape);
+  host.Frames(2);
+  for (const host::VoiceParams* voice : engineVoices()) EXPECT_FALSE(voice->mute);
+  host::AudioSystem::Close();
 }
 
 }  // namespace
