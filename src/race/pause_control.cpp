@@ -3,41 +3,31 @@
 namespace race {
 namespace {
 
+using Change = void (TimeChanges::*)();
+
+// Flips the flag first, so the change already sees the state it brings about.
+void Toggle(bool& flag, TimeChanges& changes, Change turnOn, Change turnOff) {
+  flag = !flag;
+  (changes.*(flag ? turnOn : turnOff))();
+}
+
 void PauseOnFocusLoss(TimeModes modes, TimeChanges& changes) {
   if (modes.isSlowMotion) {
-    modes.isSlowMotion = false;
-    changes.ExitSlowMotion();
+    Toggle(modes.isSlowMotion, changes, &TimeChanges::EnterSlowMotion, &TimeChanges::ExitSlowMotion);
   }
-  modes.isPaused = true;
-  changes.Pause();
-}
-
-void TogglePause(TimeModes modes, TimeChanges& changes) {
-  const bool wasPaused = modes.isPaused;
-  modes.isPaused = !wasPaused;
-  if (wasPaused) {
-    changes.Resume();
-  } else {
-    changes.Pause();
-  }
-}
-
-void ToggleSlowMotion(TimeModes modes, TimeChanges& changes) {
-  const bool wasSlow = modes.isSlowMotion;
-  modes.isSlowMotion = !wasSlow;
-  if (wasSlow) {
-    changes.ExitSlowMotion();
-  } else {
-    changes.EnterSlowMotion();
-  }
+  Toggle(modes.isPaused, changes, &TimeChanges::Pause, &TimeChanges::Resume);
 }
 
 }  // namespace
 
 void SwitchTimeModes(TimeModes modes, TimeKeys& keys, TimeChanges& changes) {
   if (!modes.isPaused && keys.FocusLost()) PauseOnFocusLoss(modes, changes);
-  if (!modes.isSlowMotion && keys.EscapeDown()) TogglePause(modes, changes);
-  if (!modes.isPaused && keys.F1Down()) ToggleSlowMotion(modes, changes);
+  if (!modes.isSlowMotion && keys.EscapeDown()) {
+    Toggle(modes.isPaused, changes, &TimeChanges::Pause, &TimeChanges::Resume);
+  }
+  if (!modes.isPaused && keys.F1Down()) {
+    Toggle(modes.isSlowMotion, changes, &TimeChanges::EnterSlowMotion, &TimeChanges::ExitSlowMotion);
+  }
 }
 
 }  // namespace race

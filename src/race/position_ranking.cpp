@@ -33,7 +33,8 @@ void ShowLabel(host::Text* label, const host::Color& color, std::string text) {
 
 Ranking PositionRanking::Rank(const RankingInput& input) const {
   Ranking ranking{FixedStandingOrder(input.playerName), ValuesToRank(input), {}};
-  SortStandings(ranking.values, ranking.names, input.simpleRace ? StandingOrder::NearestFirst : StandingOrder::MostFirst);
+  const StandingOrder order = input.simpleRace ? StandingOrder::NearestFirst : StandingOrder::MostFirst;
+  SortStandings(ranking.values, ranking.names, order);
 
   for (int slot = 0; slot < kStandingSlots; ++slot) {
     const std::string& name = ranking.names[static_cast<size_t>(slot)];

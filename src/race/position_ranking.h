@@ -48,7 +48,7 @@ class PositionRanking {
   Ranking Rank(const RankingInput& input) const;
 
  private:
-  const Labels& labels_;
+  Labels labels_;
 };
 
 }  // namespace race
