@@ -27,6 +27,17 @@ void Mesh::MarkChanged() {
   }
 }
 
+void Mesh::ReleaseArrays() {
+  if (submeshes.empty()) submeshes.push_back({0, static_cast<uint32_t>(indices.size())});
+  releasedIndexCount_ = indices.size();
+  released_ = true;
+  // swap with empties: clear() would keep the capacity
+  std::vector<Vec3>().swap(positions);
+  std::vector<Vec3>().swap(normals);
+  std::vector<Vec2>().swap(uvs);
+  std::vector<uint32_t>().swap(indices);
+}
+
 Submesh Mesh::submesh(size_t index) const {
   if (submeshes.empty()) return {0, static_cast<uint32_t>(indices.size())};
   return submeshes[std::min(index, submeshes.size() - 1)];

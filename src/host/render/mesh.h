@@ -1,7 +1,8 @@
 #pragma once
 // Triangle geometry shared by renderers: positions, normals, texture coordinates and indices,
 // split into submeshes that take one material each. Meshes are shared (std::shared_ptr); the
-// GPU copy is keyed by id() and refreshed whenever version() changes.
+// GPU copy is keyed by id() and refreshed whenever version() changes; a GPU-only mesh keeps no
+// CPU copy once uploaded.
 
 #include <cstdint>
 #include <memory>
@@ -42,9 +43,17 @@ class Mesh {
   // Call after editing the arrays: recomputes the bounds and marks the GPU copy stale.
   void MarkChanged();
   const Bounds& bounds() const { return bounds_; }
-  size_t triangleCount() const { return indices.size() / 3; }
+  size_t triangleCount() const { return (released_ ? releasedIndexCount_ : indices.size()) / 3; }
   size_t submeshCount() const { return submeshes.empty() ? 1 : submeshes.size(); }
   Submesh submesh(size_t index) const;
+
+  // Scenery built once and never read again on the CPU (merged props: tens of megabytes) marks
+  // itself GPU-only: its arrays are only a staging copy, freed by the renderer once uploaded.
+  // Counts, submeshes and bounds stay. Such a mesh is drawn by one renderer and never edited.
+  void MarkGpuOnly() { gpuOnly_ = true; }
+  bool gpuOnly() const { return gpuOnly_; }
+  bool released() const { return released_; }
+  void ReleaseArrays();
 
   // Smooth normals from the triangles (area weighted), for generators that do not know them.
   void RecalculateNormals();
@@ -54,6 +63,9 @@ class Mesh {
   uint64_t version_ = 1;
   std::string name_;
   Bounds bounds_;
+  bool gpuOnly_ = false;
+  bool released_ = false;
+  size_t releasedIndexCount_ = 0;
 };
 
 using MeshPtr = std::shared_ptr<Mesh>;

@@ -187,6 +187,8 @@ class PropPlacer {
     std::vector<size_t> used, farUsed;
     host::MeshPtr mesh = batch.near.Finish(used);
     host::MeshPtr far = batch.far.Finish(farUsed);
+    mesh->MarkGpuOnly();  // merged scenery is only drawn: no CPU copy after upload
+    far->MarkGpuOnly();
     host::SceneObject& object = scene_.CreateObject(fmt::format("{} {:02}", kind, ++count_), &parent_);
     object.SetLayer(layer_);
     object.transform().SetPosition(batch.near.origin());

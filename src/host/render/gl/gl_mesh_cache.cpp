@@ -26,7 +26,14 @@ void GlMeshCache::Release(GlMesh& gpu) {
 
 const GlMesh& GlMeshCache::Bind(const Mesh& mesh) {
   GlMesh& gpu = meshes_[mesh.id()];
-  if (gpu.vertexArray == 0 || gpu.version != mesh.version()) Upload(mesh, gpu);
+  if (!mesh.released() && (gpu.vertexArray == 0 || gpu.version != mesh.version())) {
+    Upload(mesh, gpu);
+    gpu.kept = mesh.gpuOnly();
+    // Scene meshes are always made mutable (shared pointers to non-const meshes); the draw path
+    // only sees them as const. Freeing a GPU-only mesh's staging arrays is its owner's standing
+    // request, and leaves everything the draw reads (counts, submeshes, bounds) as it was.
+    if (mesh.gpuOnly()) const_cast<Mesh&>(mesh).ReleaseArrays();
+  }
   gpu.lastUsedFrame = frame_;
   glBindVertexArray(gpu.vertexArray);
   return gpu;
@@ -69,7 +76,8 @@ void GlMeshCache::Upload(const Mesh& mesh, GlMesh& gpu) {
 void GlMeshCache::EndFrame() {
   ++frame_;
   for (auto it = meshes_.begin(); it != meshes_.end();) {
-    if (frame_ - it->second.lastUsedFrame > kUnusedFramesBeforeRelease) {
+    // a GPU-only mesh has no CPU copy left to upload again: its entry stays
+    if (!it->second.kept && frame_ - it->second.lastUsedFrame > kUnusedFramesBeforeRelease) {
       Release(it->second);
       it = meshes_.erase(it);
     } else {

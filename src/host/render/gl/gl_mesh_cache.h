@@ -1,7 +1,8 @@
 #pragma once
 // GPU copies of meshes: one vertex array per mesh (interleaved position, normal, uv and an index
 // buffer), uploaded on first use and again when the mesh's version changes. Entries of meshes
-// nobody drew for a while are dropped, so rebuilt terrain and closed scenes free their memory.
+// nobody drew for a while are dropped, so rebuilt terrain and closed scenes free their memory;
+// GPU-only meshes free their CPU arrays on upload instead, and their entries stay.
 
 #include <epoxy/gl.h>
 
@@ -18,6 +19,7 @@ struct GlMesh {
   GLuint indexBuffer = 0;
   uint64_t version = 0;
   uint64_t lastUsedFrame = 0;
+  bool kept = false;  ///< the mesh is GPU-only: this is its only copy, never dropped
 };
 
 class GlMeshCache {
