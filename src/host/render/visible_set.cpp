@@ -63,7 +63,7 @@ VisibleSet CollectVisible(const Scene& scene, const View& view) {
   VisibleSet out;
   std::unordered_map<BatchKey, size_t, BatchKeyHash> batchIndex;
   for (const MeshRenderer* r : scene.FindComponents<MeshRenderer>()) {
-    if (!r->enabled() || !r->mesh || r->mesh->indices.empty() || r->materials.empty()) continue;
+    if (!r->enabled() || !r->mesh || r->mesh->triangleCount() == 0 || r->materials.empty()) continue;
     AddRenderer(*r, view, out, batchIndex);
   }
   std::sort(out.opaque.begin(), out.opaque.end(),
