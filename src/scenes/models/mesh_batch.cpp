@@ -66,7 +66,14 @@ host::MeshPtr MeshBatch::Finish(std::vector<size_t>& looksUsed) {
     all.Add(*part, host::math::kZero).NextSubmesh();
     looksUsed.push_back(look);
   }
-  return all.Finish();
+  host::MeshPtr merged = all.Finish();
+  // Grown copy by copy, the arrays hold up to twice what they use; a level keeps dozens of
+  // batches alive until their first upload.
+  merged->positions.shrink_to_fit();
+  merged->normals.shrink_to_fit();
+  merged->uvs.shrink_to_fit();
+  merged->indices.shrink_to_fit();
+  return merged;
 }
 
 }  // namespace scenes
