@@ -6,11 +6,22 @@ namespace host {
 namespace {
 constexpr uint64_t kUnusedFramesBeforeRelease = 1800;
 
+// Normals fit in 10 bits a component (signed, normalised; the shader renormalises), which takes
+// a quarter off every vertex buffer the driver keeps.
 struct PackedVertex {
   float position[3];
-  float normal[3];
+  uint32_t normal;  // GL_INT_2_10_10_10_REV: x in the low bits, then y, z, and 2 unused
   float uv[2];
 };
+
+uint32_t PackNormal(const Vec3& n) {
+  const auto component = [](float v, int shift) {
+    const float clamped = v < -1.0f ? -1.0f : (v > 1.0f ? 1.0f : v);
+    const auto signed10 = static_cast<int32_t>(clamped * 511.0f + (clamped < 0 ? -0.5f : 0.5f));
+    return (static_cast<uint32_t>(signed10) & 0x3FFu) << shift;
+  };
+  return component(n.x, 0) | component(n.y, 10) | component(n.z, 20);
+}
 }  // namespace
 
 GlMeshCache::~GlMeshCache() {
@@ -50,7 +61,7 @@ void GlMeshCache::Upload(const Mesh& mesh, GlMesh& gpu) {
     const Vec3& p = mesh.positions[i];
     const Vec3 n = i < mesh.normals.size() ? mesh.normals[i] : Vec3(0, 1, 0);
     const Vec2 uv = i < mesh.uvs.size() ? mesh.uvs[i] : Vec2(0, 0);
-    vertices[i] = {{p.x, p.y, p.z}, {n.x, n.y, n.z}, {uv.x, uv.y}};
+    vertices[i] = {{p.x, p.y, p.z}, PackNormal(n), {uv.x, uv.y}};
   }
   glBindVertexArray(gpu.vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
@@ -63,7 +74,7 @@ void GlMeshCache::Upload(const Mesh& mesh, GlMesh& gpu) {
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(PackedVertex, position)));
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(PackedVertex, normal)));
+  glVertexAttribPointer(1, 4, GL_INT_2_10_10_10_REV, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(PackedVertex, normal)));
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(PackedVertex, uv)));
   for (GLuint a = 3; a <= 6; ++a) {
