@@ -1,7 +1,9 @@
 #include "host/render/mesh.h"
 
 #include <algorithm>
+#include <utility>
 #include <atomic>
+#include <mutex>
 
 namespace host {
 namespace {
@@ -9,9 +11,30 @@ uint64_t NextMeshId() {
   static std::atomic<uint64_t> next{1};
   return next++;
 }
+struct Retired {
+  std::mutex mutex;
+  std::vector<uint64_t> ids;
+};
+Retired& RetiredGpuOnly() {
+  static Retired retired;
+  return retired;
+}
 }  // namespace
 
 Mesh::Mesh() : id_(NextMeshId()) {}
+
+Mesh::~Mesh() {
+  if (!released_) return;
+  Retired& retired = RetiredGpuOnly();
+  const std::lock_guard<std::mutex> lock(retired.mutex);
+  retired.ids.push_back(id_);
+}
+
+std::vector<uint64_t> Mesh::TakeRetiredGpuOnlyIds() {
+  Retired& retired = RetiredGpuOnly();
+  const std::lock_guard<std::mutex> lock(retired.mutex);
+  return std::exchange(retired.ids, {});
+}
 Mesh::Mesh(std::string name) : id_(NextMeshId()), name_(std::move(name)) {}
 
 void Mesh::MarkChanged() {

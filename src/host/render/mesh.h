@@ -29,6 +29,11 @@ class Mesh {
  public:
   Mesh();
   explicit Mesh(std::string name);
+  ~Mesh();
+  Mesh(const Mesh&) = default;
+  Mesh(Mesh&&) = default;
+  Mesh& operator=(const Mesh&) = default;
+  Mesh& operator=(Mesh&&) = default;
 
   uint64_t id() const { return id_; }
   uint64_t version() const { return version_; }
@@ -54,6 +59,9 @@ class Mesh {
   bool gpuOnly() const { return gpuOnly_; }
   bool released() const { return released_; }
   void ReleaseArrays();
+  // Ids of GPU-only meshes destroyed since the last call: their GPU copies, the only ones left,
+  // are never evicted by disuse and go when the mesh does (a closed level frees its scenery).
+  static std::vector<uint64_t> TakeRetiredGpuOnlyIds();
 
   // Smooth normals from the triangles (area weighted), for generators that do not know them.
   void RecalculateNormals();

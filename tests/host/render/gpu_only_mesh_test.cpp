@@ -18,10 +18,13 @@ class GpuOnlyMesh : public render_test::GlTest {
  protected:
   host::Scene& scene_ = engine_.Load("gpu only");
 
+  host::SceneObject* box_ = nullptr;
+
   void Stage(host::MeshPtr mesh) {
     host::SceneObject& camera = scene_.CreateObject("Camera");
     camera.AddComponent<host::Camera>();
     host::SceneObject& o = scene_.CreateObject("Box");
+    box_ = &o;
     o.transform().SetPosition({0, 0, 8});
     auto& look = scene_.System<host::MaterialLibrary>().Create("Red", {0.9f, 0.1f, 0.1f, 1});
     o.AddComponent<host::MeshRenderer>(std::move(mesh), &look);
@@ -49,6 +52,19 @@ TEST_F(GpuOnlyMesh, DrawsTheSameAfterItsArraysAreFreed) {
   EXPECT_GT(boxArea(second).r, 100) << "the box is still drawn from its GPU copy";
   EXPECT_NEAR(boxArea(second).r, boxArea(first).r, 1);
   EXPECT_NEAR(boxArea(second).g, boxArea(first).g, 1);
+}
+
+TEST_F(GpuOnlyMesh, ItsGpuCopyGoesWhenTheMeshDoes) {
+  host::MeshPtr box = host::meshes::Box({3, 3, 3});
+  box->MarkGpuOnly();
+  Stage(box);
+  RenderFrame();
+  const size_t withBox = renderer().meshesOnGpu();
+  scene_.Destroy(*box_);
+  engine_.Frames(1);
+  box.reset();
+  RenderFrame();
+  EXPECT_EQ(renderer().meshesOnGpu(), withBox - 1);
 }
 
 TEST_F(GpuOnlyMesh, AnOrdinaryMeshKeepsItsArrays) {

@@ -86,6 +86,12 @@ void GlMeshCache::Upload(const Mesh& mesh, GlMesh& gpu) {
 
 void GlMeshCache::EndFrame() {
   ++frame_;
+  for (uint64_t id : Mesh::TakeRetiredGpuOnlyIds()) {
+    auto it = meshes_.find(id);
+    if (it == meshes_.end()) continue;
+    Release(it->second);
+    meshes_.erase(it);
+  }
   for (auto it = meshes_.begin(); it != meshes_.end();) {
     // a GPU-only mesh has no CPU copy left to upload again: its entry stays
     if (!it->second.kept && frame_ - it->second.lastUsedFrame > kUnusedFramesBeforeRelease) {

@@ -40,6 +40,7 @@ class GlRenderer final : public Renderer {
   void PresentTo(int windowWidth, int windowHeight) const;
   // Waits until everything asked of the driver so far is drawn.
   void Finish() const;
+  size_t meshesOnGpu() const { return meshes_.size(); }  ///< for tests of what the GPU keeps
 
   // For measurements: draws one mesh with one look from the camera, with nothing else, inside
   // a frame (the floor the scene's cost is compared with).
