@@ -84,11 +84,11 @@ void GlLitPass::Draw(const Mesh& mesh, uint32_t submesh, const SurfaceLook& look
     glBindTexture(GL_TEXTURE_2D, textures.Pattern(look.texture));
     glUniform1f(v.textureScale, look.textureScale);
   }
-  meshes.Bind(mesh);
+  const GlMesh& gpu = meshes.Bind(mesh);
   instances.Point(firstInstance);
   const Submesh range = mesh.submesh(submesh);
-  glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(range.indexCount), GL_UNSIGNED_INT,
-                          reinterpret_cast<void*>(static_cast<size_t>(range.firstIndex) * sizeof(uint32_t)),
+  glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(range.indexCount), gpu.indexType,
+                          reinterpret_cast<void*>(static_cast<size_t>(range.firstIndex) * gpu.indexBytes),
                           static_cast<GLsizei>(count));
   ++drawCalls_;
 }

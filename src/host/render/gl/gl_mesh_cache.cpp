@@ -22,6 +22,21 @@ uint32_t PackNormal(const Vec3& n) {
   };
   return component(n.x, 0) | component(n.y, 10) | component(n.z, 20);
 }
+// Most meshes (terrain tiles, bikes, riders, small batches) number their vertices in 16 bits,
+// which halves their index buffers in the driver.
+void UploadIndices(const std::vector<uint32_t>& indices, size_t vertexCount, GlMesh& gpu) {
+  const bool narrow = vertexCount <= 0xFFFF;
+  gpu.indexType = narrow ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
+  gpu.indexBytes = narrow ? sizeof(uint16_t) : sizeof(uint32_t);
+  if (!narrow) {
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
+                 GL_STATIC_DRAW);
+    return;
+  }
+  const std::vector<uint16_t> shortIndices(indices.begin(), indices.end());
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(shortIndices.size() * sizeof(uint16_t)),
+               shortIndices.data(), GL_STATIC_DRAW);
+}
 }  // namespace
 
 GlMeshCache::~GlMeshCache() {
@@ -68,8 +83,7 @@ void GlMeshCache::Upload(const Mesh& mesh, GlMesh& gpu) {
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(PackedVertex)), vertices.data(),
                GL_STATIC_DRAW);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
-               mesh.indices.data(), GL_STATIC_DRAW);
+  UploadIndices(mesh.indices, vertices.size(), gpu);
   const auto stride = static_cast<GLsizei>(sizeof(PackedVertex));
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(PackedVertex, position)));

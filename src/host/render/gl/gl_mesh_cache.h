@@ -19,6 +19,8 @@ struct GlMesh {
   GLuint indexBuffer = 0;
   uint64_t version = 0;
   uint64_t lastUsedFrame = 0;
+  GLenum indexType = GL_UNSIGNED_INT;  ///< 16-bit when the mesh has few enough vertices
+  size_t indexBytes = 4;
   bool kept = false;  ///< the mesh is GPU-only: this is its only copy, never dropped
 };
 
