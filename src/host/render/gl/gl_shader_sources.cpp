@@ -174,11 +174,15 @@ void main() {
   float edge = max(1.0 - dot(offset, offset), 0.0);
   float alpha = edge * edge * vColor.a;
   // The 8-bit blend rounds a thinner layer off unevenly per channel (pink and green dust), so
-  // a thin fragment is drawn at the floor on a matching share of pixels instead. The noise is
-  // shifted per puff so overlapping puffs pick different pixels.
+  // a thin fragment is drawn at the floor on a matching share of pixels instead. The pixels are
+  // picked by a hash of pixel and puff: a pattern would show, and overlapping puffs must pick
+  // different pixels.
   if (alpha < uMinAlpha) {
-    vec2 cell = gl_FragCoord.xy + vPuff * vec2(5.588238, 2.371491);
-    float noise = fract(52.9829189 * fract(dot(cell, vec2(0.06711056, 0.00583715))));
+    uvec3 key = uvec3(uvec2(gl_FragCoord.xy), uint(vPuff));
+    uint h = key.x * 73856093u ^ key.y * 19349663u ^ key.z * 83492791u;
+    h = (h ^ (h >> 16u)) * 0x45d9f3bu;
+    h = (h ^ (h >> 16u)) * 0x45d9f3bu;
+    float noise = float((h ^ (h >> 16u)) & 0xffffu) / 65536.0;
     if (noise * uMinAlpha >= alpha) discard;
     alpha = uMinAlpha;
   }
