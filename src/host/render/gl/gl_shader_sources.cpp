@@ -179,9 +179,7 @@ void main() {
   // different pixels.
   if (alpha < uMinAlpha) {
     uvec3 key = uvec3(uvec2(gl_FragCoord.xy), uint(vPuff));
-    uint h = key.x * 73856093u ^ key.y * 19349663u ^ key.z * 83492791u;
-    h = (h ^ (h >> 16u)) * 0x45d9f3bu;
-    h = (h ^ (h >> 16u)) * 0x45d9f3bu;
+    uint h = (key.x * 73856093u ^ key.y * 19349663u ^ key.z * 83492791u) * 0x45d9f3bu;
     float noise = float((h ^ (h >> 16u)) & 0xffffu) / 65536.0;
     if (noise * uMinAlpha >= alpha) discard;
     alpha = uMinAlpha;
