@@ -1,13 +1,11 @@
 // What the GL renderer's pictures look like: sky, sun shading, fog, particles, the interface.
 // With DUSTLINE_SHOT_DIR set, the two showcase frames are also written there as PNGs.
 
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
 #include <gtest/gtest.h>
-#include <glm/geometric.hpp>
 
 #include "demo_scene.h"
 #include "gl_fixture.h"
@@ -125,42 +123,6 @@ TEST_F(SceneLook, SmokeBrightensWhatIsBehindIt) {
   const Rgb after = MeanColor(smoky, kWidth / 2 - 4, kHeight / 2 - 4, kWidth / 2 + 4, kHeight / 2 + 4);
   EXPECT_GT(Brightness(after), Brightness(before) + 60);
   EXPECT_GT(renderer().stats().particles, 0);
-}
-
-// Largest distance in steps of a pixel of `smoky` from the straight line between the same pixel
-// of `clear` and `dust`, over the middle of the frame.
-float WorstOffLine(const host::RgbaImage& clear, const host::RgbaImage& smoky, glm::vec3 dust) {
-  float worst = 0.0f;
-  for (int y = smoky.height / 2 - 20; y < smoky.height / 2 + 20; ++y) {
-    for (int x = smoky.width / 2 - 20; x < smoky.width / 2 + 20; ++x) {
-      const glm::vec3 ground(clear.At(x, y)[0], clear.At(x, y)[1], clear.At(x, y)[2]);
-      const glm::vec3 p = glm::vec3(smoky.At(x, y)[0], smoky.At(x, y)[1], smoky.At(x, y)[2]) - ground;
-      const glm::vec3 dir = glm::normalize(dust * 255.0f - ground);
-      worst = std::max(worst, glm::length(p - dir * glm::dot(p, dir)));
-    }
-  }
-  return worst;
-}
-
-// Many thin dust puffs over the road: the 8-bit blend must not round them off pink or green.
-TEST_F(SceneLook, ThickDustOfThinPuffsKeepsTheDustColour) {
-  AddCamera({0, 0, 0}, {0, 0, 0});
-  AddMesh(host::meshes::Box({30, 30, 1}), {0.55f, 0.45f, 0.33f, 1}, {0, 0, 20});
-  const host::RgbaImage clear = RenderFrame();
-  host::SceneObject& o = scene_.CreateObject("Dust");
-  o.transform().SetPosition({0, 0, 10});
-  auto& dust = o.AddComponent<host::ParticleSystem>();
-  dust.playOnAwake = false;
-  dust.startSpeed = 0;
-  dust.startSize = 8;
-  dust.startColor = {0.78f, 0.70f, 0.56f, 0.03f};
-  dust.fadeOut = false;
-  dust.Emit(60);
-  const host::RgbaImage dusty = RenderFrame();
-  EXPECT_LE(WorstOffLine(clear, dusty, glm::vec3(dust.startColor)), 5.0f);
-  const Rgb before = MeanColor(clear, kWidth / 2 - 4, kHeight / 2 - 4, kWidth / 2 + 4, kHeight / 2 + 4);
-  const Rgb after = MeanColor(dusty, kWidth / 2 - 4, kHeight / 2 - 4, kWidth / 2 + 4, kHeight / 2 + 4);
-  EXPECT_GT(Distance(after, before), 40.0f) << "sixty layers of 3 % make a thick cloud";
 }
 
 // Count of pixels in the middle rows whose red channel is neither the box's nor the background's.

@@ -7,7 +7,6 @@
 
 #include "host/render/gl/gl_shader_sources.h"
 #include "host/render/particle_system.h"
-#include "host/render/puff_cover.h"
 #include "host/render/quality_settings.h"
 
 namespace host {
@@ -26,7 +25,6 @@ bool GlParticlePass::Init(std::string& error) {
   faceCameraPosition_ = program_.Uniform("uFaceCameraPosition");
   fogColor_ = program_.Uniform("uFogColor");
   fog_ = program_.Uniform("uFog");
-  minAlpha_ = program_.Uniform("uMinAlpha");
   glGenVertexArrays(1, &vertexArray_);
   glGenBuffers(1, &buffer_);
   glBindVertexArray(vertexArray_);
@@ -78,7 +76,6 @@ int GlParticlePass::Draw(const std::vector<const ParticleSystem*>& systems, cons
   glUniform1f(faceCameraPosition_, QualitySettings::billboardsFaceCameraPosition() ? 1.0f : 0.0f);
   glUniform3fv(fogColor_, 1, glm::value_ptr(lighting.fogColor));
   glUniform4fv(fog_, 1, glm::value_ptr(lighting.fog));
-  glUniform1f(minAlpha_, kMinPuffAlpha);
 
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

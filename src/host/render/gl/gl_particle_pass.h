@@ -35,7 +35,7 @@ class GlParticlePass {
   std::vector<std::pair<float, Instance>> sorted_;
   std::vector<Instance> instances_;
   GLint viewProjection_ = -1, cameraPosition_ = -1, cameraRight_ = -1, cameraUp_ = -1, faceCameraPosition_ = -1;
-  GLint fogColor_ = -1, fog_ = -1, minAlpha_ = -1;
+  GLint fogColor_ = -1, fog_ = -1;
 };
 
 }  // namespace host

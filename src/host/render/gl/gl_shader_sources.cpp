@@ -133,7 +133,6 @@ uniform vec4 uFog;
 out vec2 vUv;
 out vec4 vColor;
 out float vFog;
-flat out float vPuff;
 void main() {
   vec2 corner = vec2(float(gl_VertexID & 1), float((gl_VertexID >> 1) & 1));
   vec3 centre = aCentreSize.xyz;
@@ -148,7 +147,6 @@ void main() {
   vec3 world = centre + right * offset.x + up * offset.y;
   vUv = corner;
   vColor = aColor;
-  vPuff = float(gl_InstanceID);
   // Fog per corner: a billboard is small against the fog's scale.
   float distance = length(world - uCameraPosition);
   float d = uFog.y * distance;
@@ -163,9 +161,7 @@ const char* const kParticleFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 in float vFog;
-flat in float vPuff;
 uniform vec3 uFogColor;
-uniform float uMinAlpha;
 layout(location = 0) out vec4 fragColor;
 void main() {
   // A round puff with a soft edge, worked out here: cheaper than a texture on a software
@@ -173,17 +169,6 @@ void main() {
   vec2 offset = vUv * 2.0 - 1.0;
   float edge = max(1.0 - dot(offset, offset), 0.0);
   float alpha = edge * edge * vColor.a;
-  // The 8-bit blend rounds a thinner layer off unevenly per channel (pink and green dust), so
-  // a thin fragment is drawn at the floor on a matching share of pixels instead. The pixels are
-  // picked by a hash of pixel and puff: a pattern would show, and overlapping puffs must pick
-  // different pixels.
-  if (alpha < uMinAlpha) {
-    uvec3 key = uvec3(uvec2(gl_FragCoord.xy), uint(vPuff));
-    uint h = (key.x * 73856093u ^ key.y * 19349663u ^ key.z * 83492791u) * 0x45d9f3bu;
-    float noise = float((h ^ (h >> 16u)) & 0xffffu) / 65536.0;
-    if (noise * uMinAlpha >= alpha) discard;
-    alpha = uMinAlpha;
-  }
   vec3 color = mix(uFogColor, vColor.rgb, vFog);
   fragColor = vec4(sqrt(color), alpha);
 }
