@@ -24,19 +24,6 @@ void TuneVehicle(const host::Ref<host::SceneObject>& vehicleObject, const progre
   if (auto* car = vehicleObject->GetComponent<vehicle::CarController>()) TuneFromUpgrades(*car, keys);
 }
 
-// Materials are not scene objects: dumps name them, as renderers do.
-void WriteMaterials(host::FieldSink& out, const std::array<host::Ref<host::Material>, 2>& paints) {
-  out.BeginArray();
-  for (const auto& paint : paints) {
-    if (paint) {
-      out.String(paint->name);
-    } else {
-      out.Null();
-    }
-  }
-  out.EndArray();
-}
-
 // The keys that pause and slow the level, read from the host's input when asked.
 class LevelTimeKeys final : public TimeKeys {
  public:
@@ -195,37 +182,7 @@ void GameManager::BannerCall() {
 }
 
 void GameManager::Describe(host::FieldSink& out) const {
-  out.Field("modeRace", modeRace);
-  out.Field("modeFreeRide", modeFreeRide);
-  out.Field("modeTour", modeTour);
-  out.Field("typeDodge", typeDodge);
-  out.Field("cam", cam);
-  out.Field("car1body", car1body);
-  out.Field("car2body", car2body);
-  out.Key("materialCar1");
-  WriteMaterials(out, materialCar1);
-  out.Key("materialCar2");
-  WriteMaterials(out, materialCar2);
-  out.Field("Dodge", Dodge);
-  out.Field("Dodge2", Dodge2);
-  out.Field("DodgeOpponent", DodgeOpponent);
-  out.Field("DodgeOpponent2", DodgeOpponent2);
-  out.Field("DodgeOpponent3", DodgeOpponent3);
-  out.Field("DodgeOpponent4", DodgeOpponent4);
-  out.Field("DodgeCamTarget", DodgeCamTarget);
-  out.Field("DodgeCamTarget2", DodgeCamTarget2);
-  out.Field("follower", follower);
-  out.Field("pauseMenu", pauseMenu);
-  out.Field("isPaused", isPaused);
-  out.Field("fixedDeltaTime", fixedDeltaTime);
-  out.Field("allAudioSources", allAudioSources);
-  out.Field("raceBounds", raceBounds);
-  out.Field("isSlowMotion", isSlowMotion);
-  out.Field("Env", Env);
-  out.Key("buttonClickSound");
-  host::WriteValue(out, buttonClickSound);
-  out.Field("MyMapCanvas", MyMapCanvas);
-  out.Field("audioSource", audioSource);
+  host::DescribeFields(*this, out);
 }
 
 }  // namespace race

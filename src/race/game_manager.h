@@ -23,6 +23,7 @@
 #include "host/core/scene_object.h"
 #include "host/render/camera.h"
 #include "host/render/material.h"
+#include "host/render/material_names.h"
 #include "host/ui/minimap_overlay.h"
 #include "presentation/smooth_follow_advanced.h"
 #include "race/level_camera.h"
@@ -111,6 +112,39 @@ class GameManager : public host::Component {
   void BannerCall();
 
   void Describe(host::FieldSink& out) const override;
+  // The fields a state dump shows, in order: Describe writes them from this one list,
+  // and tests walk it too.
+  template <class Self, class Visit>
+  static void ForEachField(Self& self, Visit&& visit) {
+    visit("modeRace", self.modeRace);
+    visit("modeFreeRide", self.modeFreeRide);
+    visit("modeTour", self.modeTour);
+    visit("typeDodge", self.typeDodge);
+    visit("cam", self.cam);
+    visit("car1body", self.car1body);
+    visit("car2body", self.car2body);
+    visit("materialCar1", host::MaterialNames{self.materialCar1});
+    visit("materialCar2", host::MaterialNames{self.materialCar2});
+    visit("Dodge", self.Dodge);
+    visit("Dodge2", self.Dodge2);
+    visit("DodgeOpponent", self.DodgeOpponent);
+    visit("DodgeOpponent2", self.DodgeOpponent2);
+    visit("DodgeOpponent3", self.DodgeOpponent3);
+    visit("DodgeOpponent4", self.DodgeOpponent4);
+    visit("DodgeCamTarget", self.DodgeCamTarget);
+    visit("DodgeCamTarget2", self.DodgeCamTarget2);
+    visit("follower", self.follower);
+    visit("pauseMenu", self.pauseMenu);
+    visit("isPaused", self.isPaused);
+    visit("fixedDeltaTime", self.fixedDeltaTime);
+    visit("allAudioSources", self.allAudioSources);
+    visit("raceBounds", self.raceBounds);
+    visit("isSlowMotion", self.isSlowMotion);
+    visit("Env", self.Env);
+    visit("buttonClickSound", self.buttonClickSound);
+    visit("MyMapCanvas", self.MyMapCanvas);
+    visit("audioSource", self.audioSource);
+  }
 
  private:
   void ApplyPaint();

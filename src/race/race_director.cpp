@@ -204,48 +204,7 @@ ResultsPanel checkpointDistance::Results() const {
 }
 
 void checkpointDistance::Describe(host::FieldSink& out) const {
-  out.Field("i", i);
-  out.Field("distance", distance);
-  out.Field("gameComplete", gameComplete);
-  out.Field("checkpointScorePlayer", checkpointScorePlayer);
-  out.Field("checkpointScoreEnemy1", checkpointScoreEnemy1);
-  out.Field("checkpointScoreEnemy2", checkpointScoreEnemy2);
-  out.Field("checkpointScoreEnemy3", checkpointScoreEnemy3);
-  out.Field("checkpointScoreEnemy4", checkpointScoreEnemy4);
-  out.Field("simpleRace", simpleRace);
-  out.Field("survivalRace", survivalRace);
-  out.Field("points", points);
-  out.Field("mobileControl", mobileControl);
-  out.Field("checkpoints", checkpoints);
-  out.Field("player", player);
-  out.Field("enemy", enemy);
-  out.Field("directionArrow", directionArrow);
-  out.Field("check", check);
-  out.Field("enemydistace", enemydistace);
-  out.Field("disText", disText);
-  out.Field("positionDisText", positionDisText);
-  out.Field("car", car);
-  out.Field("DisCompare", DisCompare);
-  out.Field("Names", Names);
-  out.Field("youWin", youWin);
-  out.Field("youLose", youLose);
-  out.Field("BG", BG);
-  out.Field("restart", restart);
-  out.Field("exit", exit);
-  out.Field("pause", pause);
-  out.Field("mobileController", mobileController);
-  out.Field("timeLeft", timeLeft);
-  out.Field("timerText", timerText);
-  out.Field("checkTime", checkTime);
-  out.Field("levelCompletePanel", levelCompletePanel);
-  out.Field("speedText", speedText);
-  out.Field("gearText", gearText);
-  out.Field("winCashText", winCashText);
-  out.Field("gamePlayText", gamePlayText);
-  out.Field("TotalCashText", TotalCashText);
-  out.Field("checkPointCashText", checkPointCashText);
-  out.Field("speedLights", speedLights);
-  out.Field("callOnce", callOnce);
+  host::DescribeFields(*this, out);
 }
 
 }  // namespace race

@@ -100,6 +100,53 @@ class checkpointDistance final : public host::Component {
   void enemy4TopSpeed();
 
   void Describe(host::FieldSink& out) const override;
+  // The fields a state dump shows, in order: Describe writes them from this one list,
+  // and tests walk it too.
+  template <class Self, class Visit>
+  static void ForEachField(Self& self, Visit&& visit) {
+    visit("i", self.i);
+    visit("distance", self.distance);
+    visit("gameComplete", self.gameComplete);
+    visit("checkpointScorePlayer", self.checkpointScorePlayer);
+    visit("checkpointScoreEnemy1", self.checkpointScoreEnemy1);
+    visit("checkpointScoreEnemy2", self.checkpointScoreEnemy2);
+    visit("checkpointScoreEnemy3", self.checkpointScoreEnemy3);
+    visit("checkpointScoreEnemy4", self.checkpointScoreEnemy4);
+    visit("simpleRace", self.simpleRace);
+    visit("survivalRace", self.survivalRace);
+    visit("points", self.points);
+    visit("mobileControl", self.mobileControl);
+    visit("checkpoints", self.checkpoints);
+    visit("player", self.player);
+    visit("enemy", self.enemy);
+    visit("directionArrow", self.directionArrow);
+    visit("check", self.check);
+    visit("enemydistace", self.enemydistace);
+    visit("disText", self.disText);
+    visit("positionDisText", self.positionDisText);
+    visit("car", self.car);
+    visit("DisCompare", self.DisCompare);
+    visit("Names", self.Names);
+    visit("youWin", self.youWin);
+    visit("youLose", self.youLose);
+    visit("BG", self.BG);
+    visit("restart", self.restart);
+    visit("exit", self.exit);
+    visit("pause", self.pause);
+    visit("mobileController", self.mobileController);
+    visit("timeLeft", self.timeLeft);
+    visit("timerText", self.timerText);
+    visit("checkTime", self.checkTime);
+    visit("levelCompletePanel", self.levelCompletePanel);
+    visit("speedText", self.speedText);
+    visit("gearText", self.gearText);
+    visit("winCashText", self.winCashText);
+    visit("gamePlayText", self.gamePlayText);
+    visit("TotalCashText", self.TotalCashText);
+    visit("checkPointCashText", self.checkPointCashText);
+    visit("speedLights", self.speedLights);
+    visit("callOnce", self.callOnce);
+  }
 
   static constexpr float kFirstPassDelay = 1.0f;  ///< seconds from scene start to the first pass
   static constexpr float kPassInterval = 2.0f;    ///< seconds between passes

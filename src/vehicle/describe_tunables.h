@@ -1,17 +1,16 @@
 #pragma once
-// Writes every field a tuning struct lists (its ForEachTunable) into a state dump, under the
-// names the list gives: the drive model and the computer driver describe their tunings this way.
+// Hands every field a tuning struct lists (its ForEachTunable) to a component's field visitor,
+// under the names the list gives: the drive model, the computer driver and the route tracker
+// list their tunings among their own fields this way.
 
 #include <string_view>
 
-#include "host/core/field_sink.h"
-
 namespace vehicle {
 
-template <class Tuning>
-void DescribeTunables(const Tuning& tuning, host::FieldSink& out) {
-  Tuning::ForEachTunable(tuning, [&out](std::string_view name, std::string_view, const auto& value) {
-    out.Field(name, value);
+template <class Tuning, class Visit>
+void VisitTunables(const Tuning& tuning, Visit& visit) {
+  Tuning::ForEachTunable(tuning, [&visit](std::string_view name, std::string_view, const auto& value) {
+    visit(name, value);
   });
 }
 
