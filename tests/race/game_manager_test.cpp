@@ -14,6 +14,7 @@
 #include "support/fake_ad_service.h"
 #include "support/field_reader.h"
 #include "support/test_engine.h"
+#include "support/listed_fields.h"
 
 namespace race {
 namespace {
@@ -369,12 +370,10 @@ INSTANTIATE_TEST_SUITE_P(Names, GameManagerNameTest,
 
 TEST_F(GameManagerTest, DescribesItsFieldsAndTheSelection) {
   StartLevel([] { GameManager::SetModeRace(); });
+  testing_support::ExpectDescribesItsFieldList(*level.manager);
   testing_support::FieldReader fields(*level.manager);
-  for (const char* name : {"modeRace", "modeFreeRide", "modeTour", "typeDodge", "cam", "car1body", "car2body",
-                           "materialCar1", "materialCar2", "Dodge", "Dodge2", "DodgeOpponent", "DodgeOpponent2",
-                           "DodgeOpponent3", "DodgeOpponent4", "DodgeCamTarget", "DodgeCamTarget2", "follower",
-                           "pauseMenu", "isPaused", "fixedDeltaTime", "allAudioSources", "raceBounds",
-                           "isSlowMotion", "Env", "buttonClickSound", "MyMapCanvas", "audioSource"}) {
+  // The selection statics and the pause flags, which the menu and the scripts read by name.
+  for (const char* name : {"modeRace", "modeFreeRide", "modeTour", "typeDodge", "isPaused", "isSlowMotion"}) {
     EXPECT_TRUE(fields.Has(name)) << name;
   }
   EXPECT_EQ(fields.Number("modeRace"), 1.0);
