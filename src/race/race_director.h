@@ -13,11 +13,13 @@
 // counters: the checkpoint and finish triggers change them between frames.
 //
 // It keeps the race director's operations and fields; the jobs go to collaborators, each with its
-// own tests: the read-outs' texts (race_readouts), the survival countdown (survival_clock), the
-// standings order and rubber band (standings), the ranking pass with its labels (position_ranking),
-// the results panel (results_panel), the reward (race_reward) and the report (race_report). The
-// member functions that drive them are in race_director.cpp (scene start, frame step, ranking
-// pass, race end), survival_rules.cpp and race_results.cpp.
+// own tests: the read-outs' texts (race_readouts), the survival countdown (survival_clock), who a
+// survival check puts out (survival_eliminations), the standings order and rubber band
+// (standings), the ranking pass with its labels (position_ranking), the results panel
+// (results_panel), the reward (race_reward), paying a finished race (race_payout), when the
+// interstitial after a race comes (race_end_ads, asked through level_ads) and the report
+// (race_report). race_director.cpp drives them: scene start, frame step, ranking and results
+// passes, race end.
 
 #include <array>
 #include <string>
@@ -156,17 +158,13 @@ class checkpointDistance final : public host::Component {
   // Frame step pieces.
   void UpdateCheckpointChain();
   void UpdateDriveReadouts();
-  void UpdateSurvival();                 // survival_rules.cpp
-  void CheckElimination(int period);     // survival_rules.cpp
-  void FinalSurvivalCheck();             // survival_rules.cpp
-  void ShowLossControls();               // survival_rules.cpp
-  void UpdateAdvertisement();
+  void UpdateSurvival();  // the countdown and, when a check comes due, who is out
 
   // PositionCheck's two passes.
   void RankingPass();
   RankingInput RankingNow() const;       // what this pass ranks by
   void ApplyRubberBands(const std::vector<RubberBand>& rubberBands);
-  void ResultsPass();                    // race_results.cpp
+  void ResultsPass();
 
   // The current checkpoint, or null when it was taken, destroyed or the index is past the list.
   host::SceneObject* CurrentCheckpoint() const;
