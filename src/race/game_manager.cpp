@@ -6,23 +6,17 @@
 #include "host/core/time.h"
 #include "host/core/transform.h"
 #include "host/input/input.h"
+#include "race/level_ads.h"
 #include "race/level_camera.h"
+#include "race/level_lineup.h"
+#include "race/minimap_tracking.h"
 #include "race/pause_control.h"
 #include "race/quality_preset.h"
 #include "race/scene_audio.h"
 #include "race/upgrade_tuning.h"
-#include "vehicle/car_controller.h"
 
 namespace race {
 namespace {
-
-bool IsShown(const host::Ref<host::SceneObject>& object) { return object && object->activeInHierarchy(); }
-
-void TuneVehicle(const host::Ref<host::SceneObject>& vehicleObject, const progress::VehicleKeys& keys) {
-  if (!vehicleObject) return;
-  // Found on a hidden vehicle too: both vehicles are tuned at every level start.
-  if (auto* car = vehicleObject->GetComponent<vehicle::CarController>()) TuneFromUpgrades(*car, keys);
-}
 
 // The keys that pause and slow the level, read from the host's input when asked.
 class LevelTimeKeys final : public TimeKeys {
@@ -80,47 +74,31 @@ void GameManager::SetFollowerDodge() {
   if (follower) ChaseBehind(*follower, (typeDodge ? DodgeCamTarget2 : DodgeCamTarget).Get());
 }
 
-void GameManager::ShowVehicles(bool withOpponents) {
-  SetShown(Dodge, typeDodge);
-  SetShown(Dodge2, !typeDodge);
-  for (const auto* opponent : {&DodgeOpponent, &DodgeOpponent2, &DodgeOpponent3, &DodgeOpponent4}) {
-    SetShown(*opponent, withOpponents);
-  }
-}
-
-void GameManager::RideOnOpponent() {
-  if (follower) follower->SetEnabled(false);
-  if (!cam) return;
-  UseTourLens(*cam, kTourLens);
-  if (!typeDodge) return;  // vehicle 1 in tour mode: the camera stays where the scene put it
-  SetShown(Dodge, false);
-  for (const auto* opponent : {&DodgeOpponent, &DodgeOpponent2, &DodgeOpponent3, &DodgeOpponent4}) {
-    SetShown(*opponent, true);
-  }
-  if (DodgeOpponent4) RideOn(*cam, *DodgeOpponent4, kTourLens);
-}
-
 void GameManager::SetupSceneObjects() {
-  if (modeRace) {
-    ShowVehicles(true);
-  } else if (modeFreeRide) {
-    ShowVehicles(false);
-  } else if (modeTour) {
-    RideOnOpponent();
+  const Lineup lineup = LineupFor({modeRace, modeFreeRide, modeTour, typeDodge});
+  if (lineup.tourCamera) {
+    if (follower) follower->SetEnabled(false);
+    if (cam) UseTourLens(*cam, kTourLens);
   }
-  TrackOnMinimap();
+  // The tour's bikes change with its camera: without a camera they stay as the scene has them.
+  if (!lineup.tourCamera || cam) ShowLineup(lineup);
+  if (MyMapCanvas) TrackPlayerOnMinimap(*MyMapCanvas, Dodge2.Get(), Dodge.Get());
 }
 
-void GameManager::TrackOnMinimap() {
-  if (!MyMapCanvas) return;
-  // Vehicle 1 wins when both happen to be shown.
-  if (IsShown(Dodge)) MyMapCanvas->playerTransform = &Dodge->transform();
-  if (IsShown(Dodge2)) MyMapCanvas->playerTransform = &Dodge2->transform();
+void GameManager::ShowLineup(const Lineup& lineup) {
+  if (lineup.vehicle2Shown) SetShown(Dodge, *lineup.vehicle2Shown);
+  if (lineup.vehicle1Shown) SetShown(Dodge2, *lineup.vehicle1Shown);
+  if (lineup.opponentsShown) {
+    for (const auto* opponent : {&DodgeOpponent, &DodgeOpponent2, &DodgeOpponent3, &DodgeOpponent4}) {
+      SetShown(*opponent, *lineup.opponentsShown);
+    }
+  }
+  if (lineup.rideOnLastOpponent && cam && DodgeOpponent4) RideOn(*cam, *DodgeOpponent4, kTourLens);
 }
 
-void GameManager::UpdateCar1Values() { TuneVehicle(Dodge, progress::kVehicle2Keys); }
+void GameManager::UpdateCar1Values() { TuneVehicleFromUpgrades(Dodge.Get(), progress::kVehicle2Keys); }
 
-void GameManager::UpdateCar2Values() { TuneVehicle(Dodge2, progress::kVehicle1Keys); }
+void GameManager::UpdateCar2Values() { TuneVehicleFromUpgrades(Dodge2.Get(), progress::kVehicle1Keys); }
 
 void GameManager::ApplyPaint() {
   PaintFromSelection({car1body.Get()}, materialCar1, progress::kVehicle1Keys);
@@ -152,7 +130,7 @@ void GameManager::PauseGame() {
   SetShown(pauseMenu, true);
   host::Time::SetTimeScale(kPausedTimeScale);
   MuteAllButClicks(true);
-  if (auto* ads = host::Services::Find<host::AdService>(); ads && ads->IsInterstitialReady()) ads->ShowInterstitial();
+  ShowInterstitialIfReady(host::Services::Find<host::AdService>());
 }
 
 void GameManager::ResumeGame() {
@@ -177,9 +155,7 @@ void GameManager::SlowMotionExit() {
 
 void GameManager::ChangeQuality() { ApplyQualityPreset(); }
 
-void GameManager::BannerCall() {
-  if (auto* ads = host::Services::Find<host::AdService>(); ads && ads->IsBannerShown()) ads->HideBanner();
-}
+void GameManager::BannerCall() { HideBannerIfShown(host::Services::Find<host::AdService>()); }
 
 void GameManager::Describe(host::FieldSink& out) const {
   host::DescribeFields(*this, out);

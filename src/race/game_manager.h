@@ -10,8 +10,10 @@
 // time scale.
 //
 // It keeps the operations and fields of the level manager and hands the jobs to collaborators:
-// the camera (level_camera), the sound (scene_audio), when to pause or slow down (pause_control),
-// the quality preset (quality_preset), the tuning and paint from the upgrades (upgrade_tuning).
+// which bikes the selection starts with (level_lineup), the camera (level_camera), what the
+// minimap follows (minimap_tracking), the sound (scene_audio), when to pause or slow down
+// (pause_control), the quality preset (quality_preset), the tuning and paint from the upgrades
+// (upgrade_tuning) and the banner and interstitial requests (level_ads).
 
 #include <array>
 #include <vector>
@@ -27,6 +29,7 @@
 #include "host/ui/minimap_overlay.h"
 #include "presentation/smooth_follow_advanced.h"
 #include "race/level_camera.h"
+#include "race/level_lineup.h"
 
 namespace race {
 
@@ -148,9 +151,7 @@ class GameManager : public host::Component {
 
  private:
   void ApplyPaint();
-  void ShowVehicles(bool withOpponents);
-  void RideOnOpponent();
-  void TrackOnMinimap();
+  void ShowLineup(const Lineup& lineup);  // the bikes of the selection (level_lineup)
   // Collects the scene's audio sources afresh and sets the mute flag of every one that is not
   // on the object named "GameManager".
   void MuteAllButClicks(bool mute);
