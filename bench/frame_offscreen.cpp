@@ -40,6 +40,7 @@
 #include "host/audio/audio_system.h"
 #include "host/core/engine.h"
 #include "host/core/log.h"
+#include "host/core/percentile.h"
 #include "host/core/scene.h"
 #include "host/core/services.h"
 #include "host/core/time.h"
@@ -197,12 +198,6 @@ double TimeFrame(Frame frame) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-double Percentile(std::vector<double> values, double fraction) {
-  std::sort(values.begin(), values.end());
-  const auto index = static_cast<size_t>(std::ceil(fraction * static_cast<double>(values.size()))) - 1;
-  return values[std::min(index, values.size() - 1)];
-}
-
 // The case's first frame as a picture, when DUSTLINE_BENCH_SHOTS names a folder.
 void SaveShotIfAsked(Level& level, const std::string& name) {
   const char* folder = std::getenv("DUSTLINE_BENCH_SHOTS");
@@ -249,10 +244,15 @@ void TimeCase(benchmark::State& state, Level& level, const std::string& name) {
     level.Tick();
   }
   const double count = static_cast<double>(frames.size());
-  const double medianMs = Percentile(frames, 0.5) * 1000.0, floorMs = Percentile(floorFrames, 0.5) * 1000.0;
+  std::sort(frames.begin(), frames.end());
+  std::sort(floorFrames.begin(), floorFrames.end());
+  const auto percentileMs = [](const std::vector<double>& sorted, double fraction) {
+    return host::NearestRank<double>(sorted, fraction) * 1000.0;
+  };
+  const double medianMs = percentileMs(frames, 0.5), floorMs = percentileMs(floorFrames, 0.5);
   state.counters["median_ms"] = medianMs;
-  state.counters["p99_ms"] = Percentile(frames, 0.99) * 1000.0;
-  state.counters["worst_ms"] = Percentile(frames, 1.0) * 1000.0;
+  state.counters["p99_ms"] = percentileMs(frames, 0.99);
+  state.counters["worst_ms"] = percentileMs(frames, 1.0);
   state.counters["floor_ms"] = floorMs;
   state.counters["ratio"] = medianMs / floorMs;
   state.counters["triangles"] = triangles / count;  // means over the case's frames

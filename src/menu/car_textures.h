@@ -54,8 +54,6 @@ class CarTextures final : public host::Component {
   void ButtonCLickSoundFunction(int number);
 
   void Describe(host::FieldSink& out) const override;
-  // The fields a state dump shows, in order: Describe writes them from this one list,
-  // and tests walk it too.
   template <class Self, class Visit>
   static void ForEachField(Self& self, Visit&& visit) {
     visit("car1body", self.car1body);

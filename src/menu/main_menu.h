@@ -70,8 +70,6 @@ class MainMenu final : public host::Component {
   const std::vector<host::Ref<host::Button>>& collectedButtons() const { return buttons; }
 
   void Describe(host::FieldSink& out) const override;
-  // The fields a state dump shows, in order: Describe writes them from this one list,
-  // and tests walk it too.
   template <class Self, class Visit>
   static void ForEachField(Self& self, Visit&& visit) {
     visit("setMode", self.setMode);

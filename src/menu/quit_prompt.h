@@ -25,8 +25,6 @@ class QuitPrompt final : public host::Component {
   bool isOpen() const;
 
   void Describe(host::FieldSink& out) const override;
-  // The fields a state dump shows, in order: Describe writes them from this one list,
-  // and tests walk it too.
   template <class Self, class Visit>
   static void ForEachField(Self& self, Visit&& visit) {
     visit("panel", self.panel);

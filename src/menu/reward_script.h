@@ -34,8 +34,6 @@ class RewardScript final : public host::Component {
   uint64_t lastClaimStamp() const { return lastChestOpen; }
 
   void Describe(host::FieldSink& out) const override;
-  // The fields a state dump shows, in order: Describe writes them from this one list,
-  // and tests walk it too.
   template <class Self, class Visit>
   static void ForEachField(Self& self, Visit&& visit) {
     visit("msToWait", self.msToWait);

@@ -42,8 +42,6 @@ class swiper final : public host::Component {
   int rightSteps() const { return RCount; }
 
   void Describe(host::FieldSink& out) const override;
-  // The fields a state dump shows, in order: Describe writes them from this one list,
-  // and tests walk it too.
   template <class Self, class Visit>
   static void ForEachField(Self& self, Visit&& visit) {
     visit("Target", self.Target);

@@ -46,8 +46,6 @@ class upgradeScript final : public host::Component {
   void ButtonCLickSoundFunction(int number);
 
   void Describe(host::FieldSink& out) const override;
-  // The fields a state dump shows, in order: Describe writes them from this one list,
-  // and tests walk it too.
   template <class Self, class Visit>
   static void ForEachField(Self& self, Visit&& visit) {
     visit("goldTextBox", self.goldTextBox);

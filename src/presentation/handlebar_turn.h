@@ -21,8 +21,6 @@ class HandlebarTurn : public host::Component {
   host::Quat steerAngle = host::math::kIdentity;  ///< wanted local orientation this frame, for inspection
 
   void Describe(host::FieldSink& out) const override;
-  // The fields a state dump shows, in order: Describe writes them from this one list,
-  // and tests walk it too.
   template <class Self, class Visit>
   static void ForEachField(Self& self, Visit&& visit) {
     visit("angle", self.angle);

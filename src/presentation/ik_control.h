@@ -34,8 +34,6 @@ class IKControl final : public host::Component {
   void OnEnable() override;   // joins the scene's ArmSolveBatch
   void OnDisable() override;  // and leaves it
   void Describe(host::FieldSink& out) const override;
-  // The fields a state dump shows, in order: Describe writes them from this one list,
-  // and tests walk it too.
   template <class Self, class Visit>
   static void ForEachField(Self& self, Visit&& visit) {
     visit("forearm", self.forearm);

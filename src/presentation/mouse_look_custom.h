@@ -32,8 +32,6 @@ class MouseLookCustom final : public host::Component {
   void Start() override;
   void Update() override;
   void Describe(host::FieldSink& out) const override;
-  // The fields a state dump shows, in order: Describe writes them from this one list,
-  // and tests walk it too.
   template <class Self, class Visit>
   static void ForEachField(Self& self, Visit&& visit) {
     visit("axes", self.axes);

@@ -43,8 +43,6 @@ class SmoothFollowAdvanced final : public host::Component {
   static float DampedHeading(float targetYaw, float cameraYaw, float t);
 
   void Describe(host::FieldSink& out) const override;
-  // The fields a state dump shows, in order: Describe writes them from this one list,
-  // and tests walk it too.
   template <class Self, class Visit>
   static void ForEachField(Self& self, Visit&& visit) {
     visit("target", self.target);

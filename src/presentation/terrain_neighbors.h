@@ -30,8 +30,6 @@ class TerrainNeighbors : public host::Component {
   void SetTerrainNeighbors();
 
   void Describe(host::FieldSink& out) const override;
-  // The fields a state dump shows, in order: Describe writes them from this one list,
-  // and tests walk it too.
   template <class Self, class Visit>
   static void ForEachField(Self& self, Visit&& visit) {
     visit("setMapDistance", self.setMapDistance);

@@ -50,8 +50,6 @@ class AnimationPlayAtStart : public host::Component {
   void ChangeQuality();
 
   void Describe(host::FieldSink& out) const override;
-  // The fields a state dump shows, in order: Describe writes them from this one list,
-  // and tests walk it too.
   template <class Self, class Visit>
   static void ForEachField(Self& self, Visit&& visit) {
     visit("camera1", self.camera1);

@@ -115,8 +115,6 @@ class GameManager : public host::Component {
   void BannerCall();
 
   void Describe(host::FieldSink& out) const override;
-  // The fields a state dump shows, in order: Describe writes them from this one list,
-  // and tests walk it too.
   template <class Self, class Visit>
   static void ForEachField(Self& self, Visit&& visit) {
     visit("modeRace", self.modeRace);

@@ -29,8 +29,6 @@ class GridHold final : public host::Component {
   void Awake() override;
   void FixedUpdate() override;
   void Describe(host::FieldSink& out) const override;
-  // The fields a state dump shows, in order: Describe writes them from this one list,
-  // and tests walk it too.
   template <class Self, class Visit>
   static void ForEachField(Self& self, Visit&& visit) {
     visit("car", self.car_);

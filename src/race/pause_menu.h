@@ -31,8 +31,6 @@ class PauseMenu : public host::Component {
   void Exit();   // back to the main menu
 
   void Describe(host::FieldSink& out) const override;
-  // The fields a state dump shows, in order: Describe writes them from this one list,
-  // and tests walk it too.
   template <class Self, class Visit>
   static void ForEachField(Self& self, Visit&& visit) {
     visit("gameManager", self.gameManager);

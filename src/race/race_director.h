@@ -102,8 +102,6 @@ class checkpointDistance final : public host::Component {
   void enemy4TopSpeed();
 
   void Describe(host::FieldSink& out) const override;
-  // The fields a state dump shows, in order: Describe writes them from this one list,
-  // and tests walk it too.
   template <class Self, class Visit>
   static void ForEachField(Self& self, Visit&& visit) {
     visit("i", self.i);

@@ -58,8 +58,6 @@ class RaceReport final : public host::Component {
   static RaceReport* InScene(const host::Scene& scene);
 
   void Describe(host::FieldSink& out) const override;
-  // The fields a state dump shows, in order: Describe writes them from this one list,
-  // and tests walk it too.
   template <class Self, class Visit>
   static void ForEachField(Self& self, Visit&& visit) {
     visit("path", self.path.string());

@@ -48,8 +48,6 @@ class CarAIControl final : public host::Component, public CarAITuning {
   void FixedUpdate() override;
   void OnCollisionStay(host::Collision& contact) override;
   void Describe(host::FieldSink& out) const override;
-  // The fields a state dump shows, in order: Describe writes them from this one list,
-  // and tests walk it too.
   template <class Self, class Visit>
   static void ForEachField(Self& self, Visit&& visit) {
     visit("steer", self.steer);

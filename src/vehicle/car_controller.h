@@ -57,8 +57,6 @@ class CarController final : public host::Component, public CarTuning {
   float BrakeInput() const { return brakeInput_; }  ///< last footbrake after clamping, 0..1
 
   void Describe(host::FieldSink& out) const override;
-  // The fields a state dump shows, in order: Describe writes them from this one list,
-  // and tests walk it too.
   template <class Self, class Visit>
   static void ForEachField(Self& self, Visit&& visit) {
     visit("NoOfGears", self.NoOfGears);

@@ -33,8 +33,6 @@ class WallScrape final : public host::Component {
   void FixedUpdate() override;
   void OnCollisionStay(host::Collision& contact) override;
   void Describe(host::FieldSink& out) const override;
-  // The fields a state dump shows, in order: Describe writes them from this one list,
-  // and tests walk it too.
   template <class Self, class Visit>
   static void ForEachField(Self& self, Visit&& visit) {
     visit("wallSteepness", self.wallSteepness);

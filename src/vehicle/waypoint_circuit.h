@@ -57,8 +57,6 @@ class WaypointCircuit : public host::Component {
   const std::vector<float>& distances() const { return distances_; }
 
   void Describe(host::FieldSink& out) const override;
-  // The fields a state dump shows, in order: Describe writes them from this one list,
-  // and tests walk it too.
   template <class Self, class Visit>
   static void ForEachField(Self& self, Visit&& visit) {
     visit("waypointList", self.waypointList.items);

@@ -59,8 +59,6 @@ class WaypointProgressTracker : public host::Component {
   float speed() const { return speed_; }
 
   void Describe(host::FieldSink& out) const override;
-  // The fields a state dump shows, in order: Describe writes them from this one list,
-  // and tests walk it too.
   template <class Self, class Visit>
   static void ForEachField(Self& self, Visit&& visit) {
     visit("circuit", self.circuit_);

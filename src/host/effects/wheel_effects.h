@@ -23,8 +23,6 @@ class WheelEffects final : public Component {
   bool skidding() const { return skidding_; }
 
   void Describe(FieldSink& out) const override;
-  // The fields a state dump shows, in order: Describe writes them from this one list,
-  // and tests walk it too.
   template <class Self, class Visit>
   static void ForEachField(Self& self, Visit&& visit) {
     visit("wheelRadius", self.wheelRadius);

@@ -37,8 +37,6 @@ class Collider : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void Describe(FieldSink& out) const override;
-  // The fields a state dump shows, in order: Describe writes them from this one list,
-  // and tests walk it too.
   template <class Self, class Visit>
   static void ForEachField(Self& self, Visit&& visit) {
     visit("isTrigger", self.isTrigger);

@@ -21,8 +21,6 @@ class MeshCollider final : public Collider {
   std::unique_ptr<btCollisionShape> CreateShape(const Vec3& scale) const override;
   bool canMoveWithBody() const override { return false; }
   void Describe(FieldSink& out) const override;
-  // The fields a state dump shows, in order: Describe writes them from this one list,
-  // and tests walk it too.
   template <class Self, class Visit>
   static void ForEachField(Self& self, Visit&& visit) {
     Collider::ForEachField(self, visit);

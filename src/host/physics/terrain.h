@@ -38,8 +38,6 @@ class Terrain final : public Component {
   uint64_t flushCount() const { return flushCount_; }
 
   void Describe(FieldSink& out) const override;
-  // The fields a state dump shows, in order: Describe writes them from this one list,
-  // and tests walk it too.
   template <class Self, class Visit>
   static void ForEachField(Self& self, Visit&& visit) {
     visit("size", self.data_.size());

@@ -40,8 +40,6 @@ class Camera final : public Component {
   glm::mat4 ProjectionMatrix(float aspect) const;
 
   void Describe(FieldSink& out) const override;
-  // The fields a state dump shows, in order: Describe writes them from this one list,
-  // and tests walk it too.
   template <class Self, class Visit>
   static void ForEachField(Self& self, Visit&& visit) {
     visit("fieldOfView", self.fieldOfView);

@@ -18,8 +18,6 @@ class Light final : public Component {
   LightShadows shadows = LightShadows::None;  ///< kept for the scene; the renderer casts none
 
   void Describe(FieldSink& out) const override;
-  // The fields a state dump shows, in order: Describe writes them from this one list,
-  // and tests walk it too.
   template <class Self, class Visit>
   static void ForEachField(Self& self, Visit&& visit) {
     visit("color", Vec3(self.color));

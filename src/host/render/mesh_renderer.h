@@ -33,8 +33,6 @@ class MeshRenderer final : public Component {
   void SetMaterials(const std::vector<Material*>& list);
 
   void Describe(FieldSink& out) const override;
-  // The fields a state dump shows, in order: Describe writes them from this one list,
-  // and tests walk it too.
   template <class Self, class Visit>
   static void ForEachField(Self& self, Visit&& visit) {
     visit("material", MaterialName{self.sharedMaterial()});

@@ -41,8 +41,6 @@ class Button final : public Selectable {
 
   int clickCount() const { return clickCount_; }  ///< completed clicks, for tests and dumps
   void Describe(FieldSink& out) const override;
-  // The fields a state dump shows, in order: Describe writes them from this one list,
-  // and tests walk it too.
   template <class Self, class Visit>
   static void ForEachField(Self& self, Visit&& visit) {
     visit("interactable", self.interactable);

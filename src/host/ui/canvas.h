@@ -29,8 +29,6 @@ class Canvas final : public Component {
   static std::vector<Canvas*> InDrawOrder(const Scene& scene);
 
   void Describe(FieldSink& out) const override;
-  // The fields a state dump shows, in order: Describe writes them from this one list,
-  // and tests walk it too.
   template <class Self, class Visit>
   static void ForEachField(Self& self, Visit&& visit) {
     visit("sortingOrder", self.sortingOrder);

@@ -12,8 +12,6 @@ class Image final : public Graphic {
 
   void Paint(const UiRect& rect, UiDrawList& out) const override;
   void Describe(FieldSink& out) const override;
-  // The fields a state dump shows, in order: Describe writes them from this one list,
-  // and tests walk it too.
   template <class Self, class Visit>
   static void ForEachField(Self& self, Visit&& visit) {
     visit("color", self.color);

@@ -34,8 +34,6 @@ class InputField final : public Selectable {
   void LateUpdate() override;
   void OnDisable() override;
   void Describe(FieldSink& out) const override;
-  // The fields a state dump shows, in order: Describe writes them from this one list,
-  // and tests walk it too.
   template <class Self, class Visit>
   static void ForEachField(Self& self, Visit&& visit) {
     visit("text", self.text);

@@ -35,8 +35,6 @@ class RectTransform final : public Component {
   void Stretch(Vec2 minInset = {0, 0}, Vec2 maxInset = {0, 0}); // fill the parent minus insets
 
   void Describe(FieldSink& out) const override;
-  // The fields a state dump shows, in order: Describe writes them from this one list,
-  // and tests walk it too.
   template <class Self, class Visit>
   static void ForEachField(Self& self, Visit&& visit) {
     visit("anchorMin", self.anchorMin);

@@ -37,8 +37,6 @@ class SettingsPanel final : public Component {
   static PlayerSettings Stepped(PlayerSettings settings, Item item, int direction);
 
   void Describe(FieldSink& out) const override;
-  // The fields a state dump shows, in order: Describe writes them from this one list,
-  // and tests walk it too.
   template <class Self, class Visit>
   static void ForEachField(Self& self, Visit&& visit) {
     visit("panel", self.panel);

@@ -27,8 +27,6 @@ class TouchDriveControls final : public Component {
   void Update() override;
   void OnDisable() override;  // releases every control
   void Describe(FieldSink& out) const override;
-  // The fields a state dump shows, in order: Describe writes them from this one list,
-  // and tests walk it too.
   template <class Self, class Visit>
   static void ForEachField(Self& self, Visit&& visit) {
     visit("steerLeft", self.steerLeft);

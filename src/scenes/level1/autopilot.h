@@ -24,8 +24,6 @@ class Autopilot final : public host::Component {
   void FixedUpdate() override { TakeOver(); }
   void LateUpdate() override { TakeOver(); }
   void Describe(host::FieldSink& out) const override;
-  // The fields a state dump shows, in order: Describe writes them from this one list,
-  // and tests walk it too.
   template <class Self, class Visit>
   static void ForEachField(Self& self, Visit&& visit) {
     visit("userControl", self.userControl_);

@@ -19,8 +19,6 @@ class GateBurst final : public host::Component {
 
   void OnTriggerEnter(host::Collider& other) override;
   void Describe(host::FieldSink& out) const override;
-  // The fields a state dump shows, in order: Describe writes them from this one list,
-  // and tests walk it too.
   template <class Self, class Visit>
   static void ForEachField(Self& self, Visit&& visit) {
     visit("confetti", self.confetti);

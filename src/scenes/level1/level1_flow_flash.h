@@ -22,8 +22,6 @@ class CameraFlash final : public host::Component {
   float AlphaAt(float seconds) const;
 
   void Describe(host::FieldSink& out) const override;
-  // The fields a state dump shows, in order: Describe writes them from this one list,
-  // and tests walk it too.
   template <class Self, class Visit>
   static void ForEachField(Self& self, Visit&& visit) {
     visit("glow", self.glow);

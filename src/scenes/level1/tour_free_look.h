@@ -26,8 +26,6 @@ class TourFreeLook final : public host::Component {
 
   void LateUpdate() override;
   void Describe(host::FieldSink& out) const override;
-  // The fields a state dump shows, in order: Describe writes them from this one list,
-  // and tests walk it too.
   template <class Self, class Visit>
   static void ForEachField(Self& self, Visit&& visit) {
     visit("look", self.look);
