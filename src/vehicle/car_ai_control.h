@@ -14,7 +14,7 @@
 #include "host/core/object.h"
 #include "host/core/transform_ref.h"
 #include "vehicle/car_ai_tuning.h"
-#include "vehicle/describe_tunables.h"
+#include "vehicle/visit_tunables.h"
 
 namespace host {
 class Collision;

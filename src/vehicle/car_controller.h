@@ -15,7 +15,7 @@
 #include "host/math/math.h"
 #include "vehicle/car_drive_types.h"
 #include "vehicle/car_tuning.h"
-#include "vehicle/describe_tunables.h"
+#include "vehicle/visit_tunables.h"
 
 namespace host {
 class Rigidbody;

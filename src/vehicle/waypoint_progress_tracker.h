@@ -12,7 +12,7 @@
 #include "host/math/math.h"
 #include "vehicle/route_point.h"
 #include "vehicle/tracker_tuning.h"
-#include "vehicle/describe_tunables.h"
+#include "vehicle/visit_tunables.h"
 #include "vehicle/waypoint_circuit.h"
 
 namespace vehicle {
