@@ -45,6 +45,8 @@ class CarController final : public host::Component, public CarTuning {
   float speed = 0.0f;   ///< speed measured in the last step, in the unit of m_SpeedType
 
   void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
   // The single entry point, once per physics step: steering -1..1 (negative left), accel 0..1,
   // footbrake -1..0 (the negative half of the accelerator axis), handbrake 0..1; clamped.
   void Move(float steering, float accel, float footbrake, float handbrake);
@@ -55,6 +57,10 @@ class CarController final : public host::Component, public CarTuning {
   float Revs() const { return revs_; }              ///< engine revs, 0..1
   float AccelInput() const { return accelInput_; }  ///< last accelerator after clamping, 0..1
   float BrakeInput() const { return brakeInput_; }  ///< last footbrake after clamping, 0..1
+
+  // Puts the visible wheels where the wheel colliders are. Every step of a drawn run does; an
+  // undrawn run leaves it to a dump (WheelMeshPoses).
+  void PlaceWheelMeshes();
 
   void Describe(host::FieldSink& out) const override;
   template <class Self, class Visit>
@@ -79,7 +85,6 @@ class CarController final : public host::Component, public CarTuning {
   }
 
  private:
-  void UpdateWheelMeshes();
   void SteerHelper();
   void ApplyDrive(float accel, float footbrake);
   void ApplyFootbrake(int slot, float accel, float footbrake, float mph, bool forward, bool rollingBack);
