@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
 
 namespace host {
 
@@ -24,20 +25,23 @@ class FrozenWorld {
 };
 
 // Everything a kept picture of the world depends on besides the world itself: the hold it was
-// kept in, the frame's size and samples, the quality settings and what every camera saw from
-// where. A picture is put back only under a frame whose key equals the one it was kept with.
+// kept in, the frame's size, the quality settings and what every camera saw from where. A picture
+// is put back only under a frame whose key matches the one it was kept with.
 struct KeptWorldKey {
   struct CameraView {
     const Camera* camera = nullptr;
-    glm::mat4 viewProjection{1.0f};
-    bool operator==(const CameraView&) const = default;
+    glm::vec3 position{0.0f}, forward{0.0f}, up{0.0f};
+    glm::mat4 projection{1.0f};
   };
   uint64_t hold = 0;
   int width = 0, height = 0;
   uint64_t qualityRevision = 0;
   std::vector<CameraView> cameras;
 
-  bool operator==(const KeptWorldKey&) const = default;
+  // The same frame apart from camera moves too small to see. A following camera still creeps
+  // towards its target at the pause's time scale, by a few millionths of a metre a frame; a
+  // millimetre of place or a hundred-thousandth of a radian of turn is under a tenth of a pixel.
+  bool Matches(const KeptWorldKey& kept) const;
 };
 
 // The key of a frame of `width` x `height` pixels drawn by `cameras`.

@@ -97,6 +97,23 @@ TEST_P(KeptWorldSamples, AHeldFrameIsTheLastLiveFrameUnderTheSameInterface) {
 
 INSTANTIATE_TEST_SUITE_P(Samples, KeptWorldSamples, ::testing::Values(0, 4));
 
+// A chase camera still creeps after its bike at the pause's time scale: moves far under a
+// pixel keep the picture, and what they add up to is measured from where it was kept.
+TEST_F(KeptWorld, CameraMovesTooSmallToSeeKeepThePicture) {
+  host::FrozenWorld::Hold();
+  RenderFrame();
+  camera_->transform().SetPosition({0.0004f, 0, 0});
+  camera_->transform().SetRotation(host::math::Euler(0, 0.0002f, 0));  // degrees
+  RenderFrame();
+  EXPECT_TRUE(Kept());
+  camera_->transform().SetPosition({0.0008f, 0, 0});
+  RenderFrame();
+  EXPECT_TRUE(Kept());
+  camera_->transform().SetPosition({0.0012f, 0, 0});  // 1.2 mm from where it was kept
+  RenderFrame();
+  EXPECT_FALSE(Kept());
+}
+
 TEST_F(KeptWorld, TheInterfaceIsDrawnAfreshOverTheKeptPicture) {
   host::FrozenWorld::Hold();
   const host::RgbaImage orange = RenderFrame(PauseCard(kOrange));
@@ -162,6 +179,10 @@ INSTANTIATE_TEST_SUITE_P(
                       StaleCase{"AntiAliasingChanged", [](KeptWorld&) { host::QualitySettings::SetAntiAliasing(2); }},
                       StaleCase{"CameraMoved",
                                 [](KeptWorld& test) { test.camera().transform().SetPosition({0, 0.5f, 0}); }},
+                      StaleCase{"CameraTurned",
+                                [](KeptWorld& test) {
+                                  test.camera().transform().SetRotation(host::math::Euler(0, 0.5f, 0));
+                                }},
                       StaleCase{"NewHold",
                                 [](KeptWorld&) {
                                   host::FrozenWorld::Release();

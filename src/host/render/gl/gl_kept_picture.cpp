@@ -37,7 +37,7 @@ void GlKeptPicture::Keep(const GlRenderTarget& target, KeptWorldKey key) {
 
 bool GlKeptPicture::PutBack(const GlRenderTarget& target, const KeptWorldKey& key) {
   const bool fits = target.width() == width_ && target.height() == height_ && target.samples() == samples_;
-  if (!framebuffer_ || !fits || !(key == key_)) return false;
+  if (!framebuffer_ || !fits || !key.Matches(key_)) return false;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.drawingFramebuffer());
   glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
