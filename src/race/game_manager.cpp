@@ -6,6 +6,7 @@
 #include "host/core/time.h"
 #include "host/core/transform.h"
 #include "host/input/input.h"
+#include "host/render/frozen_world.h"
 #include "race/level_ads.h"
 #include "race/level_camera.h"
 #include "race/level_lineup.h"
@@ -129,6 +130,8 @@ void GameManager::PauseGame() {
   host::Input::SetCursorVisible(true);
   SetShown(pauseMenu, true);
   host::Time::SetTimeScale(kPausedTimeScale);
+  // Nothing in the level moves behind the menu: the renderer may keep its picture.
+  host::FrozenWorld::Hold();
   MuteAllButClicks(true);
   ShowInterstitialIfReady(host::Services::Find<host::AdService>());
 }
@@ -139,8 +142,11 @@ void GameManager::ResumeGame() {
   host::Input::SetCursorVisible(false);
   SetShown(pauseMenu, false);
   host::Time::SetTimeScale(1.0f);
+  host::FrozenWorld::Release();
   MuteAllButClicks(false);
 }
+
+void GameManager::OnDestroy() { host::FrozenWorld::Release(); }
 
 void GameManager::SlowMotion() {
   host::Time::SetTimeScale(kSlowMotionTimeScale);

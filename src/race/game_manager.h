@@ -102,6 +102,7 @@ class GameManager : public host::Component {
 
   void Start() override;
   void Update() override;
+  void OnDestroy() override;  // a level left while paused leaves no still world behind
 
   void SetFollowerDodge();
   void SetupSceneObjects();
