@@ -32,6 +32,8 @@ class WorkerPool {
   // the step.
   static WorkerPool& Shared();
   static unsigned DefaultWorkers();
+  // Cores this process may run on (its affinity mask), at least 1.
+  static unsigned AllowedCores();
 
   unsigned workers() const { return static_cast<unsigned>(threads_.size()); }
 
