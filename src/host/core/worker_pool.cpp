@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <chrono>
 #include <cstdlib>
 
 #include <sched.h>
@@ -74,6 +75,18 @@ void WorkerPool::Run(size_t count, const Job& job, const std::function<void()>& 
     for (size_t i = 0; i < count; ++i) job(i);
     return;
   }
+  const bool handOff = chooser_.HandOff(count);
+  const auto start = std::chrono::steady_clock::now();
+  if (handOff) {
+    HandOff(count, job, alongside);
+  } else {
+    alongside();
+    for (size_t i = 0; i < count; ++i) job(i);
+  }
+  chooser_.Record(count, handOff, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+}
+
+void WorkerPool::HandOff(size_t count, const Job& job, const std::function<void()>& alongside) {
   assert(count <= kFieldMask);
   job_.store(&job, std::memory_order_relaxed);
   finished_.store(0, std::memory_order_relaxed);
