@@ -17,7 +17,7 @@ class Scene;
 
 class FrozenWorld {
  public:
-  static void Hold();     ///< from the next frame on the world is still; a hold already on stays
+  static void Hold();     ///< the world is still from now on; a hold already on stays as it is
   static void Release();  ///< the world moves again: every frame is drawn afresh
   static bool held();
   // Counts the holds, never back, so a picture kept in one pause is never shown in the next.
