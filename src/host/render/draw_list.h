@@ -43,7 +43,14 @@ struct UiDrawList {
   // The canvas the commands are laid out on: always 720 high, as wide as the screen's aspect
   // (1280 on 16:9). Pixels per canvas unit are screen width / canvasSize.x (= height / 720).
   glm::vec2 canvasSize{kReferenceWidth, kReferenceHeight};
-  void Clear() { commands.clear(); }
+  // The first `heldCommands` commands lie under the first canvas that stays live over a world
+  // held still (the race's HUD under the pause menu): while the world is held they do not change
+  // either, so a renderer keeping the world's picture may keep them in it.
+  size_t heldCommands = 0;
+  void Clear() {
+    commands.clear();
+    heldCommands = 0;
+  }
 };
 
 }  // namespace host

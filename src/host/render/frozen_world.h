@@ -10,6 +10,8 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
+#include "host/render/draw_list.h"
+
 namespace host {
 
 class Camera;
@@ -17,7 +19,7 @@ class Scene;
 
 class FrozenWorld {
  public:
-  static void Hold();     ///< from the next frame on the world is still; a hold already on stays
+  static void Hold();     ///< the world is still from now on; a hold already on stays as it is
   static void Release();  ///< the world moves again: every frame is drawn afresh
   static bool held();
   // Counts the holds, never back, so a picture kept in one pause is never shown in the next.
@@ -37,14 +39,20 @@ struct KeptWorldKey {
   int width = 0, height = 0;
   uint64_t qualityRevision = 0;
   std::vector<CameraView> cameras;
+  glm::vec2 canvasSize{0.0f};
+  std::vector<UiDrawCommand> heldInterface;  ///< the UI commands held with the world
 
-  // The same frame apart from camera moves too small to see. A following camera still creeps
-  // towards its target at the pause's time scale, by a few millionths of a metre a frame; a
-  // millimetre of place or a hundred-thousandth of a radian of turn is under a tenth of a pixel.
+  // The same frame apart from moves too small to see. A following camera still creeps towards
+  // its target at the pause's time scale, by a few millionths of a metre a frame; a millimetre of
+  // place or a hundred-thousandth of a radian of turn is under a tenth of a pixel. Held interface
+  // commands may shift by a twentieth of a canvas unit and half a colour step. Both are measured
+  // from the kept picture's key, so creeping adds up to a redraw once it could be seen.
   bool Matches(const KeptWorldKey& kept) const;
 };
 
-// The key of a frame of `width` x `height` pixels drawn by `cameras`.
-KeptWorldKey KeyOfFrame(const std::vector<const Camera*>& cameras, int width, int height);
+// The key of a frame of `width` x `height` pixels drawn by `cameras`, with the first `held`
+// commands of `ui` held with the world.
+KeptWorldKey KeyOfFrame(const std::vector<const Camera*>& cameras, int width, int height, const UiDrawList& ui,
+                        size_t held);
 
 }  // namespace host

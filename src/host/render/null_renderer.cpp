@@ -24,6 +24,8 @@ void NullRenderer::RenderCamera(const Scene& scene, const Camera& camera) {
   stats_.visibleRenderers = std::move(visible.renderers);
 }
 
-void NullRenderer::RenderUi(const UiDrawList& list) { stats_.uiCommands = static_cast<int>(list.commands.size()); }
+void NullRenderer::RenderUi(const UiDrawList& /*list*/, size_t first, size_t last) {
+  stats_.uiCommands += static_cast<int>(last - first);
+}
 
 }  // namespace host

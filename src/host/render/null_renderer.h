@@ -12,7 +12,7 @@ class NullRenderer final : public Renderer {
   const char* Name() const override { return "null"; }
   void BeginFrame(int width, int height) override;
   void RenderCamera(const Scene& scene, const Camera& camera) override;
-  void RenderUi(const UiDrawList& list) override;
+  void RenderUi(const UiDrawList& list, size_t first, size_t last) override;
   void EndFrame() override { terrain_.EndFrame(); }
 
  private:

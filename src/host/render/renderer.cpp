@@ -37,24 +37,28 @@ std::vector<const Camera*> CamerasInDrawOrder(const Scene& scene) {
 
 void Renderer::RenderFrame(const Scene& scene, const UiDrawList& ui, int width, int height) {
   BeginFrame(width, height);
-  DrawWorld(scene, CamerasInDrawOrder(scene), width, height);
-  RenderUi(ui);
+  const size_t live = DrawWorld(scene, CamerasInDrawOrder(scene), ui, width, height);
+  RenderUi(ui, live, ui.commands.size());
   EndFrame();
 }
 
-void Renderer::DrawWorld(const Scene& scene, const std::vector<const Camera*>& cameras, int width, int height) {
+size_t Renderer::DrawWorld(const Scene& scene, const std::vector<const Camera*>& cameras, const UiDrawList& ui,
+                           int width, int height) {
   if (!FrozenWorld::held()) {
     DropKeptWorld();
     for (const Camera* camera : cameras) RenderCamera(scene, *camera);
-    return;
+    return 0;
   }
-  KeptWorldKey key = KeyOfFrame(cameras, width, height);
+  const size_t held = std::min(ui.heldCommands, ui.commands.size());
+  KeptWorldKey key = KeyOfFrame(cameras, width, height, ui, held);
   if (PutBackKeptWorld(key)) {
     stats_.keptWorld = true;
-    return;
+    return held;
   }
   for (const Camera* camera : cameras) RenderCamera(scene, *camera);
+  RenderUi(ui, 0, held);
   KeepWorld(std::move(key));
+  return held;
 }
 
 glm::vec2 Renderer::MeasureText(std::string_view text, float size, float maxWidth) {

@@ -40,7 +40,8 @@ class Renderer {
 
   virtual void BeginFrame(int width, int height) = 0;  ///< pixels
   virtual void RenderCamera(const Scene& scene, const Camera& camera) = 0;
-  virtual void RenderUi(const UiDrawList& list) = 0;
+  // Commands [first, last) of the list, over what is drawn so far.
+  virtual void RenderUi(const UiDrawList& list, size_t first, size_t last) = 0;
   virtual void EndFrame() {}
   // The finished frame, top row first; false when this renderer makes no pixels.
   virtual bool ReadPixels(RgbaImage& /*out*/) { return false; }
@@ -67,7 +68,10 @@ class Renderer {
   RenderStats stats_;
 
  private:
-  void DrawWorld(const Scene& scene, const std::vector<const Camera*>& cameras, int width, int height);
+  // The cameras, or their kept picture; returns the first UI command still to draw (those
+  // before it are held with the world and already drawn).
+  size_t DrawWorld(const Scene& scene, const std::vector<const Camera*>& cameras, const UiDrawList& ui, int width,
+                   int height);
 };
 
 // The cameras of a scene in the order they draw, leaving out those a later camera draws over

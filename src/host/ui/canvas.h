@@ -16,6 +16,9 @@ class Canvas final : public Component {
   DL_COMPONENT(Canvas)
  public:
   int sortingOrder = 0;  ///< canvases with a higher order draw later (on top) and are hit first
+  // This canvas and those over it stay live while the world is held still (FrozenWorld); what
+  // the canvases under it draw is held with the world (UiDrawList::heldCommands).
+  bool liveOverHeldWorld = false;
 
   // Size of every canvas for the current screen, in canvas units.
   static Vec2 CurrentSize();
@@ -32,6 +35,7 @@ class Canvas final : public Component {
   template <class Self, class Visit>
   static void ForEachField(Self& self, Visit&& visit) {
     visit("sortingOrder", self.sortingOrder);
+    visit("liveOverHeldWorld", self.liveOverHeldWorld);
   }
 };
 

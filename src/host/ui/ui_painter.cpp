@@ -10,7 +10,12 @@
 namespace host {
 
 void PaintCanvases(const Scene& scene, UiDrawList& out) {
+  bool heldMarked = false;
   for (const Canvas* canvas : Canvas::InDrawOrder(scene)) {
+    if (canvas->liveOverHeldWorld && !heldMarked) {
+      out.heldCommands = out.commands.size();
+      heldMarked = true;
+    }
     ForEachCanvasElement(canvas->gameObject(), [&](const SceneObject& object) {
       const auto graphics = object.GetComponents<Graphic>();
       if (graphics.empty()) return;

@@ -1,6 +1,7 @@
 #pragma once
 // Fills the frame's draw list from the scene: every active canvas in draw order, each graphic of
-// its active objects in hierarchy order (later on top), then the overlays.
+// its active objects in hierarchy order (later on top), then the overlays. What the canvases
+// under the first one live over a held world draw is counted as held (heldCommands).
 
 #include "host/render/draw_list.h"
 

@@ -2,6 +2,7 @@
 
 #include "host/core/scene.h"
 #include "host/ui/button.h"
+#include "host/ui/canvas.h"
 #include "host/ui/image.h"
 #include "host/ui/settings_panel.h"
 #include "host/ui/text.h"
@@ -14,6 +15,8 @@ namespace scenes {
 PauseMenuWidgets BuildPauseMenuPanel(const FlowUi& ui) {
   using namespace anchors;
   host::SceneObject& canvas = host::MakeCanvas(ui.scene, "PauseCanvas", kPauseCanvasOrder);
+  // Behind the menu the race and its HUD stand still: the renderer keeps them in one picture.
+  canvas.GetComponent<host::Canvas>()->liveOverHeldWorld = true;
   host::Image& shade = host::MakePanel(ui.scene, canvas, "PauseMenu", ui.palette.dim);
   shade.raycastTarget = true;  // the paused race underneath takes no presses
   host::SceneObject& panel = shade.gameObject();

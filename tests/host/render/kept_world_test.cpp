@@ -21,9 +21,16 @@ namespace {
 
 using render_test::MeanColor;
 
-// A dimmed screen with a button on it, as a pause menu draws.
+// A HUD panel held with the world, then a dimmed screen with a button on it, as a pause menu
+// over a race draws.
 host::UiDrawList PauseCard(glm::vec4 buttonColour) {
   host::UiDrawList ui;
+  host::UiDrawCommand hud;
+  hud.rect = {{900, 500}, {1240, 680}};  // the upper right
+  hud.color = {0.16f, 0.2f, 0.24f, 0.95f};
+  hud.cornerRadius = 16;
+  ui.commands.push_back(hud);
+  ui.heldCommands = 1;
   host::UiDrawCommand dim;
   dim.rect = {{0, 0}, {host::UiDrawList::kReferenceWidth, host::UiDrawList::kReferenceHeight}};
   dim.color = {0, 0, 0, 0.5f};
@@ -42,6 +49,7 @@ const glm::vec4 kSlate{0.16f, 0.2f, 0.24f, 1};
 class KeptWorld : public render_test::GlTest {
  public:
   host::Camera& camera() { return *camera_; }
+  host::UiDrawList ui_;  ///< what a stale case draws, for it to change
 
  protected:
   void SetUp() override {
@@ -90,6 +98,7 @@ TEST_P(KeptWorldSamples, AHeldFrameIsTheLastLiveFrameUnderTheSameInterface) {
     EXPECT_TRUE(Kept()) << "frame " << frame;
     EXPECT_EQ(renderer().stats().triangles, 0u);
     EXPECT_EQ(renderer().stats().cameras, 0);
+    EXPECT_EQ(renderer().stats().uiCommands, 2) << "the HUD is in the kept picture";
     ASSERT_EQ(held.rgba.size(), live.rgba.size());
     EXPECT_TRUE(held.rgba == live.rgba) << "frame " << frame << " is not the last live frame";
   }
@@ -111,6 +120,22 @@ TEST_F(KeptWorld, CameraMovesTooSmallToSeeKeepThePicture) {
   EXPECT_TRUE(Kept());
   camera_->transform().SetPosition({0.0012f, 0, 0});  // 1.2 mm from where it was kept
   RenderFrame();
+  EXPECT_FALSE(Kept());
+}
+
+// The minimap under the pause menu follows the creeping bike: held commands shifted far under a
+// pixel keep the picture, until the shift since it was kept could be seen.
+TEST_F(KeptWorld, HeldInterfaceShiftsTooSmallToSeeKeepThePicture) {
+  host::UiDrawList ui = PauseCard(kOrange);
+  host::FrozenWorld::Hold();
+  RenderFrame(ui);
+  for (float shift : {0.02f, 0.04f}) {
+    ui.commands[0].rect.min.x = 900 + shift;
+    RenderFrame(ui);
+    EXPECT_TRUE(Kept()) << shift;
+  }
+  ui.commands[0].rect.min.x = 900.06f;
+  RenderFrame(ui);
   EXPECT_FALSE(Kept());
 }
 
@@ -157,11 +182,12 @@ class KeptWorldStale : public KeptWorld, public ::testing::WithParamInterface<St
 
 TEST_P(KeptWorldStale, DrawsTheWorldAgainAndKeepsTheNewPicture) {
   const StaleCase& c = GetParam();
-  const host::UiDrawList ui = PauseCard(kOrange);
+  ui_ = PauseCard(kOrange);
   host::FrozenWorld::Hold();
-  RenderFrame(ui);
+  RenderFrame(ui_);
   box_->transform().SetPosition({2, 0, 8});
   c.change(*this);
+  const host::UiDrawList& ui = ui_;
   const host::RgbaImage rebuilt = RenderFrame(ui, c.width, c.height);
   EXPECT_FALSE(Kept());
   const host::RgbaImage putBack = RenderFrame(ui, c.width, c.height);
@@ -183,6 +209,10 @@ INSTANTIATE_TEST_SUITE_P(
                                 [](KeptWorld& test) {
                                   test.camera().transform().SetRotation(host::math::Euler(0, 0.5f, 0));
                                 }},
+                      StaleCase{"HeldInterfaceChanged",
+                                [](KeptWorld& test) { test.ui_.commands[0].color = kOrange; }},
+                      StaleCase{"HeldInterfaceGrew",
+                                [](KeptWorld& test) { test.ui_.heldCommands = 2; }},
                       StaleCase{"NewHold",
                                 [](KeptWorld&) {
                                   host::FrozenWorld::Release();

@@ -38,6 +38,29 @@ TEST_F(UiPainterTest, DrawsCanvasesBySortingOrderThenHierarchyOrderSkippingHidde
   EXPECT_EQ(PaintedTexts(), (std::vector<std::string>{"first", "second", "over everything"}));
 }
 
+// What the canvases under the first one marked live over a held world draw is counted as held
+// with the world: the race's HUD under the pause menu.
+TEST_F(UiPainterTest, CommandsUnderTheFirstCanvasLiveOverAHeldWorldAreHeld) {
+  MakeText(scene, canvas, "Hud", {0.5f, 0.5f}, {0, 0}, {100, 40}, "hud");
+  MakePanel(scene, canvas, "Panel", {0.2f, 0.3f, 0.4f, 0.5f});
+  SceneObject& pause = MakeCanvas(scene, "Pause", 5);
+  pause.GetComponent<Canvas>()->liveOverHeldWorld = true;
+  MakeText(scene, pause, "Menu", {0.5f, 0.5f}, {0, 0}, {100, 40}, "menu");
+  SceneObject& flash = MakeCanvas(scene, "Flash", 8);
+  flash.GetComponent<Canvas>()->liveOverHeldWorld = true;
+  MakeText(scene, flash, "Glow", {0.5f, 0.5f}, {0, 0}, {100, 40}, "glow");
+  UiDrawList list;
+  PaintUserInterface(&scene, list);
+  ASSERT_EQ(list.commands.size(), 4u);
+  EXPECT_EQ(list.heldCommands, 2u);
+  pause.SetActive(false);  // a hidden canvas holds nothing back: the next live one does
+  PaintUserInterface(&scene, list);
+  EXPECT_EQ(list.heldCommands, 2u);
+  flash.SetActive(false);
+  PaintUserInterface(&scene, list);
+  EXPECT_EQ(list.heldCommands, 0u) << "no live canvas: nothing is held";
+}
+
 TEST_F(UiPainterTest, ImagesAndTextsBecomeCommandsInTheirRects) {
   Image& panel = MakePanel(scene, canvas, "Panel", {0.2f, 0.3f, 0.4f, 0.5f});
   panel.cornerRadius = 12;

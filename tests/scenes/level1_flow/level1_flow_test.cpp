@@ -158,6 +158,11 @@ TEST_F(Level1FlowTest, ThePausedRaceIsDimmedByOneFullScreenBlend) {
   Click("HUD/PauseButton");
   host.Frames(1);
   EXPECT_EQ(fullScreenBlends(), 1) << "paused";
+  host::UiDrawList paused;
+  host::PaintUserInterface(&host.scene(), paused);
+  ASSERT_GT(paused.heldCommands, 0u) << "the HUD is held with the race";
+  ASSERT_LT(paused.heldCommands, paused.commands.size());
+  EXPECT_EQ(paused.commands[paused.heldCommands].rect.max, paused.canvasSize) << "the dim is the first live command";
   Click("PauseCanvas/PauseMenu/Card/Settings");
   host.Frames(1);
   ASSERT_TRUE(At("PauseCanvas/SettingsPanel").activeSelf());

@@ -196,11 +196,12 @@ void GlRenderer::KeepWorld(KeptWorldKey key) {
   passTimer_.Mark("keep world");
 }
 
-void GlRenderer::RenderUi(const UiDrawList& list) {
+void GlRenderer::RenderUi(const UiDrawList& list, size_t first, size_t last) {
+  if (first >= last) return;
   target_.BindForDrawing();
-  ui_.Draw(list, width_, height_, textures_);
-  passTimer_.Mark("ui", fmt::format("({} commands)", list.commands.size()));
-  stats_.uiCommands = static_cast<int>(list.commands.size());
+  ui_.Draw(list, first, last, width_, height_, textures_);
+  passTimer_.Mark("ui", fmt::format("({} commands)", last - first));
+  stats_.uiCommands += static_cast<int>(last - first);
   ++stats_.drawCalls;
 }
 

@@ -34,7 +34,7 @@ class GlRenderer final : public Renderer {
   const char* Name() const override { return "gl"; }
   void BeginFrame(int width, int height) override;
   void RenderCamera(const Scene& scene, const Camera& camera) override;
-  void RenderUi(const UiDrawList& list) override;
+  void RenderUi(const UiDrawList& list, size_t first, size_t last) override;
   void EndFrame() override;
   bool ReadPixels(RgbaImage& out) override;
   bool PutBackKeptWorld(const KeptWorldKey& key) override;

@@ -92,11 +92,12 @@ void GlUiPass::AddText(const UiDrawCommand& c, glm::vec2 scale) {
   }
 }
 
-void GlUiPass::Draw(const UiDrawList& list, int width, int height, GlTextures& textures) {
+void GlUiPass::Draw(const UiDrawList& list, size_t first, size_t last, int width, int height, GlTextures& textures) {
   vertices_.clear();
   const glm::vec2 canvas = glm::max(list.canvasSize, glm::vec2(1.0f));
   const glm::vec2 scale(static_cast<float>(width) / canvas.x, static_cast<float>(height) / canvas.y);
-  for (const UiDrawCommand& c : list.commands) {
+  for (size_t i = first; i < last && i < list.commands.size(); ++i) {
+    const UiDrawCommand& c = list.commands[i];
     if (c.color.a <= 0.0f) continue;
     switch (c.kind) {
       case UiDrawCommand::Kind::Quad: AddRect(c, scale); break;

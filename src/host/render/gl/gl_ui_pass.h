@@ -21,8 +21,9 @@ class GlUiPass {
  public:
   ~GlUiPass();
   bool Init(std::string& error);
-  // Canvas units become pixels by the screen size over the list's canvas size.
-  void Draw(const UiDrawList& list, int width, int height, GlTextures& textures);
+  // Commands [first, last) of the list; canvas units become pixels by the screen size over the
+  // list's canvas size.
+  void Draw(const UiDrawList& list, size_t first, size_t last, int width, int height, GlTextures& textures);
 
  private:
   struct Vertex {
