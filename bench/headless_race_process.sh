@@ -28,9 +28,13 @@ trap 'rm -rf "$work"' EXIT
 run_once() {
   local game=$1 data="$work/data-$RANDOM$RANDOM" start end
   start=$EPOCHREALTIME
-  /usr/bin/time -f "%M" -o "$work/time" taskset -c "$core" "$game" --headless --scene Level1 \
+  if ! /usr/bin/time -f "%M" -o "$work/time" taskset -c "$core" "$game" --headless --scene Level1 \
     --scene-mode race --rules race --autopilot --seconds "$seconds" --data-dir "$data" \
-    --report "$work/report.json" "${extra[@]}" >/dev/null 2>&1
+    --report "$work/report.json" "${extra[@]}" >"$work/output" 2>&1; then
+    echo "$game failed:" >&2
+    tail -5 "$work/output" >&2
+    return 1
+  fi
   end=$EPOCHREALTIME
   local race
   race=$(grep -o '"gameTime": [0-9.]*' "$work/report.json" 2>/dev/null | tail -1 | grep -o '[0-9.]*$' || echo 0)
@@ -43,9 +47,11 @@ summary() { sort -g | awk '{v[NR]=$1} END {printf "min %s median %s max %s", v[1
 
 : >"$work/a"; : >"$work/b"
 for i in $(seq 1 "$runs"); do
-  line=$(run_once "$game_a"); echo "A run $i: $line"; echo "$line" >>"$work/a"
+  line=$(run_once "$game_a") || exit 1
+  echo "A run $i: $line"; echo "$line" >>"$work/a"
   if [ -n "$game_b" ]; then
-    line=$(run_once "$game_b"); echo "B run $i: $line"; echo "$line" >>"$work/b"
+    line=$(run_once "$game_b") || exit 1
+    echo "B run $i: $line"; echo "$line" >>"$work/b"
   fi
 done
 

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "host/core/frame_output.h"
+#include "host/core/scene.h"
 #include "host/core/transform.h"
 #include "host/core/worker_pool.h"
+#include "presentation/handlebar_poses.h"
 #include "presentation/ik_control.h"
 
 namespace presentation {
@@ -58,6 +60,7 @@ void ArmSolveBatch::AfterLateUpdate() {
 
 void ArmSolveBatch::CatchUpPresentation() {
   if (host::FrameOutput::drawn()) return;
+  if (HandlebarPoses* bars = scene_.FindSystem<HandlebarPoses>()) bars->CatchUpPresentation();
   for (int pass = 0; pass < kCatchUpPasses; ++pass) SolveAll();
 }
 

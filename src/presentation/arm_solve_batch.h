@@ -20,13 +20,14 @@ class IKControl;
 
 class ArmSolveBatch final : public host::SceneSystem {
  public:
-  explicit ArmSolveBatch(host::Scene& /*scene*/) {}
+  explicit ArmSolveBatch(host::Scene& scene) : scene_(scene) {}
 
   void Add(IKControl& arm);
   void Remove(IKControl& arm);
   // Skipped while frames are not drawn: nothing in the game reads the arms' pose.
   void AfterLateUpdate() override;
-  // A dump of an undrawn run: the arms settle onto the grips as over several drawn frames.
+  // A dump of an undrawn run: the arms settle onto the grips as over several drawn frames, after
+  // the handlebars the grips sit on have settled (HandlebarPoses), whichever system came first.
   void CatchUpPresentation() override;
 
   // Passes of the catch-up; the elbow settles within a few frames.
@@ -36,6 +37,7 @@ class ArmSolveBatch final : public host::SceneSystem {
   void SolveAll();
   bool ArmsAreIndependent(const std::vector<IKControl*>& arms);
 
+  host::Scene& scene_;
   std::vector<IKControl*> arms_;     // enabled arms, in the order they were enabled
   std::vector<IKControl*> running_;  // this frame's arms to solve
   // The independence check holds until the hierarchy or the set of arms changes.

@@ -1,7 +1,8 @@
 #pragma once
 // What the player's and the opponents' handlebars share: the turn at full input, the rate it is
 // approached at, and one frame of turning. Each handlebar component only says where its input
-// comes from. Purely visual: nothing feeds back into the drive model.
+// comes from. Purely visual: nothing feeds back into the drive model, and a frame that is not
+// drawn only works out the wanted turn (HandlebarPoses puts the bars there for a dump).
 
 #include "host/core/component.h"
 #include "host/core/transform.h"
@@ -20,6 +21,11 @@ class HandlebarTurn : public host::Component {
   float speed = 10.0f;                   ///< approach rate towards the wanted turn, per second
   host::Quat steerAngle = host::math::kIdentity;  ///< wanted local orientation this frame, for inspection
 
+  void OnEnable() override;   // joins the scene's HandlebarPoses
+  void OnDisable() override;  // and leaves it
+  // Puts the handlebar at the wanted turn at once, as frames drawn long enough would.
+  void Settle();
+
   void Describe(host::FieldSink& out) const override;
   template <class Self, class Visit>
   static void ForEachField(Self& self, Visit&& visit) {
@@ -30,7 +36,7 @@ class HandlebarTurn : public host::Component {
 
  protected:
   // Turns the handlebar this component sits on one frame towards `input` (-1..1).
-  void Turn(float input) { steerAngle = SteerHandlebar(transform(), input, angle, speed); }
+  void Turn(float input);
 };
 
 }  // namespace presentation

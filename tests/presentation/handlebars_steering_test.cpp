@@ -6,6 +6,8 @@
 #include <ostream>
 
 #include "described_fields.h"
+#include "host/core/frame_output.h"
+#include "host/core/scene.h"
 #include "host/core/time.h"
 #include "host/input/input.h"
 #include "host/input/virtual_input.h"
@@ -105,6 +107,21 @@ TEST_F(HandlebarsSteeringTest, AnyOtherLocalPoseIsBlendedIntoATurnAboutTheParent
   // The grips turned with the bar: the right one moved back relative to the chassis.
   const host::Vec3 grip = bars.head->InverseTransformPoint(bars.rightGrip->position());
   presentation_test::ExpectNear(grip, {0.3f * std::cos(10 * host::math::kDeg2Rad), 0, -0.3f * std::sin(10 * host::math::kDeg2Rad)}, 1e-4f);
+}
+
+// Undrawn frames leave the bars where they are but still work out the wanted turn; a dump's
+// catch-up puts them there.
+TEST_F(HandlebarsSteeringTest, UndrawnFramesTurnNothingUntilADumpSettlesTheBars) {
+  struct RestoreDrawn {
+    ~RestoreDrawn() { host::FrameOutput::SetDrawn(true); }
+  } restore;
+  host::FrameOutput::SetDrawn(false);
+  Steer(0.6f);
+  host.Frames(10);
+  EXPECT_NEAR(Yaw(), 0.0f, 1e-4f);
+  EXPECT_LT(DegreesBetween(steering->steerAngle, host::math::AngleAxis(15.0f, host::math::kUp)), 1e-4f);
+  host.scene().CatchUpPresentation();
+  EXPECT_NEAR(Yaw(), 15.0f, 1e-3f);
 }
 
 TEST_F(HandlebarsSteeringTest, FollowsTheHostKeyboardAxis) {

@@ -334,13 +334,17 @@ TEST_F(RiderOnHandlebarTest, AnUndrawnRunSolvesTheArmsOnlyWhenAskedToCatchUp) {
   host::FrameOutput::SetDrawn(false);
   const host::Vec3 wristBefore = rig.rightArm.hand->localPosition();
   const host::Quat upperBefore = rig.rightArm.upperArm->localRotation();
+  const host::Quat barsBefore = rig.bars.handlebar->localRotation();
   host::Input::HoldAxis("Horizontal", 1.0f, 1000.0f);
   host.Frames(30);
+  // Neither the arms nor the bars move in undrawn frames.
   EXPECT_EQ(rig.rightArm.upperArm->localRotation(), upperBefore);
   EXPECT_EQ(rig.rightArm.hand->localPosition(), wristBefore);
-  EXPECT_GT(host::math::Distance(rig.rightArm.hand->position(), rig.bars.rightGrip->position()), 0.01f);
+  EXPECT_EQ(rig.bars.handlebar->localRotation(), barsBefore);
 
+  // The catch-up turns the bars to the held steering, then the arms follow the grips there.
   host.scene().CatchUpPresentation();
+  EXPECT_GT(presentation_test::DegreesBetween(rig.bars.handlebar->localRotation(), barsBefore), 20.0f);
   EXPECT_LT(host::math::Distance(rig.leftArm.hand->position(), rig.bars.leftGrip->position()), kMillimetre);
   EXPECT_LT(host::math::Distance(rig.rightArm.hand->position(), rig.bars.rightGrip->position()), kMillimetre);
 }

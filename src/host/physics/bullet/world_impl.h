@@ -33,7 +33,17 @@ struct PhysicsWorld::Impl {
   Impl();
   ~Impl();
 
-  btDefaultCollisionConfiguration configuration;
+  // Bullet's default pools hold 4096 contact manifolds and 4096 collision algorithms, written
+  // through when they are made (some 5 MiB of a headless race's peak); a level's few bikes use a
+  // few dozen. Past a pool Bullet allocates from the heap, so a smaller one changes nothing else.
+  static btDefaultCollisionConstructionInfo SmallPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+  }
+
+  btDefaultCollisionConfiguration configuration{SmallPools()};
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
