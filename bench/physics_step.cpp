@@ -23,6 +23,7 @@
 #include <BulletDynamics/Vehicle/btRaycastVehicle.h>
 
 #include "host/core/engine.h"
+#include "host/core/frame_output.h"
 #include "host/core/scene.h"
 #include "host/core/scene_object.h"
 #include "host/core/time.h"
@@ -185,6 +186,7 @@ DrivingSample GameDriving(host::Scene& scene) {
 }
 
 void SixVehiclesOnTerrain(benchmark::State& state) {
+  host::FrameOutput::SetDrawn(false);  // as in a headless race: nothing here is drawn
   host::Engine engine;
   engine.scenes().Register("Race", BuildRace);
   engine.scenes().LoadNow("Race");

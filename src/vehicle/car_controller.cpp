@@ -4,12 +4,15 @@
 #include <cmath>
 #include <limits>
 
+#include "host/core/frame_output.h"
+#include "host/core/scene.h"
 #include "host/core/scene_object.h"
 #include "host/core/time.h"
 #include "host/effects/wheel_effects.h"
 #include "host/physics/rigidbody.h"
 #include "host/physics/wheel_collider.h"
 #include "vehicle/describe_tunables.h"
+#include "vehicle/wheel_mesh_catch_up.h"
 
 namespace vehicle {
 
@@ -37,6 +40,7 @@ void CarController::Start() {
   m_MaxHandbrakeTorque = std::numeric_limits<float>::max();
   m_Rigidbody = gameObject().GetComponent<host::Rigidbody>();
   m_CurrentTorque = m_FullTorqueOverAllWheels - (m_TractionControl * m_FullTorqueOverAllWheels);
+  scene().System<WheelMeshCatchUp>();
 }
 
 float CarController::CurrentSpeed() const { return math::Magnitude(BodyVelocity()) * kMphPerMetrePerSecond; }
@@ -47,7 +51,8 @@ Vec3 CarController::BodyVelocity() const {
 }
 
 void CarController::Move(float steering, float accel, float footbrake, float handbrake) {
-  UpdateWheelMeshes();
+  // Only a picture shows the wheels turn and spring: nothing of the drive reads their meshes.
+  if (host::FrameOutput::drawn()) UpdateWheelMeshes();
 
   steering = std::clamp(steering, -1.0f, 1.0f);
   accelInput_ = accel = std::clamp(accel, 0.0f, 1.0f);

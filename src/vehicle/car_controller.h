@@ -57,8 +57,11 @@ class CarController final : public host::Component, public CarTuning {
 
   void Describe(host::FieldSink& out) const override;
 
- private:
+  // Places the visible wheels where the wheel colliders are. Move does it in runs whose frames
+  // are drawn; a headless run's state dump has it done once (WheelMeshCatchUp).
   void UpdateWheelMeshes();
+
+ private:
   void SteerHelper();
   void ApplyDrive(float accel, float footbrake);
   void ApplyFootbrake(int slot, float accel, float footbrake, float mph, bool forward, bool rollingBack);
