@@ -132,4 +132,53 @@ btScalar GridHeightfieldShape::HighestUnder(const btVector3& lo, const btVector3
   return highest == -BT_LARGE_FLOAT ? highest : highest - halfHeight_;
 }
 
+btScalar GridHeightfieldShape::SurfaceAt(btScalar gx, btScalar gz) const {
+  const int x = std::clamp(static_cast<int>(std::floor(gx)), 0, samples_ - 2);
+  const int z = std::clamp(static_cast<int>(std::floor(gz)), 0, samples_ - 2);
+  const btScalar u = gx - btScalar(x);
+  const btScalar v = gz - btScalar(z);
+  const btScalar h00 = Sample(x, z);
+  const btScalar h10 = Sample(x + 1, z);
+  const btScalar h01 = Sample(x, z + 1);
+  const btScalar h11 = Sample(x + 1, z + 1);
+  // The cell's diagonal runs from (x + 1, z) to (x, z + 1).
+  if (u + v <= btScalar(1)) return h00 + u * (h10 - h00) + v * (h01 - h00);
+  return h11 + (btScalar(1) - u) * (h01 - h11) + (btScalar(1) - v) * (h10 - h11);
+}
+
+// The surface is flat on each triangle, so over the footprint it is highest at a corner of some
+// triangle's part of it: a sample inside the footprint, a corner of the footprint, or where the
+// footprint's edge crosses a cell edge or a diagonal.
+btScalar GridHeightfieldShape::HighestOver(const btVector3& lo, const btVector3& hi) const {
+  const btScalar last = btScalar(samples_ - 1);
+  const btScalar gx0 = std::max(btScalar(0), (lo.x() - offset_.x()) / cell_.x());
+  const btScalar gx1 = std::min(last, (hi.x() - offset_.x()) / cell_.x());
+  const btScalar gz0 = std::max(btScalar(0), (lo.z() - offset_.z()) / cell_.z());
+  const btScalar gz1 = std::min(last, (hi.z() - offset_.z()) / cell_.z());
+  if (!(gx0 <= gx1 && gz0 <= gz1)) return -BT_LARGE_FLOAT;
+  btScalar highest = -BT_LARGE_FLOAT;
+  const auto consider = [&](btScalar gx, btScalar gz) { highest = std::max(highest, SurfaceAt(gx, gz)); };
+  for (int z = static_cast<int>(std::ceil(gz0)); z <= static_cast<int>(std::floor(gz1)); ++z) {
+    for (int x = static_cast<int>(std::ceil(gx0)); x <= static_cast<int>(std::floor(gx1)); ++x) {
+      highest = std::max(highest, Sample(x, z));
+    }
+  }
+  // Along an edge of the footprint at `fixed`, from `from` to `to` on the other axis: the cell
+  // edges at whole numbers and the diagonals where the two coordinates add up to one.
+  const auto edge = [&](btScalar fixed, btScalar from, btScalar to, bool alongX) {
+    const auto at = [&](btScalar t) { alongX ? consider(t, fixed) : consider(fixed, t); };
+    at(from);
+    at(to);
+    for (btScalar t = std::ceil(from); t <= to; t += btScalar(1)) at(t);
+    for (btScalar t = std::ceil(from + fixed) - fixed; t <= to; t += btScalar(1)) {
+      if (t >= from) at(t);
+    }
+  };
+  edge(gz0, gx0, gx1, true);
+  edge(gz1, gx0, gx1, true);
+  edge(gx0, gz0, gz1, false);
+  edge(gx1, gz0, gz1, false);
+  return highest - halfHeight_;
+}
+
 }  // namespace host::bullet

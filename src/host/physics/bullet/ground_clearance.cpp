@@ -19,7 +19,9 @@ bool ClearOfGround(const btCollisionObject& ground, const GridHeightfieldShape& 
   if (!(pose.getBasis() == btMatrix3x3::getIdentity())) return false;
   const btVector3 lo = body.m_aabbMin - pose.getOrigin();
   const btVector3 hi = body.m_aabbMax - pose.getOrigin();
-  return lo.y() > shape.HighestUnder(lo, hi) + kGroundClearance;
+  // The samples first (a few loads); on a slope they stand above the ground under the box, and
+  // then the surface itself is asked.
+  return lo.y() > shape.HighestUnder(lo, hi) + kGroundClearance || lo.y() > shape.HighestOver(lo, hi) + kGroundClearance;
 }
 
 // Contacts found while the body was still down are dropped, as the next close look would.
