@@ -12,7 +12,7 @@
 #include "host/physics/rigidbody.h"
 #include "host/physics/wheel_collider.h"
 #include "vehicle/describe_tunables.h"
-#include "vehicle/wheel_mesh_catch_up.h"
+#include "vehicle/wheel_mesh_poses.h"
 
 namespace vehicle {
 
@@ -40,7 +40,6 @@ void CarController::Start() {
   m_MaxHandbrakeTorque = std::numeric_limits<float>::max();
   m_Rigidbody = gameObject().GetComponent<host::Rigidbody>();
   m_CurrentTorque = m_FullTorqueOverAllWheels - (m_TractionControl * m_FullTorqueOverAllWheels);
-  scene().System<WheelMeshCatchUp>();
 }
 
 float CarController::CurrentSpeed() const { return math::Magnitude(BodyVelocity()) * kMphPerMetrePerSecond; }
@@ -50,9 +49,14 @@ Vec3 CarController::BodyVelocity() const {
   return body ? body->velocity() : math::kZero;
 }
 
+void CarController::OnEnable() { scene().System<WheelMeshPoses>().Add(*this); }
+
+void CarController::OnDisable() {
+  if (WheelMeshPoses* poses = scene().FindSystem<WheelMeshPoses>()) poses->Remove(*this);
+}
+
 void CarController::Move(float steering, float accel, float footbrake, float handbrake) {
-  // Only a picture shows the wheels turn and spring: nothing of the drive reads their meshes.
-  if (host::FrameOutput::drawn()) UpdateWheelMeshes();
+  if (host::FrameOutput::drawn()) PlaceWheelMeshes();
 
   steering = std::clamp(steering, -1.0f, 1.0f);
   accelInput_ = accel = std::clamp(accel, 0.0f, 1.0f);
@@ -83,7 +87,7 @@ void CarController::Move(float steering, float accel, float footbrake, float han
   TractionControl();
 }
 
-void CarController::UpdateWheelMeshes() {
+void CarController::PlaceWheelMeshes() {
   for (size_t i = 0; i < 4; ++i) {
     WheelCollider* wheel = m_WheelColliders[i].Get();
     host::SceneObject* mesh = m_WheelMeshes[i].Get();

@@ -44,6 +44,8 @@ class CarController final : public host::Component, public CarTuning {
   float speed = 0.0f;   ///< speed measured in the last step, in the unit of m_SpeedType
 
   void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
   // The single entry point, once per physics step: steering -1..1 (negative left), accel 0..1,
   // footbrake -1..0 (the negative half of the accelerator axis), handbrake 0..1; clamped.
   void Move(float steering, float accel, float footbrake, float handbrake);
@@ -55,11 +57,11 @@ class CarController final : public host::Component, public CarTuning {
   float AccelInput() const { return accelInput_; }  ///< last accelerator after clamping, 0..1
   float BrakeInput() const { return brakeInput_; }  ///< last footbrake after clamping, 0..1
 
-  void Describe(host::FieldSink& out) const override;
+  // Puts the visible wheels where the wheel colliders are. Every step of a drawn run does; an
+  // undrawn run leaves it to a dump (WheelMeshPoses).
+  void PlaceWheelMeshes();
 
-  // Places the visible wheels where the wheel colliders are. Move does it in runs whose frames
-  // are drawn; a headless run's state dump has it done once (WheelMeshCatchUp).
-  void UpdateWheelMeshes();
+  void Describe(host::FieldSink& out) const override;
 
  private:
   void SteerHelper();

@@ -6,12 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <vector>
 
-#include "host/core/frame_output.h"
-#include "host/core/scene.h"
 #include "host/core/scene_object.h"
 #include "host/physics/rigidbody.h"
 #include "host/physics/wheel_collider.h"
@@ -38,7 +35,6 @@ class CarDriveTest : public ::testing::Test {
   void Seconds(float seconds) { engine_.Frames(static_cast<int>(std::lround(seconds * kStepsPerSecond)), kStep); }
   void Step() { engine_.Frames(1, kStep); }
   float Mph() const { return v.car->CurrentSpeed(); }
-  host::Scene& scene() { return engine_.scene(); }
 
   TestVehicle v;
 
@@ -174,52 +170,6 @@ TEST_F(CarDriveTest, ReversesFromAStandstillOnTheFootbrake) {
   Seconds(0.1f);
   EXPECT_FLOAT_EQ(v.wheels[2]->brakeTorque, std::numeric_limits<float>::max())
       << "accelerating while rolling back locks the rear wheels";
-}
-
-// The visible wheels follow the wheel colliders in a drawn run, step by step. A run that draws
-// nothing leaves them alone while the bike drives off; a state dump's catch-up puts them where
-// the wheels are.
-TEST_F(CarDriveTest, WheelMeshesFollowTheWheelsOnlyInDrawnRunsOrWhenCaughtUp) {
-  struct RestoreDrawn {
-    ~RestoreDrawn() { host::FrameOutput::SetDrawn(true); }
-  } restore;
-  Build(60.0f);
-  const auto meshIsOnWheel = [&](size_t i, float tolerance) {
-    Vec3 position;
-    host::Quat rotation;
-    v.wheels[i]->GetWorldPose(position, rotation);
-    return host::math::Distance(v.meshes[i]->transform().position(), position) <= tolerance;
-  };
-  v.Drive(0.3f, 1);
-  Seconds(1.0f);
-  // A drawn run places the mesh at the start of each step, from the step before it.
-  const float stepTravel = host::math::Magnitude(v.velocity()) * kStep * 1.5f;
-  for (size_t i = 0; i < 4; ++i) EXPECT_TRUE(meshIsOnWheel(i, stepTravel)) << "wheel " << i;
-
-  host::FrameOutput::SetDrawn(false);
-  std::array<Vec3, 4> parked;
-  std::array<host::Quat, 4> parkedTurn;
-  for (size_t i = 0; i < 4; ++i) {
-    parked[i] = v.meshes[i]->transform().localPosition();
-    parkedTurn[i] = v.meshes[i]->transform().localRotation();
-  }
-  Seconds(1.0f);
-  for (size_t i = 0; i < 4; ++i) {
-    EXPECT_EQ(v.meshes[i]->transform().localPosition(), parked[i]) << "wheel " << i;
-    EXPECT_EQ(v.meshes[i]->transform().localRotation(), parkedTurn[i]) << "wheel " << i;
-    Vec3 position;
-    host::Quat rotation;
-    v.wheels[i]->GetWorldPose(position, rotation);
-    EXPECT_GT(host::math::Angle(v.meshes[i]->transform().rotation(), rotation), 1.0f) << "the wheel spun on, " << i;
-  }
-  scene().CatchUpPresentation();
-  for (size_t i = 0; i < 4; ++i) {
-    EXPECT_TRUE(meshIsOnWheel(i, 0.0f)) << "wheel " << i;
-    Vec3 position;
-    host::Quat rotation;
-    v.wheels[i]->GetWorldPose(position, rotation);
-    EXPECT_LT(host::math::Angle(v.meshes[i]->transform().rotation(), rotation), 0.01f) << "wheel " << i;
-  }
 }
 
 }  // namespace

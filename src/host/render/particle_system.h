@@ -75,6 +75,8 @@ class ParticleSystem final : public Component {
 
  private:
   void EmitOne();
+  // Start position and velocity from the emission draws.
+  void Aim(Particle& p, float coneDraw, float turnDraw, float radiusDraw, float angleDraw) const;
   void RunEmission(float seconds);
   void Move(float seconds);  // flight of the live particles
   float Random01();
