@@ -54,7 +54,12 @@ void ResistSpin(TyreWheel& w, double& capacity) {
 
 void AdvanceAngle(TyreWheel& w, double seconds) {
   w.spinAngle += w.spinVelocity * seconds;
-  if (w.spinAngle >= kTwoPi || w.spinAngle < 0.0) {
+  if (w.spinAngle >= kTwoPi && w.spinAngle < 2.0 * kTwoPi) {
+    // Past one turn by less than another, as a sub-step leaves it: taking the turn off is exact
+    // there (the difference of two numbers within a factor of two of each other), so it is what
+    // fmod would give, without its cost.
+    w.spinAngle -= kTwoPi;
+  } else if (w.spinAngle >= kTwoPi || w.spinAngle < 0.0) {
     w.spinAngle = std::fmod(w.spinAngle, kTwoPi);
     if (w.spinAngle < 0.0) w.spinAngle += kTwoPi;
   }
