@@ -1,7 +1,9 @@
 #include "host/physics/bullet/ground_clearance.h"
 
 #include <BulletCollision/BroadphaseCollision/btCollisionAlgorithm.h>
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+#include <BulletCollision/CollisionShapes/btCompoundShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
 
 #include "host/physics/bullet/grid_heightfield.h"
@@ -34,6 +36,39 @@ void ForgetContacts(btBroadphasePair& pair) {
   }
 }
 
+// True when `body`'s box meets none of the boxes of `set`, a static compound (a wall of many
+// boxes along a fence): its box spans the whole fence, so it overlaps most bodies near the road
+// all the time, while a body comes near one of its boxes only now and then. Walks the compound's
+// own tree in its frame, stopping at the first box the body's box reaches.
+bool ClearOfParts(const btCollisionObject& set, const btCompoundShape& shape, const btBroadphaseProxy& body) {
+  const btDbvt* tree = shape.getDynamicAabbTree();
+  if (tree == nullptr || tree->m_root == nullptr) return false;
+  // The body's box seen from the compound's frame, as a box again (larger when the frame turns).
+  const btTransform toLocal = set.getWorldTransform().inverse();
+  const btVector3 centre = toLocal * ((body.m_aabbMin + body.m_aabbMax) * btScalar(0.5));
+  const btVector3 half = (body.m_aabbMax - body.m_aabbMin) * btScalar(0.5);
+  const btMatrix3x3 turn = toLocal.getBasis().absolute();
+  const btVector3 extent(turn[0].dot(half), turn[1].dot(half), turn[2].dot(half));
+  const btDbvtVolume volume = btDbvtVolume::FromMM(centre - extent, centre + extent);
+  const btDbvtNode* pending[64];
+  int count = 0;
+  pending[count++] = tree->m_root;
+  while (count > 0) {
+    const btDbvtNode* node = pending[--count];
+    if (!Intersect(node->volume, volume)) continue;
+    if (node->isleaf()) return false;
+    if (count + 2 > 64) return false;  // deeper than any fence's tree: take the close look
+    pending[count++] = node->childs[0];
+    pending[count++] = node->childs[1];
+  }
+  return true;
+}
+
+const btCompoundShape* StaticCompound(const btCollisionObject* object) {
+  if (!object->isStaticObject() || !object->getCollisionShape()->isCompound()) return nullptr;
+  return static_cast<const btCompoundShape*>(object->getCollisionShape());
+}
+
 }  // namespace
 
 void NearCallbackWithGroundClearance(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
@@ -47,6 +82,16 @@ void NearCallbackWithGroundClearance(btBroadphasePair& pair, btCollisionDispatch
     return;
   }
   if (groundB != nullptr && groundA == nullptr && ClearOfGround(*b, *groundB, *pair.m_pProxy0)) {
+    ForgetContacts(pair);
+    return;
+  }
+  const btCompoundShape* setA = StaticCompound(a);
+  const btCompoundShape* setB = StaticCompound(b);
+  if (setA != nullptr && setB == nullptr && ClearOfParts(*a, *setA, *pair.m_pProxy1)) {
+    ForgetContacts(pair);
+    return;
+  }
+  if (setB != nullptr && setA == nullptr && ClearOfParts(*b, *setB, *pair.m_pProxy0)) {
     ForgetContacts(pair);
     return;
   }
