@@ -11,7 +11,6 @@
 #include "host/effects/wheel_effects.h"
 #include "host/physics/rigidbody.h"
 #include "host/physics/wheel_collider.h"
-#include "vehicle/describe_tunables.h"
 #include "vehicle/wheel_mesh_poses.h"
 
 namespace vehicle {
@@ -276,23 +275,7 @@ void CarController::AdjustTorque(float forwardSlip) {
 }
 
 void CarController::Describe(host::FieldSink& out) const {
-  out.Field("NoOfGears", NoOfGears);
-  DescribeTunables(static_cast<const CarTuning&>(*this), out);
-  out.Field("m_WheelColliders", m_WheelColliders);
-  out.Field("m_WheelMeshes", m_WheelMeshes);
-  out.Field("m_WheelEffects", m_WheelEffects);
-  out.Field("m_SteerAngle", m_SteerAngle);
-  out.Field("m_GearNum", m_GearNum);
-  out.Field("m_GearFactor", m_GearFactor);
-  out.Field("m_OldRotation", m_OldRotation);
-  out.Field("m_CurrentTorque", m_CurrentTorque);
-  out.Field("m_Rigidbody", m_Rigidbody);
-  out.Field("BrakeInput", brakeInput_);
-  out.Field("Revs", revs_);
-  out.Field("AccelInput", accelInput_);
-  out.Field("reverse", reverse);
-  out.Field("reverseChecked", reverseChecked);
-  out.Field("speed", speed);
+  host::DescribeFields(*this, out);
 }
 
 }  // namespace vehicle

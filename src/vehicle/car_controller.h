@@ -15,6 +15,7 @@
 #include "host/math/math.h"
 #include "vehicle/car_drive_types.h"
 #include "vehicle/car_tuning.h"
+#include "vehicle/visit_tunables.h"
 
 namespace host {
 class Rigidbody;
@@ -62,6 +63,26 @@ class CarController final : public host::Component, public CarTuning {
   void PlaceWheelMeshes();
 
   void Describe(host::FieldSink& out) const override;
+  template <class Self, class Visit>
+  static void ForEachField(Self& self, Visit&& visit) {
+    visit("NoOfGears", self.NoOfGears);
+    VisitTunables(static_cast<const CarTuning&>(self), visit);
+    visit("m_WheelColliders", self.m_WheelColliders);
+    visit("m_WheelMeshes", self.m_WheelMeshes);
+    visit("m_WheelEffects", self.m_WheelEffects);
+    visit("m_SteerAngle", self.m_SteerAngle);
+    visit("m_GearNum", self.m_GearNum);
+    visit("m_GearFactor", self.m_GearFactor);
+    visit("m_OldRotation", self.m_OldRotation);
+    visit("m_CurrentTorque", self.m_CurrentTorque);
+    visit("m_Rigidbody", self.m_Rigidbody);
+    visit("BrakeInput", self.brakeInput_);
+    visit("Revs", self.revs_);
+    visit("AccelInput", self.accelInput_);
+    visit("reverse", self.reverse);
+    visit("reverseChecked", self.reverseChecked);
+    visit("speed", self.speed);
+  }
 
  private:
   void SteerHelper();

@@ -144,15 +144,7 @@ Vec3 ParticleSystem::WorldPosition(const Particle& p) const {
 }
 
 void ParticleSystem::Describe(FieldSink& out) const {
-  out.Field("isPlaying", playing_);
-  out.Field("isAlive", IsAlive(true));
-  out.Field("particleCount", particleCount());
-  out.Field("looping", looping);
-  out.Field("duration", duration);
-  out.Field("startLifetime", startLifetime);
-  out.Field("startSpeed", startSpeed);
-  out.Field("startSize", startSize);
-  out.Field("emissionRate", emissionRate);
+  DescribeFields(*this, out);
 }
 
 }  // namespace host

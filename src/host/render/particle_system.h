@@ -72,6 +72,18 @@ class ParticleSystem final : public Component {
   void Start() override;
   void Update() override;
   void Describe(FieldSink& out) const override;
+  template <class Self, class Visit>
+  static void ForEachField(Self& self, Visit&& visit) {
+    visit("isPlaying", self.playing_);
+    visit("isAlive", self.IsAlive(true));
+    visit("particleCount", self.particleCount());
+    visit("looping", self.looping);
+    visit("duration", self.duration);
+    visit("startLifetime", self.startLifetime);
+    visit("startSpeed", self.startSpeed);
+    visit("startSize", self.startSize);
+    visit("emissionRate", self.emissionRate);
+  }
 
  private:
   void EmitOne();
