@@ -131,10 +131,16 @@ double TyreForce(TyreWheel& w, const TyreFrame& frame, const ChassisState& chass
 
   double push = Sign(surplus) * w.forwardCurve->Evaluate(w.forwardSlip) * w.load;
   double grip = -Sign(across) * w.sidewaysCurve->Evaluate(w.sidewaysSlip) * w.load;
-  const double combined = std::sqrt(push * push + grip * grip);
-  if (combined > frame.circle && combined > 0.0) {
-    push *= frame.circle / combined;
-    grip *= frame.circle / combined;
+  // Well inside the friction circle (by a millionth of its area, far more than the square root
+  // rounds) its length is not needed, and the sub-step need not wait for it.
+  const double squared = push * push + grip * grip;
+  const double circle = frame.circle;
+  if (!(squared <= circle * circle * (1.0 - 1e-6))) {
+    const double combined = std::sqrt(squared);
+    if (combined > frame.circle && combined > 0.0) {
+      push *= frame.circle / combined;
+      grip *= frame.circle / combined;
+    }
   }
   // The forward slip closes through the wheel's spin and the chassis together.
   push = Implicit(push, surplus, frame.forwardSlipResponse, seconds);
