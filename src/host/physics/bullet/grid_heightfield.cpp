@@ -45,6 +45,7 @@ GridHeightfieldShape::GridHeightfieldShape(std::vector<float> heights, int sampl
       samples_(samples) {
   const float cells = static_cast<float>(samples - 1);
   cell_ = btVector3(width / cells, 1.0f, length / cells);
+  perCell_ = btVector3(1.0f / cell_.x(), 1.0f, 1.0f / cell_.z());
   setLocalScaling(cell_);
   // Bullet centres the grid on its bounding box: x and z about the middle sample, y about the
   // middle of the height range.
@@ -68,14 +69,26 @@ btVector3 GridHeightfieldShape::Corner(int x, int z) const {
 
 // Both triangles of cell (x, z), in the order and winding Bullet's heightfield ray walk gives
 // them, so the same sums are formed and the same hit comes out to the last bit.
+//
+// A triangle the segment passes clearly beside (its whole footprint more than kBeside cells off
+// the triangle's side of the diagonal) is left out: the triangle test could not pass there (its
+// tolerance reaches about 1e-4 of a cell past an edge), so the hits are the same.
 bool GridHeightfieldShape::CastCell(int x, int z, const btVector3& from, const btVector3& to, btScalar& fraction,
                                     btVector3& normal) const {
+  constexpr btScalar kBeside = 0.01f;
+  // (Rounded differently from the cell walk, by far less than kBeside.)
+  const btScalar u0 = (from.x() - offset_.x()) * perCell_.x() - btScalar(x);
+  const btScalar u1 = (to.x() - offset_.x()) * perCell_.x() - btScalar(x);
+  const btScalar v0 = (from.z() - offset_.z()) * perCell_.z() - btScalar(z);
+  const btScalar v1 = (to.z() - offset_.z()) * perCell_.z() - btScalar(z);
+  const bool mayMeetLower = std::min(u0 + v0, u1 + v1) < btScalar(1) + kBeside;
+  const bool mayMeetUpper = std::max(u0 + v0, u1 + v1) > btScalar(1) - kBeside;
   const btVector3 c00 = Corner(x, z);
   const btVector3 c01 = Corner(x, z + 1);
   const btVector3 c10 = Corner(x + 1, z);
   const btVector3 c11 = Corner(x + 1, z + 1);
-  const bool first = CrossTriangle(c00, c10, c01, from, to, fraction, normal);
-  const bool second = CrossTriangle(c10, c11, c01, from, to, fraction, normal);
+  const bool first = mayMeetLower && CrossTriangle(c00, c10, c01, from, to, fraction, normal);
+  const bool second = mayMeetUpper && CrossTriangle(c10, c11, c01, from, to, fraction, normal);
   return first || second;
 }
 

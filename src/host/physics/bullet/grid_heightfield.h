@@ -52,6 +52,7 @@ class GridHeightfieldShape final : private HeightSamples, public btHeightfieldTe
 
   int samples_;
   btVector3 cell_;    // metres per cell along x and z (y is 1)
+  btVector3 perCell_;  // cells per metre along x and z
   btScalar halfCells_;   // minus half the cells per side: where the grid starts, in cells
   btScalar halfHeight_;  // the middle of the height range
   btVector3 offset_;     // where the grid starts in the shape's space (x and z)
