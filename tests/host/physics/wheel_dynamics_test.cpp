@@ -284,4 +284,27 @@ INSTANTIATE_TEST_SUITE_P(
         SuspensionBalanceCase{"OnlyTurnsAboutUp", {0.15f, 0.12f, 0.13f, 0.11f}, {0, -0.5f, 0}, {0, 1, 0}, {0, 1, 0}, 4}),
     [](const auto& row) { return row.param.name; });
 
+// Two springs on one spot, so stiff that their softness is lost in rounding: the exact solve
+// meets a singular system, and the relaxation passes stand in. The chassis is still held up.
+TEST(SuspensionTest, SpringsTooStiffToSolveExactlyStillHoldTheChassisUp) {
+  ChassisState chassis = Chassis(true);
+  chassis.linearVelocity = {0, -0.5f, 0};
+  std::vector<SuspensionWheel> springs;
+  for (int i = 0; i < 2; ++i) {
+    SuspensionWheel s{{0.2f, 1e30f, 1e30f, 0.5f}, GroundContact{}, 0.0f};
+    s.contact.point = s.contact.forcePoint = {0.3f, 0, 0.4f};
+    s.contact.compression = 0.15f;
+    springs.push_back(s);
+  }
+  SolveSuspension(springs, chassis, 0.02f);
+  for (const SuspensionWheel& s : springs) {
+    EXPECT_TRUE(std::isfinite(s.impulse));
+    EXPECT_GE(s.impulse, 0.0f);
+  }
+  // The spot no longer sinks: it rises, as the stiff springs push out their compression.
+  const Vec3 arm = glm::cross(springs[0].contact.forcePoint - chassis.centerOfMass, springs[0].contact.normal);
+  const float spotSpeed = glm::dot(chassis.linearVelocity, springs[0].contact.normal) + glm::dot(chassis.angularVelocity, arm);
+  EXPECT_GT(spotSpeed, 0.0f);
+}
+
 }  // namespace
