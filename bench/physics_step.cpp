@@ -6,11 +6,15 @@
 //   RaycastVehicleFloor   Bullet's own btRaycastVehicle: six vehicles of the same mass, chassis,
 //                         wheel layout and suspension on the same tiles, driving the same
 //                         circles; what a Bullet user would pick instead of the game's wheels
-// Target: the six-vehicle step within 1.5 times the floor, on one core.
+// Target: the six-vehicle step within 1.5 times the floor, on one core (the game's case prints
+// the share as ratio_to_floor). Both print, averaged over 20 s of driving after the timed loop,
+// the wheels on the ground and the mean speed: the two worlds must do the same work. The floor
+// puts a vehicle that rolled over back where it began (rolled_over counts them).
 
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -19,6 +23,7 @@
 #include <BulletDynamics/Vehicle/btRaycastVehicle.h>
 
 #include "host/core/engine.h"
+#include "host/core/frame_output.h"
 #include "host/core/scene.h"
 #include "host/core/scene_object.h"
 #include "host/core/time.h"
@@ -54,6 +59,44 @@ std::vector<float> TileHeights(int tx, int tz) {
     }
   }
   return heights;
+}
+
+// What one step of either world did, so the two can be held side by side: a floor with wheels in
+// the air casts rays that end early and solves fewer contacts, and a slower one meets less ground.
+struct DrivingSample {
+  double wheelsOnGround = 0.0;  // of the 24
+  double speed = 0.0;           // mean over the vehicles, metres per second
+};
+
+constexpr int kSampleSteps = 1000;  // 20 s of driving, after the timed loop
+
+// Averages `step` (one physics step, returning what it left) over `steps` steps.
+template <typename StepFn>
+DrivingSample SampleDriving(int steps, StepFn step) {
+  DrivingSample mean;
+  for (int i = 0; i < steps; ++i) {
+    const DrivingSample now = step();
+    mean.wheelsOnGround += now.wheelsOnGround / steps;
+    mean.speed += now.speed / steps;
+  }
+  return mean;
+}
+
+// The floor's wall time per step, from its last run, for the game's ratio.
+double floorStepSeconds = 0.0;
+
+// Runs the timed loop; returns the wall time per step.
+template <typename StepFn>
+double TimedSteps(benchmark::State& state, StepFn step) {
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) step();
+  const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+  return state.iterations() > 0 ? spent.count() / static_cast<double>(state.iterations()) : 0.0;
+}
+
+void Report(benchmark::State& state, const DrivingSample& sample) {
+  state.counters["wheels_on_ground"] = sample.wheelsOnGround;
+  state.counters["mean_speed_mps"] = sample.speed;
 }
 
 // --- the game's physics ---------------------------------------------------------------------
@@ -133,27 +176,33 @@ void BuildRace(host::Scene& scene) {
   }
 }
 
+DrivingSample GameDriving(host::Scene& scene) {
+  DrivingSample now;
+  for (const host::WheelCollider* wheel : scene.FindComponents<host::WheelCollider>()) now.wheelsOnGround += wheel->isGrounded();
+  for (const host::Rigidbody* body : scene.FindComponents<host::Rigidbody>()) {
+    now.speed += host::math::Magnitude(body->velocity()) / kVehicles;
+  }
+  return now;
+}
+
 void SixVehiclesOnTerrain(benchmark::State& state) {
+  host::FrameOutput::SetDrawn(false);  // as in a headless race: nothing here is drawn
   host::Engine engine;
   engine.scenes().Register("Race", BuildRace);
   engine.scenes().LoadNow("Race");
   host::Time::SetFixedDeltaTime(kStep);
   for (int i = 0; i < 300; ++i) engine.Tick(kStep);  // settled, up to speed and circling
-  for (auto _ : state) engine.Tick(kStep);
+  const double seconds = TimedSteps(state, [&] { engine.Tick(kStep); });
+  if (floorStepSeconds > 0.0) state.counters["ratio_to_floor"] = seconds / floorStepSeconds;
   state.counters["steps/frame"] = engine.scene()->fixedStepsLastFrame();
-  int grounded = 0;
-  for (const host::WheelCollider* wheel : engine.scene()->FindComponents<host::WheelCollider>()) {
-    grounded += wheel->isGrounded();
-  }
-  double speed = 0.0;
-  for (const host::Rigidbody* body : engine.scene()->FindComponents<host::Rigidbody>()) {
-    speed += host::math::Magnitude(body->velocity());
-  }
-  state.counters["wheels_on_ground"] = grounded;
-  state.counters["mean_speed_mps"] = speed / kVehicles;
+  // Untimed: how much work the steps did, averaged over a stretch of driving.
+  const DrivingSample sample = SampleDriving(kSampleSteps, [&] {
+    engine.Tick(kStep);
+    return GameDriving(*engine.scene());
+  });
+  Report(state, sample);
   engine.scenes().UnloadAll();
 }
-BENCHMARK(SixVehiclesOnTerrain)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 // --- the floor: Bullet's own vehicle ----------------------------------------------------------
 
@@ -193,6 +242,7 @@ struct RaycastVehicleWorld {
   std::vector<std::unique_ptr<btHeightfieldTerrainShape>> tileShapes;
   std::vector<std::unique_ptr<btRigidBody>> tiles;  // Bullet's vehicle only stands on rigid bodies
   std::vector<FloorVehicle> vehicles;
+  int restarts = 0;  // vehicles put back on their wheels
 
   RaycastVehicleWorld() {
     world.setGravity(btVector3(0, -9.81f, 0));
@@ -261,11 +311,19 @@ struct RaycastVehicleWorld {
   }
   // Bullet's vehicle slides a little on every lap, so its circles wander; one that has wandered
   // off the middle of the tiles starts again where it began (rarely: some hundred seconds apart).
-  static void KeepOnTheTiles(FloorVehicle& v) {
+  // So does one that has rolled over: lying on its back it casts rays that meet nothing and
+  // solves no wheel at all, and a floor with a vehicle less at work is no fair floor (the game's
+  // own vehicles stay on their wheels here).
+  static bool OffTheTiles(const FloorVehicle& v) {
     const btVector3& at = v.chassis->getCenterOfMassPosition();
     const float margin = kTileSize * 0.5f;
     const float far = kTiles * kTileSize - margin;
-    if (at.x() > margin && at.x() < far && at.z() > margin && at.z() < far) return;
+    return !(at.x() > margin && at.x() < far && at.z() > margin && at.z() < far);
+  }
+  static bool RolledOver(const FloorVehicle& v) { return v.chassis->getWorldTransform().getBasis().getColumn(1).y() < 0.5f; }
+  void StartAgainIfLost(FloorVehicle& v) {
+    if (!OffTheTiles(v) && !RolledOver(v)) return;
+    restarts += RolledOver(v);
     v.chassis->setWorldTransform(v.start);
     v.motion->setWorldTransform(v.start);
     v.chassis->setLinearVelocity(btVector3(0, 0, 0));
@@ -274,7 +332,7 @@ struct RaycastVehicleWorld {
   // Full throttle up to the speed cap, the front wheels turned: as CircleDriver asks of the game.
   void Drive() {
     for (FloorVehicle& v : vehicles) {
-      KeepOnTheTiles(v);
+      StartAgainIfLost(v);
       const bool capped = v.chassis->getLinearVelocity().length() >= kTopSpeed;
       for (int w = 0; w < v.vehicle->getNumWheels(); ++w) {
         v.vehicle->applyEngineForce(capped ? 0.0f : kWheelForce, w);
@@ -286,25 +344,32 @@ struct RaycastVehicleWorld {
     Drive();
     world.stepSimulation(kStep, 0);
   }
-  int WheelsOnGround() const {
-    int n = 0;
+  DrivingSample Driving() const {
+    DrivingSample now;
     for (const FloorVehicle& v : vehicles) {
-      for (int w = 0; w < v.vehicle->getNumWheels(); ++w) n += v.vehicle->getWheelInfo(w).m_raycastInfo.m_isInContact;
+      for (int w = 0; w < v.vehicle->getNumWheels(); ++w) {
+        now.wheelsOnGround += v.vehicle->getWheelInfo(w).m_raycastInfo.m_isInContact;
+      }
+      now.speed += v.chassis->getLinearVelocity().length() / kVehicles;
     }
-    return n;
+    return now;
   }
 };
 
 void RaycastVehicleFloor(benchmark::State& state) {
   RaycastVehicleWorld floor;
   for (int i = 0; i < 300; ++i) floor.Step();  // settled, up to speed and circling
-  for (auto _ : state) floor.Step();
-  state.counters["wheels_on_ground"] = floor.WheelsOnGround();
-  double speed = 0.0;
-  for (const FloorVehicle& v : floor.vehicles) speed += v.chassis->getLinearVelocity().length();
-  state.counters["mean_speed_mps"] = speed / kVehicles;
+  floorStepSeconds = TimedSteps(state, [&] { floor.Step(); });
+  const DrivingSample sample = SampleDriving(kSampleSteps, [&] {
+    floor.Step();
+    return floor.Driving();
+  });
+  Report(state, sample);
+  state.counters["rolled_over"] = floor.restarts;
 }
+// The floor first: the game's case reports its time as a share of the floor's.
 BENCHMARK(RaycastVehicleFloor)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(SixVehiclesOnTerrain)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 }  // namespace
 

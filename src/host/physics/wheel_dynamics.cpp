@@ -5,6 +5,8 @@
 
 #include <glm/geometric.hpp>
 
+#include "host/physics/contact_lcp.h"
+
 namespace host::wheels {
 namespace {
 
@@ -24,16 +26,23 @@ struct TyreFrame {
   Vec3 sidewaysArm{0, 0, 0};
   Vec3 forwardSpin{0, 0, 0};
   Vec3 sidewaysSpin{0, 0, 0};
+  // The parts of each sub-step's spin and resistance that stay the same for the whole step,
+  // worked out once in the same order of operations as they would be each time.
+  double motorSpin = 0.0;        // spin the motor adds over a sub-step
+  double brake = 0.0;            // brake torque, never negative
+  double damping = 0.0;          // spin damping rate
+  double rolling = 0.0;          // rolling resistance torque (0 in the air)
+  double inertia = 1.0;
+  double forwardSlipResponse = 0.0;  // how the wheel's spin and the chassis together close the forward slip
 };
 
 double Sign(double v) { return v < 0.0 ? -1.0 : 1.0; }
 
 // Brake, spin damping and rolling resistance over a sub-step, as the spin change they can take
 // out at most. They slow the spin and stop it, never turn it back.
-double ResistanceCapacity(const TyreWheel& w, double seconds) {
-  const double torque = std::max(0.0f, w.brakeTorque) + w.dampingRate * std::abs(w.spinVelocity) +
-                        (w.grounded ? w.rollingResistance * w.load * w.radius : 0.0);
-  return torque * seconds / w.inertia;
+double ResistanceCapacity(const TyreWheel& w, const TyreFrame& frame, double seconds) {
+  const double torque = frame.brake + frame.damping * std::abs(w.spinVelocity) + frame.rolling;
+  return torque * seconds / frame.inertia;
 }
 
 // Takes up to `capacity` out of the spin; leaves in `capacity` what was not needed.
@@ -45,7 +54,12 @@ void ResistSpin(TyreWheel& w, double& capacity) {
 
 void AdvanceAngle(TyreWheel& w, double seconds) {
   w.spinAngle += w.spinVelocity * seconds;
-  if (w.spinAngle >= kTwoPi || w.spinAngle < 0.0) {
+  if (w.spinAngle >= kTwoPi && w.spinAngle < 2.0 * kTwoPi) {
+    // Past one turn by less than another, as a sub-step leaves it: taking the turn off is exact
+    // there (the difference of two numbers within a factor of two of each other), so it is what
+    // fmod would give, without its cost.
+    w.spinAngle -= kTwoPi;
+  } else if (w.spinAngle >= kTwoPi || w.spinAngle < 0.0) {
     w.spinAngle = std::fmod(w.spinAngle, kTwoPi);
     if (w.spinAngle < 0.0) w.spinAngle += kTwoPi;
   }
@@ -79,9 +93,21 @@ TyreFrame MakeFrame(const TyreWheel& w, const ChassisState& chassis, float shari
   return frame;
 }
 
-void SpinFree(TyreWheel& w, double seconds) {
-  double capacity = ResistanceCapacity(w, seconds);
-  w.spinVelocity += w.motorTorque * seconds / w.inertia;
+// What every sub-step of this step shares: motor spin, resistance torques and the spin's part
+// in closing the forward slip.
+void FixSpinTerms(const TyreWheel& w, double seconds, TyreFrame& frame) {
+  frame.motorSpin = w.motorTorque * seconds / w.inertia;
+  frame.brake = std::max(0.0f, w.brakeTorque);
+  frame.damping = w.dampingRate;
+  frame.rolling = w.grounded ? w.rollingResistance * w.load * w.radius : 0.0;
+  frame.inertia = w.inertia;
+  const double spinResponse = static_cast<double>(w.radius) * w.radius / w.inertia;
+  frame.forwardSlipResponse = spinResponse + frame.forwardResponse;
+}
+
+void SpinFree(TyreWheel& w, const TyreFrame& frame, double seconds) {
+  double capacity = ResistanceCapacity(w, frame, seconds);
+  w.spinVelocity += frame.motorSpin;
   ResistSpin(w, capacity);
   AdvanceAngle(w, seconds);
 }
@@ -92,7 +118,7 @@ double TyreForce(TyreWheel& w, const TyreFrame& frame, const ChassisState& chass
                  double& sideways) {
   const GroundContact& c = w.contact;
   // The brake meets the motor before the tyre does: a held wheel never nudges the vehicle.
-  w.spinVelocity += w.motorTorque * seconds / w.inertia;
+  w.spinVelocity += frame.motorSpin;
   ResistSpin(w, capacity);
 
   const Vec3 slide = chassis.linearVelocity - c.groundVelocity;
@@ -105,14 +131,19 @@ double TyreForce(TyreWheel& w, const TyreFrame& frame, const ChassisState& chass
 
   double push = Sign(surplus) * w.forwardCurve->Evaluate(w.forwardSlip) * w.load;
   double grip = -Sign(across) * w.sidewaysCurve->Evaluate(w.sidewaysSlip) * w.load;
-  const double combined = std::sqrt(push * push + grip * grip);
-  if (combined > frame.circle && combined > 0.0) {
-    push *= frame.circle / combined;
-    grip *= frame.circle / combined;
+  // Well inside the friction circle (by a millionth of its area, far more than the square root
+  // rounds) its length is not needed, and the sub-step need not wait for it.
+  const double squared = push * push + grip * grip;
+  const double circle = frame.circle;
+  if (!(squared <= circle * circle * (1.0 - 1e-6))) {
+    const double combined = std::sqrt(squared);
+    if (combined > frame.circle && combined > 0.0) {
+      push *= frame.circle / combined;
+      grip *= frame.circle / combined;
+    }
   }
   // The forward slip closes through the wheel's spin and the chassis together.
-  const double spinResponse = static_cast<double>(w.radius) * w.radius / w.inertia;
-  push = Implicit(push, surplus, spinResponse + frame.forwardResponse, seconds);
+  push = Implicit(push, surplus, frame.forwardSlipResponse, seconds);
   sideways = -Implicit(-grip, across, frame.sidewaysResponse, seconds);
   return push;
 }
@@ -127,13 +158,13 @@ void SubStep(std::span<TyreWheel> wheels, const TyreFrame* frames, ChassisState&
   double capacities[kMaxWheels];
   for (size_t i = 0; i < wheels.size(); ++i) {
     if (!wheels[i].grounded) continue;
-    capacities[i] = ResistanceCapacity(wheels[i], seconds);
+    capacities[i] = ResistanceCapacity(wheels[i], frames[i], seconds);
     pushes[i] = TyreForce(wheels[i], frames[i], chassis, seconds, capacities[i], grips[i]);
   }
   for (size_t i = 0; i < wheels.size(); ++i) {
     TyreWheel& w = wheels[i];
     if (!w.grounded) {
-      SpinFree(w, seconds);
+      SpinFree(w, frames[i], seconds);
       continue;
     }
     const auto push = static_cast<float>(pushes[i] * seconds);
@@ -162,7 +193,6 @@ struct SuspensionRow {
   double softness = 0.0;  // gamma
   double response = 0.0;
   double inverseDenominator = 0.0;  // 1 / (response + softness)
-  double accumulated = 0.0;
   Vec3 arm{0, 0, 0};      // (force point - centre of mass) x normal: how spin moves the point
   Vec3 spin{0, 0, 0};     // angular velocity change per unit impulse
 };
@@ -191,35 +221,78 @@ SuspensionRow MakeRow(const SuspensionWheel& w, const ChassisState& chassis, dou
   return row;
 }
 
+// The relaxation the exact solve falls back on should it not settle: passes over the wheels,
+// each correcting what the others did.
+void RelaxSuspension(std::span<const SuspensionWheel> wheels, const SuspensionRow* rows, const ChassisState& chassis,
+                     double* impulses) {
+  ChassisState moving = chassis;
+  for (size_t i = 0; i < wheels.size(); ++i) impulses[i] = 0.0;
+  for (int pass = 0; pass < kSuspensionPasses; ++pass) {
+    for (size_t i = 0; i < wheels.size(); ++i) {
+      const SuspensionRow& row = rows[i];
+      if (row.softness <= 0.0) continue;
+      const GroundContact& c = wheels[i].contact;
+      const double speed = glm::dot(moving.linearVelocity - c.groundVelocity, c.normal) +
+                           glm::dot(moving.angularVelocity, row.arm);
+      const double change = -(speed + row.bias * row.position + row.softness * impulses[i]) * row.inverseDenominator;
+      const double total = std::max(0.0, impulses[i] + change);
+      const auto applied = static_cast<float>(total - impulses[i]);
+      moving.linearVelocity += c.normal * (applied * moving.inverseMass);
+      moving.angularVelocity += row.spin * applied;
+      impulses[i] = total;
+    }
+  }
+}
+
 }  // namespace
 
 void SolveSuspension(std::span<SuspensionWheel> wheels, ChassisState& chassis, float seconds) {
-  constexpr size_t kMaxWheels = 16;
-  SuspensionRow rows[kMaxWheels];
-  const size_t n = std::min(wheels.size(), kMaxWheels);
+  SuspensionRow rows[kMaxContactRows];
+  const size_t n = std::min(wheels.size(), kMaxContactRows);
   const double h = seconds;
   for (size_t i = 0; i < n; ++i) {
     wheels[i].impulse = 0.0f;
     rows[i] = MakeRow(wheels[i], chassis, h);
   }
   if (h <= 0.0 || !chassis.movable()) return;
-  for (int pass = 0; pass < kSuspensionPasses; ++pass) {
-    for (size_t i = 0; i < n; ++i) {
-      SuspensionRow& row = rows[i];
-      if (row.softness <= 0.0) continue;
-      const GroundContact& c = wheels[i].contact;
-      const double speed = glm::dot(chassis.linearVelocity - c.groundVelocity, c.normal) +
-                           glm::dot(chassis.angularVelocity, row.arm);
-      const double change =
-          -(speed + row.bias * row.position + row.softness * row.accumulated) * row.inverseDenominator;
-      const double total = std::max(0.0, row.accumulated + change);
-      const auto applied = static_cast<float>(total - row.accumulated);
-      chassis.linearVelocity += c.normal * (applied * chassis.inverseMass);
-      chassis.angularVelocity += row.spin * applied;
-      row.accumulated = total;
-    }
+  // The rows that can push (a spring with neither stiffness nor damping never does), as one
+  // problem: each row's approach speed changes by its response to every row's impulse, and by
+  // its softness times its own.
+  size_t active[kMaxContactRows];
+  size_t m = 0;
+  for (size_t i = 0; i < n; ++i) {
+    if (rows[i].softness > 0.0) active[m++] = i;
   }
-  for (size_t i = 0; i < n; ++i) wheels[i].impulse = static_cast<float>(rows[i].accumulated);
+  if (m == 0) return;
+  double k[kMaxContactRows * kMaxContactRows];
+  double q[kMaxContactRows];
+  double solved[kMaxContactRows];
+  for (size_t a = 0; a < m; ++a) {
+    const SuspensionRow& row = rows[active[a]];
+    const GroundContact& c = wheels[active[a]].contact;
+    const double speed = glm::dot(chassis.linearVelocity - c.groundVelocity, c.normal) +
+                         glm::dot(chassis.angularVelocity, row.arm);
+    q[a] = speed + row.bias * row.position;
+    for (size_t b = 0; b < m; ++b) {
+      const SuspensionRow& other = rows[active[b]];
+      const Vec3& push = wheels[active[b]].contact.normal;
+      k[a * m + b] = chassis.inverseMass * static_cast<double>(glm::dot(c.normal, push)) +
+                     static_cast<double>(glm::dot(other.spin, row.arm));
+    }
+    k[a * m + a] += row.softness;
+  }
+  double impulses[kMaxContactRows] = {};
+  if (SolveContactLcp(m, k, q, solved)) {
+    for (size_t a = 0; a < m; ++a) impulses[active[a]] = std::max(0.0, solved[a]);
+  } else {
+    RelaxSuspension(wheels.first(n), rows, chassis, impulses);
+  }
+  for (size_t i = 0; i < n; ++i) {
+    const auto applied = static_cast<float>(impulses[i]);
+    chassis.linearVelocity += wheels[i].contact.normal * (applied * chassis.inverseMass);
+    chassis.angularVelocity += rows[i].spin * applied;
+    wheels[i].impulse = applied;
+  }
 }
 
 void StepTyres(std::span<TyreWheel> wheels, ChassisState& chassis, float seconds) {
@@ -239,6 +312,7 @@ void StepTyres(std::span<TyreWheel> wheels, ChassisState& chassis, float seconds
     w.sidewaysSlip = 0.0f;
     w.inertia = std::max(w.inertia, 1e-4f);
     if (w.grounded) frames[i] = MakeFrame(w, chassis, grounded);
+    FixSpinTerms(w, h, frames[i]);
   }
   for (int step = 0; step < count; ++step) SubStep(wheels.first(n), frames, chassis, h);
 }

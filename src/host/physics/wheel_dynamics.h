@@ -52,9 +52,11 @@ struct SuspensionWheel {
   float impulse = 0.0f;  ///< result: newton-seconds along the contact normal, never negative
 };
 
-// Solves the suspensions of all grounded wheels of a chassis together (a few passes over the
-// wheels, each correcting what the others did), applies the impulses to the chassis and leaves
-// each in `impulse`. Solving them together keeps the result independent of the wheels' order.
+// Solves the suspensions of all grounded wheels of a chassis together, exactly (contact_lcp.h:
+// every spring that pushes ends the step at its soft-constraint balance, every other one lets go),
+// applies the impulses to the chassis and leaves each in `impulse`. Solving them together keeps
+// the result independent of the wheels' order. Should the solve not settle, kSuspensionPasses
+// relaxation passes over the wheels, each correcting what the others did, stand in for it.
 void SolveSuspension(std::span<SuspensionWheel> wheels, ChassisState& chassis, float seconds);
 inline constexpr int kSuspensionPasses = 12;
 

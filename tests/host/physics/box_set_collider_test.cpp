@@ -66,4 +66,28 @@ TEST(BoxSetColliderTest, ABodySlidesFreelyOnASetWithoutFriction) {
   }
 }
 
+// A body comes down inside the set's overall box, on one of its boxes or between them, with the
+// whole set turned: it lands on a box, and falls past where there is none, to the floor. (The
+// physics leaves a body out of the close look at a set while its box meets none of the set's
+// boxes; that must hold in the set's own turned frame.)
+TEST(BoxSetColliderTest, ABodyLandsOnABoxOfATurnedSetAndFallsBetweenItsBoxes) {
+  struct Case {
+    const char* name;
+    float along;   // metres along the set's turned x axis from its origin
+    float restsAt;  // height of the crate's centre at rest
+  } cases[] = {{"OnTheFlatBox", 0.0f, 6.25f}, {"BetweenTheBoxes", 5.0f, 0.25f}, {"OnTheTurnedBox", 12.0f, 6.25f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PhysicsScene p;
+    p.Floor();
+    host::BoxSetCollider& set = TwoBoxes(p);
+    const host::Quat turn = math::AngleAxis(35.0f, math::kUp);
+    set.transform().SetRotation(turn);
+    const Vec3 at = Vec3(0, 5, 0) + turn * Vec3(c.along, 0, 0);
+    host::Rigidbody& crate = p.BodyBox("Crate", {at.x, 8.0f, at.z}, {0.5f, 0.5f, 0.5f});
+    p.Steps(150);
+    EXPECT_NEAR(crate.transform().position().y, c.restsAt, 0.05f);
+  }
+}
+
 }  // namespace

@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <vector>
 
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
+#include <BulletCollision/CollisionShapes/btTriangleCallback.h>
 
 namespace host::bullet {
 namespace {
@@ -129,6 +131,64 @@ TEST_F(GridHeightfieldTest, TheHighestSampleUnderABoxIsNeverBelowTheSurfaceThere
     }
   }
   EXPECT_LT(shape.HighestUnder(btVector3(kWidth, 0, 0), btVector3(kWidth + 5, 1, 5)), -1e6f) << "beside the tile";
+}
+
+// The highest point of Bullet's own triangles over a footprint: each triangle under it cut to the
+// footprint (a polygon whose corners carry the heights), highest corner of all.
+class HighestClippedCorner final : public btTriangleCallback {
+ public:
+  HighestClippedCorner(const btVector3& lo, const btVector3& hi) : lo_(lo), hi_(hi) {}
+  void processTriangle(btVector3* triangle, int, int) override {
+    std::vector<btVector3> polygon(triangle, triangle + 3);
+    polygon = Clip(polygon, 0, lo_.x(), +1);
+    polygon = Clip(polygon, 0, hi_.x(), -1);
+    polygon = Clip(polygon, 2, lo_.z(), +1);
+    polygon = Clip(polygon, 2, hi_.z(), -1);
+    for (const btVector3& corner : polygon) highest = std::max(highest, corner.y());
+  }
+  btScalar highest = -BT_LARGE_FLOAT;
+
+ private:
+  // Keeps the part of the polygon where side x (coordinate[axis] - limit) >= 0.
+  static std::vector<btVector3> Clip(const std::vector<btVector3>& polygon, int axis, btScalar limit, btScalar side) {
+    std::vector<btVector3> kept;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+      const btVector3& a = polygon[i];
+      const btVector3& b = polygon[(i + 1) % polygon.size()];
+      const btScalar da = side * (a[axis] - limit);
+      const btScalar db = side * (b[axis] - limit);
+      if (da >= 0) kept.push_back(a);
+      if ((da >= 0) != (db >= 0)) kept.push_back(a.lerp(b, da / (da - db)));
+    }
+    return kept;
+  }
+  btVector3 lo_, hi_;
+};
+
+// Bodies on a slope are let off the close look at the ground by the highest point of the surface
+// over their box: exactly the highest point of Bullet's triangles there, never above the highest
+// sample, and on this hilly ground well below it for many boxes.
+TEST_F(GridHeightfieldTest, TheHighestPointOverABoxIsTheHighestPointOfBulletsTrianglesThere) {
+  std::mt19937 random(11);
+  std::uniform_real_distribution<float> across(-0.52f, 0.52f);  // a few boxes reach past the edges
+  std::uniform_real_distribution<float> size(0.05f, 6.0f);
+  int lower = 0;
+  for (int i = 0; i < 2000; ++i) {
+    const btVector3 lo(across(random) * kWidth, -100.0f, across(random) * kLength);
+    const btVector3 hi = lo + btVector3(size(random), 200.0f, size(random));
+    HighestClippedCorner bullet(lo, hi);
+    shape.processAllTriangles(&bullet, lo, hi);
+    const btScalar highest = shape.HighestOver(lo, hi);
+    if (bullet.highest == -BT_LARGE_FLOAT) {
+      EXPECT_EQ(highest, -BT_LARGE_FLOAT) << "box " << i << " is beside the tile";
+      continue;
+    }
+    ASSERT_NEAR(highest, bullet.highest, 1e-4f) << "box " << i;
+    EXPECT_LE(highest, shape.HighestUnder(lo, hi) + 1e-5f) << "box " << i;
+    lower += highest < shape.HighestUnder(lo, hi) - 0.1f;
+  }
+  EXPECT_GT(lower, 1000) << "the surface is asked for something the samples do not already tell";
+  EXPECT_EQ(shape.HighestOver(btVector3(kWidth, 0, 0), btVector3(kWidth + 5, 1, 5)), -BT_LARGE_FLOAT) << "beside the tile";
 }
 
 TEST_F(GridHeightfieldTest, ALongRayIsLeftToBullet) {

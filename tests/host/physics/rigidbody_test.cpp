@@ -164,4 +164,40 @@ TEST(RigidbodyTest, DisablingTheBodyLeavesItsCollidersAsStaticGeometry) {
   EXPECT_NEAR(crate.transform().position().y, 2.6f, 0.03f) << "rests on the now static shelf";
 }
 
+// A body's parts are checked every step: whatever changes a part's shape or its place in the body
+// after the body has settled reaches the physics at the next step. The stilt's foot (a 1 m box one
+// metre below the body on a child) is made to reach 0.5 m lower each time, so the body stands 0.5 m
+// higher.
+struct PartEdit {
+  const char* name;
+  void (*apply)(host::SceneObject& foot);
+};
+
+class PartEditTest : public ::testing::TestWithParam<PartEdit> {};
+
+TEST_P(PartEditTest, ReachesThePhysicsAtTheNextStep) {
+  PhysicsScene p;
+  p.Floor();
+  host::SceneObject& root = p.scene().CreateObject("Stilt");
+  root.transform().SetPosition({0, 2, 0});
+  root.AddComponent<host::Rigidbody>().freezeRotation = true;
+  host::SceneObject& foot = p.scene().CreateObject("Foot", &root.transform());
+  foot.transform().SetLocalPosition({0, -1, 0});
+  foot.AddComponent<host::BoxCollider>().size = {1, 1, 1};
+  p.Steps(150);
+  ASSERT_NEAR(root.transform().position().y, 1.5f, 0.03f);
+  GetParam().apply(foot);
+  p.Steps(150);
+  EXPECT_NEAR(root.transform().position().y, 2.0f, 0.03f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, PartEditTest,
+    ::testing::Values(PartEdit{"LongerBox", [](host::SceneObject& f) { f.GetComponent<host::BoxCollider>()->size = {1, 2, 1}; }},
+                      PartEdit{"CentreLower",
+                               [](host::SceneObject& f) { f.GetComponent<host::BoxCollider>()->center = {0, -0.5f, 0}; }},
+                      PartEdit{"ChildMovedDown", [](host::SceneObject& f) { f.transform().SetLocalPosition({0, -1.5f, 0}); }},
+                      PartEdit{"ChildScaledUp", [](host::SceneObject& f) { f.transform().SetLocalScale({1, 2, 1}); }}),
+    [](const auto& row) { return row.param.name; });
+
 }  // namespace

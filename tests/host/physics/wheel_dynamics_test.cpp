@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -211,6 +212,99 @@ TEST(SuspensionTest, SolvingAllWheelsTogetherIgnoresTheirOrder) {
   EXPECT_NEAR(forward.angularVelocity.x, backward.angularVelocity.x, 2e-3f);
   EXPECT_NEAR(forward.angularVelocity.z, backward.angularVelocity.z, 2e-3f);
   EXPECT_NEAR(forward.angularVelocity.x, 0.0f, 2e-3f) << "a level chassis is not pitched";
+}
+
+// Every spring that pushes ends the step exactly at its soft-constraint balance (what is left of
+// its approach speed, plus the share of its compression it closes, plus its softness times its
+// impulse, is zero), and one that does not push is moving apart fast enough on its own. The
+// chassis turns freely, so the four wheels' answers depend on one another.
+struct SuspensionBalanceCase {
+  const char* name;
+  std::array<float, 4> compressions;  // FL, FR, RL, RR
+  Vec3 velocity;
+  Vec3 spin;
+  Vec3 angularFactor;
+  int pushing;  // how many of the four springs push
+};
+
+class SuspensionBalanceTest : public ::testing::TestWithParam<SuspensionBalanceCase> {};
+
+TEST_P(SuspensionBalanceTest, EachSpringPushesToItsBalanceOrLetsGo) {
+  const SuspensionBalanceCase& row = GetParam();
+  constexpr float kStep = 0.02f;
+  const host::wheels::SuspensionSettings settings{0.2f, 20000.0f, 2000.0f, 0.5f};
+  ChassisState chassis = Chassis(true);
+  chassis.inverseMass = 1.0f / 350.0f;
+  chassis.inverseInertia = glm::mat3(1.0f / 60.0f, 0, 0, 0, 1.0f / 90.0f, 0, 0, 0, 1.0f / 40.0f);
+  chassis.angularFactor = row.angularFactor;
+  chassis.linearVelocity = row.velocity;
+  chassis.angularVelocity = row.spin;
+  std::vector<SuspensionWheel> springs;
+  const std::array<Vec3, 4> mounts{Vec3(-0.5f, 0, 0.62f), Vec3(0.5f, 0, 0.62f), Vec3(-0.5f, 0, -0.62f),
+                                   Vec3(0.5f, 0, -0.62f)};
+  for (size_t i = 0; i < 4; ++i) {
+    SuspensionWheel s{settings, GroundContact{}, 0.0f};
+    s.contact.point = s.contact.forcePoint = mounts[i];
+    s.contact.normal = host::math::Normalized(Vec3(0.05f * static_cast<float>(i), 1, -0.03f));
+    s.contact.compression = row.compressions[i];
+    springs.push_back(s);
+  }
+  SolveSuspension(springs, chassis, kStep);
+
+  const double h = kStep;
+  const double k = settings.spring;
+  const double c = settings.damper;
+  const double softness = 1.0 / (h * (c + h * k));
+  const double bias = k / (c + h * k);
+  int pushing = 0;
+  for (const SuspensionWheel& s : springs) {
+    const Vec3 arm = glm::cross(s.contact.forcePoint - chassis.centerOfMass, s.contact.normal);
+    const double speed = glm::dot(chassis.linearVelocity, s.contact.normal) + glm::dot(chassis.angularVelocity, arm);
+    const double position = 0.1 - s.contact.compression;  // rest at half the travel
+    const double balance = speed + bias * position + softness * s.impulse;
+    EXPECT_GE(s.impulse, 0.0f);
+    if (s.impulse > 0.0f) {
+      ++pushing;
+      EXPECT_NEAR(balance, 0.0, 1e-4) << "a pushing spring ends at its balance";
+    } else {
+      EXPECT_GE(balance, -1e-4) << "a spring that lets go is not left sinking in";
+    }
+  }
+  EXPECT_EQ(pushing, row.pushing);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, SuspensionBalanceTest,
+    ::testing::Values(
+        SuspensionBalanceCase{"LevelAndSinking", {0.14f, 0.14f, 0.14f, 0.14f}, {0, -0.3f, 0}, {0, 0, 0}, {1, 1, 1}, 4},
+        SuspensionBalanceCase{"NoseDown", {0.19f, 0.18f, 0.04f, 0.05f}, {0, 0.1f, 0}, {0.8f, 0, 0}, {1, 1, 1}, 2},
+        SuspensionBalanceCase{"OneWheelInADip", {0.12f, 0.13f, 0.12f, 0.02f}, {0, 0, 0}, {0, 0, 0}, {1, 1, 1}, 3},
+        SuspensionBalanceCase{"RollingOverOnTwoWheels", {0.18f, 0.01f, 0.17f, 0.0f}, {1, 0, 0}, {0, 0, 2.0f}, {1, 1, 1}, 2},
+        SuspensionBalanceCase{"LeavingTheGround", {0.11f, 0.11f, 0.11f, 0.11f}, {0, 3.0f, 0}, {0, 0, 0}, {1, 1, 1}, 0},
+        SuspensionBalanceCase{"OnlyTurnsAboutUp", {0.15f, 0.12f, 0.13f, 0.11f}, {0, -0.5f, 0}, {0, 1, 0}, {0, 1, 0}, 4}),
+    [](const auto& row) { return row.param.name; });
+
+// Two springs on one spot, so stiff that their softness is lost in rounding: the exact solve
+// meets a singular system, and the relaxation passes stand in. The chassis is still held up.
+TEST(SuspensionTest, SpringsTooStiffToSolveExactlyStillHoldTheChassisUp) {
+  ChassisState chassis = Chassis(true);
+  chassis.linearVelocity = {0, -0.5f, 0};
+  std::vector<SuspensionWheel> springs;
+  for (int i = 0; i < 2; ++i) {
+    SuspensionWheel s{{0.2f, 1e30f, 1e30f, 0.5f}, GroundContact{}, 0.0f};
+    s.contact.point = s.contact.forcePoint = {0.3f, 0, 0.4f};
+    s.contact.compression = 0.15f;
+    springs.push_back(s);
+  }
+  SolveSuspension(springs, chassis, 0.02f);
+  for (const SuspensionWheel& s : springs) {
+    EXPECT_TRUE(std::isfinite(s.impulse));
+    EXPECT_GE(s.impulse, 0.0f);
+  }
+  // The spot no longer sinks: it rises, as the stiff springs push out their compression.
+  const Vec3 arm = glm::cross(springs[0].contact.forcePoint - chassis.centerOfMass, springs[0].contact.normal);
+  const float spotSpeed = glm::dot(chassis.linearVelocity, springs[0].contact.normal) + glm::dot(chassis.angularVelocity, arm);
+  EXPECT_GT(spotSpeed, 0.0f);
 }
 
 }  // namespace

@@ -45,6 +45,7 @@ GridHeightfieldShape::GridHeightfieldShape(std::vector<float> heights, int sampl
       samples_(samples) {
   const float cells = static_cast<float>(samples - 1);
   cell_ = btVector3(width / cells, 1.0f, length / cells);
+  perCell_ = btVector3(1.0f / cell_.x(), 1.0f, 1.0f / cell_.z());
   setLocalScaling(cell_);
   // Bullet centres the grid on its bounding box: x and z about the middle sample, y about the
   // middle of the height range.
@@ -68,14 +69,26 @@ btVector3 GridHeightfieldShape::Corner(int x, int z) const {
 
 // Both triangles of cell (x, z), in the order and winding Bullet's heightfield ray walk gives
 // them, so the same sums are formed and the same hit comes out to the last bit.
+//
+// A triangle the segment passes clearly beside (its whole footprint more than kBeside cells off
+// the triangle's side of the diagonal) is left out: the triangle test could not pass there (its
+// tolerance reaches about 1e-4 of a cell past an edge), so the hits are the same.
 bool GridHeightfieldShape::CastCell(int x, int z, const btVector3& from, const btVector3& to, btScalar& fraction,
                                     btVector3& normal) const {
+  constexpr btScalar kBeside = 0.01f;
+  // (Rounded differently from the cell walk, by far less than kBeside.)
+  const btScalar u0 = (from.x() - offset_.x()) * perCell_.x() - btScalar(x);
+  const btScalar u1 = (to.x() - offset_.x()) * perCell_.x() - btScalar(x);
+  const btScalar v0 = (from.z() - offset_.z()) * perCell_.z() - btScalar(z);
+  const btScalar v1 = (to.z() - offset_.z()) * perCell_.z() - btScalar(z);
+  const bool mayMeetLower = std::min(u0 + v0, u1 + v1) < btScalar(1) + kBeside;
+  const bool mayMeetUpper = std::max(u0 + v0, u1 + v1) > btScalar(1) - kBeside;
   const btVector3 c00 = Corner(x, z);
   const btVector3 c01 = Corner(x, z + 1);
   const btVector3 c10 = Corner(x + 1, z);
   const btVector3 c11 = Corner(x + 1, z + 1);
-  const bool first = CrossTriangle(c00, c10, c01, from, to, fraction, normal);
-  const bool second = CrossTriangle(c10, c11, c01, from, to, fraction, normal);
+  const bool first = mayMeetLower && CrossTriangle(c00, c10, c01, from, to, fraction, normal);
+  const bool second = mayMeetUpper && CrossTriangle(c10, c11, c01, from, to, fraction, normal);
   return first || second;
 }
 
@@ -130,6 +143,55 @@ btScalar GridHeightfieldShape::HighestUnder(const btVector3& lo, const btVector3
     }
   }
   return highest == -BT_LARGE_FLOAT ? highest : highest - halfHeight_;
+}
+
+btScalar GridHeightfieldShape::SurfaceAt(btScalar gx, btScalar gz) const {
+  const int x = std::clamp(static_cast<int>(std::floor(gx)), 0, samples_ - 2);
+  const int z = std::clamp(static_cast<int>(std::floor(gz)), 0, samples_ - 2);
+  const btScalar u = gx - btScalar(x);
+  const btScalar v = gz - btScalar(z);
+  const btScalar h00 = Sample(x, z);
+  const btScalar h10 = Sample(x + 1, z);
+  const btScalar h01 = Sample(x, z + 1);
+  const btScalar h11 = Sample(x + 1, z + 1);
+  // The cell's diagonal runs from (x + 1, z) to (x, z + 1).
+  if (u + v <= btScalar(1)) return h00 + u * (h10 - h00) + v * (h01 - h00);
+  return h11 + (btScalar(1) - u) * (h01 - h11) + (btScalar(1) - v) * (h10 - h11);
+}
+
+// The surface is flat on each triangle, so over the footprint it is highest at a corner of some
+// triangle's part of it: a sample inside the footprint, a corner of the footprint, or where the
+// footprint's edge crosses a cell edge or a diagonal.
+btScalar GridHeightfieldShape::HighestOver(const btVector3& lo, const btVector3& hi) const {
+  const btScalar last = btScalar(samples_ - 1);
+  const btScalar gx0 = std::max(btScalar(0), (lo.x() - offset_.x()) / cell_.x());
+  const btScalar gx1 = std::min(last, (hi.x() - offset_.x()) / cell_.x());
+  const btScalar gz0 = std::max(btScalar(0), (lo.z() - offset_.z()) / cell_.z());
+  const btScalar gz1 = std::min(last, (hi.z() - offset_.z()) / cell_.z());
+  if (!(gx0 <= gx1 && gz0 <= gz1)) return -BT_LARGE_FLOAT;
+  btScalar highest = -BT_LARGE_FLOAT;
+  const auto consider = [&](btScalar gx, btScalar gz) { highest = std::max(highest, SurfaceAt(gx, gz)); };
+  for (int z = static_cast<int>(std::ceil(gz0)); z <= static_cast<int>(std::floor(gz1)); ++z) {
+    for (int x = static_cast<int>(std::ceil(gx0)); x <= static_cast<int>(std::floor(gx1)); ++x) {
+      highest = std::max(highest, Sample(x, z));
+    }
+  }
+  // Along an edge of the footprint at `fixed`, from `from` to `to` on the other axis: the cell
+  // edges at whole numbers and the diagonals where the two coordinates add up to one.
+  const auto edge = [&](btScalar fixed, btScalar from, btScalar to, bool alongX) {
+    const auto at = [&](btScalar t) { alongX ? consider(t, fixed) : consider(fixed, t); };
+    at(from);
+    at(to);
+    for (btScalar t = std::ceil(from); t <= to; t += btScalar(1)) at(t);
+    for (btScalar t = std::ceil(from + fixed) - fixed; t <= to; t += btScalar(1)) {
+      if (t >= from) at(t);
+    }
+  };
+  edge(gz0, gx0, gx1, true);
+  edge(gz1, gx0, gx1, true);
+  edge(gx0, gz0, gz1, false);
+  edge(gx1, gz0, gz1, false);
+  return highest - halfHeight_;
 }
 
 }  // namespace host::bullet

@@ -36,14 +36,23 @@ class GridHeightfieldShape final : private HeightSamples, public btHeightfieldTe
   // The highest sample of the cells under the footprint lo..hi (x and z, in the shape's space),
   // in the shape's space; far below everything when the footprint is beside the tile.
   btScalar HighestUnder(const btVector3& lo, const btVector3& hi) const;
+  // The highest point of the surface itself over the footprint lo..hi, in the shape's space: at
+  // most HighestUnder, and less on a slope, where the samples around the footprint stand higher
+  // than any ground inside it. Far below everything when the footprint is beside the tile.
+  btScalar HighestOver(const btVector3& lo, const btVector3& hi) const;
 
  private:
   btVector3 Corner(int x, int z) const;  // a sample in the shape's space
+  btScalar Sample(int x, int z) const { return values[static_cast<size_t>(z) * static_cast<size_t>(samples_) + static_cast<size_t>(x)]; }
+  // The surface's height over grid point (gx, gz) (in cells from the first sample, within the
+  // grid), on its cell's own triangle; as stored, before the shift to the shape's space.
+  btScalar SurfaceAt(btScalar gx, btScalar gz) const;
   bool CastCell(int x, int z, const btVector3& from, const btVector3& to, btScalar& fraction,
                 btVector3& normal) const;
 
   int samples_;
   btVector3 cell_;    // metres per cell along x and z (y is 1)
+  btVector3 perCell_;  // cells per metre along x and z
   btScalar halfCells_;   // minus half the cells per side: where the grid starts, in cells
   btScalar halfHeight_;  // the middle of the height range
   btVector3 offset_;     // where the grid starts in the shape's space (x and z)

@@ -1,7 +1,9 @@
 #include "host/physics/bullet/ground_clearance.h"
 
 #include <BulletCollision/BroadphaseCollision/btCollisionAlgorithm.h>
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+#include <BulletCollision/CollisionShapes/btCompoundShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
 
 #include "host/physics/bullet/grid_heightfield.h"
@@ -19,7 +21,9 @@ bool ClearOfGround(const btCollisionObject& ground, const GridHeightfieldShape& 
   if (!(pose.getBasis() == btMatrix3x3::getIdentity())) return false;
   const btVector3 lo = body.m_aabbMin - pose.getOrigin();
   const btVector3 hi = body.m_aabbMax - pose.getOrigin();
-  return lo.y() > shape.HighestUnder(lo, hi) + kGroundClearance;
+  // The samples first (a few loads); on a slope they stand above the ground under the box, and
+  // then the surface itself is asked.
+  return lo.y() > shape.HighestUnder(lo, hi) + kGroundClearance || lo.y() > shape.HighestOver(lo, hi) + kGroundClearance;
 }
 
 // Contacts found while the body was still down are dropped, as the next close look would.
@@ -30,6 +34,39 @@ void ForgetContacts(btBroadphasePair& pair) {
   for (int i = 0; i < manifolds.size(); ++i) {
     if (manifolds[i]->getNumContacts() > 0) manifolds[i]->clearManifold();
   }
+}
+
+// True when `body`'s box meets none of the boxes of `set`, a static compound (a wall of many
+// boxes along a fence): its box spans the whole fence, so it overlaps most bodies near the road
+// all the time, while a body comes near one of its boxes only now and then. Walks the compound's
+// own tree in its frame, stopping at the first box the body's box reaches.
+bool ClearOfParts(const btCollisionObject& set, const btCompoundShape& shape, const btBroadphaseProxy& body) {
+  const btDbvt* tree = shape.getDynamicAabbTree();
+  if (tree == nullptr || tree->m_root == nullptr) return false;
+  // The body's box seen from the compound's frame, as a box again (larger when the frame turns).
+  const btTransform toLocal = set.getWorldTransform().inverse();
+  const btVector3 centre = toLocal * ((body.m_aabbMin + body.m_aabbMax) * btScalar(0.5));
+  const btVector3 half = (body.m_aabbMax - body.m_aabbMin) * btScalar(0.5);
+  const btMatrix3x3 turn = toLocal.getBasis().absolute();
+  const btVector3 extent(turn[0].dot(half), turn[1].dot(half), turn[2].dot(half));
+  const btDbvtVolume volume = btDbvtVolume::FromMM(centre - extent, centre + extent);
+  const btDbvtNode* pending[64];
+  int count = 0;
+  pending[count++] = tree->m_root;
+  while (count > 0) {
+    const btDbvtNode* node = pending[--count];
+    if (!Intersect(node->volume, volume)) continue;
+    if (node->isleaf()) return false;
+    if (count + 2 > 64) return false;  // deeper than any fence's tree: take the close look
+    pending[count++] = node->childs[0];
+    pending[count++] = node->childs[1];
+  }
+  return true;
+}
+
+const btCompoundShape* StaticCompound(const btCollisionObject* object) {
+  if (!object->isStaticObject() || !object->getCollisionShape()->isCompound()) return nullptr;
+  return static_cast<const btCompoundShape*>(object->getCollisionShape());
 }
 
 }  // namespace
@@ -45,6 +82,16 @@ void NearCallbackWithGroundClearance(btBroadphasePair& pair, btCollisionDispatch
     return;
   }
   if (groundB != nullptr && groundA == nullptr && ClearOfGround(*b, *groundB, *pair.m_pProxy0)) {
+    ForgetContacts(pair);
+    return;
+  }
+  const btCompoundShape* setA = StaticCompound(a);
+  const btCompoundShape* setB = StaticCompound(b);
+  if (setA != nullptr && setB == nullptr && ClearOfParts(*a, *setA, *pair.m_pProxy1)) {
+    ForgetContacts(pair);
+    return;
+  }
+  if (setB != nullptr && setA == nullptr && ClearOfParts(*b, *setB, *pair.m_pProxy0)) {
     ForgetContacts(pair);
     return;
   }

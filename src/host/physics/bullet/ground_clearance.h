@@ -1,9 +1,13 @@
 #pragma once
-// The close look Bullet takes at each overlapping pair, with one short cut: a body above a
-// terrain tile is only tested against the tile's triangles when its box reaches down near the
-// highest sample under it. A tile's box spans its whole height range, so every chassis overlaps
-// it all the time, while a chassis riding on its wheels is a hand's width clear of the ground;
-// testing it would walk the triangles under it every step and find nothing.
+// The close look Bullet takes at each overlapping pair, with two short cuts for static geometry
+// whose box is far larger than its parts:
+//  - a body above a terrain tile is only tested against the tile's triangles when its box reaches
+//    down near the ground under it. A tile's box spans its whole height range, so every chassis
+//    overlaps it all the time, while a chassis riding on its wheels is a hand's width clear of the
+//    ground; testing it would walk the triangles under it every step and find nothing.
+//  - a body beside a static set of boxes (a wall along a winding fence) is only tested against it
+//    when its box meets one of the set's boxes. The set's box spans the fence, so it overlaps the
+//    bikes on the road nearly all the time.
 
 #include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
 

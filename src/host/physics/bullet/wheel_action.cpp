@@ -1,7 +1,6 @@
 #include "host/physics/bullet/wheel_action.h"
 
 #include <algorithm>
-#include <array>
 #include <span>
 
 #include "host/core/scene_object.h"
@@ -151,6 +150,17 @@ void Store(WheelCollider& wheel, const Probe& probe) {
 
 }  // namespace
 
+struct WheelAction::Scratch {
+  std::vector<Probe> probes;
+  std::vector<wheels::TyreWheel> tyres;
+  std::vector<wheels::SuspensionWheel> springs;
+  std::vector<size_t> springOf;
+};
+
+WheelAction::WheelAction(Rigidbody& body) : body_(&body), scratch_(std::make_unique<Scratch>()) {}
+
+WheelAction::~WheelAction() = default;
+
 void WheelAction::Add(WheelCollider& wheel) {
   if (std::find(wheels_.begin(), wheels_.end(), &wheel) == wheels_.end()) wheels_.push_back(&wheel);
 }
@@ -163,24 +173,29 @@ void WheelAction::Step(btScalar seconds) {
   const ChassisState before = Predicted(rb, seconds);
   ChassisState chassis = before;
 
-  std::array<Probe, kMaxWheels> probes;
-  std::array<wheels::TyreWheel, kMaxWheels> tyres;
   const size_t count = std::min(wheels_.size(), kMaxWheels);
   const size_t cast = std::min(count, rays_.size());
+  Scratch& scratch = *scratch_;
+  scratch.probes.resize(count);
+  scratch.tyres.resize(count);
+  scratch.springs.resize(count);
+  scratch.springOf.resize(count);
+  std::span<Probe> probes(scratch.probes);
   for (size_t i = 0; i < count; ++i) {
+    probes[i] = Probe{};
     Prepare(*wheels_[i], probes[i]);
     if (i < cast) Cast(*wheels_[i], rays_[i], region_, *body_, probes[i]);
   }
   // Suspension first: it decides how hard each tyre is pressed on the ground.
-  std::array<wheels::SuspensionWheel, kMaxWheels> springs;
-  std::array<size_t, kMaxWheels> springOf{};
+  std::span<wheels::SuspensionWheel> springs(scratch.springs);
+  std::span<size_t> springOf(scratch.springOf);
   size_t grounded = 0;
   for (size_t i = 0; i < count; ++i) {
     if (!probes[i].tyre.grounded) continue;
     springs[grounded] = {probes[i].suspension, probes[i].tyre.contact, 0.0f};
     springOf[grounded++] = i;
   }
-  wheels::SolveSuspension(std::span(springs.data(), grounded), chassis, seconds);
+  wheels::SolveSuspension(springs.first(grounded), chassis, seconds);
   for (size_t g = 0; g < grounded; ++g) {
     Probe& p = probes[springOf[g]];
     p.tyre.load = springs[g].impulse / seconds;
@@ -188,8 +203,9 @@ void WheelAction::Step(btScalar seconds) {
       pushes_.push_back({p.groundBody, ToBt(-p.tyre.contact.normal * springs[g].impulse), ToBt(p.tyre.contact.point)});
     }
   }
+  std::span<wheels::TyreWheel> tyres(scratch.tyres);
   for (size_t i = 0; i < count; ++i) tyres[i] = probes[i].tyre;
-  wheels::StepTyres(std::span(tyres.data(), count), chassis, seconds);
+  wheels::StepTyres(tyres, chassis, seconds);
 
   // Only the wheels' own change goes back: Bullet applies the step's forces itself.
   if (chassis.movable()) {

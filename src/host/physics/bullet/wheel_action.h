@@ -4,6 +4,7 @@
 // applies the suspension impulses, runs the sub-stepped tyre and spin integration on a copy of
 // the body's motion, writes the motion back and pushes moving ground bodies the other way.
 
+#include <memory>
 #include <vector>
 
 #include <BulletDynamics/Dynamics/btRigidBody.h>
@@ -20,7 +21,8 @@ namespace host::bullet {
 
 class WheelAction final {
  public:
-  explicit WheelAction(Rigidbody& body) : body_(&body) {}
+  explicit WheelAction(Rigidbody& body);
+  ~WheelAction();
 
   void Add(WheelCollider& wheel);
   void Remove(WheelCollider& wheel);
@@ -64,6 +66,10 @@ class WheelAction final {
     btVector3 point;  // world
   };
   std::vector<GroundPush> pushes_;
+  // The step's working lists, kept between steps so a step neither allocates nor clears more
+  // entries than the body has wheels.
+  struct Scratch;
+  std::unique_ptr<Scratch> scratch_;
 };
 
 }  // namespace host::bullet

@@ -103,6 +103,9 @@ struct PhysicsWorld::Impl {
   void SyncCollider(Collider& collider);
   // A piece of static geometry exactly as its last sync left it (most of a level, every step).
   bool StaticColliderUnchanged(const Collider& collider) const;
+  // A body's part whose shape and place in the body are as they were last built, as of the
+  // current lookups: nothing to do for it, as for unchanged static geometry.
+  bool PartUnchanged(const Collider& collider) const;
   void Build(Collider& collider, const bullet::ColliderBuild& build);
   void Place(Collider& collider);
   void SyncWheel(WheelCollider& wheel);

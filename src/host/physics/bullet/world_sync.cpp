@@ -95,8 +95,21 @@ bool PhysicsWorld::Impl::StaticColliderUnchanged(const Collider& collider) const
          collider.shapeRotation() == n.poseInputs.rotation && collider.usesObjectScale() == n.poseInputs.usesObjectScale;
 }
 
+bool PhysicsWorld::Impl::PartUnchanged(const Collider& collider) const {
+  const bullet::ColliderNative& n = collider.native();
+  const Rigidbody* body = n.build.compoundBody;
+  if (!n.built || !body || n.body != body || n.bodyEpoch != lookupEpoch || n.poseInputs.chainRevision == 0) return false;
+  if (collider.isTrigger != n.build.trigger || collider.gameObject().layer() != n.build.layer) return false;
+  if (n.poseInputs.bodyFrame != &body->transform()) return false;
+  // As SyncCollider measures a part's chain: below the body, and never 0.
+  const unsigned long long below = std::max<unsigned long long>(1, collider.transform().RevisionBelow(body->transform()));
+  if (below != n.poseInputs.chainRevision) return false;
+  return collider.shapeKey() == n.build.key && collider.shapeCenter() == n.poseInputs.center &&
+         collider.shapeRotation() == n.poseInputs.rotation && collider.usesObjectScale() == n.poseInputs.usesObjectScale;
+}
+
 void PhysicsWorld::Impl::SyncCollider(Collider& collider) {
-  if (StaticColliderUnchanged(collider)) return;
+  if (StaticColliderUnchanged(collider) || PartUnchanged(collider)) return;
   bullet::ColliderNative& n = collider.native();
   const SceneObject& object = collider.gameObject();
   Rigidbody* body = CachedBodyFor(object, n.body, n.bodyEpoch);
