@@ -14,6 +14,13 @@
 
 namespace host {
 
+btDefaultCollisionConstructionInfo PhysicsWorld::Impl::PoolSizes() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 256;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+  return info;
+}
+
 PhysicsWorld::Impl::Impl() : gravity(Physics::kDefaultGravity) {
   world.setGravity(bullet::ToBt(gravity));
   world.getPairCache()->setOverlapFilterCallback(&filter);

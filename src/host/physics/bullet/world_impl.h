@@ -33,7 +33,11 @@ struct PhysicsWorld::Impl {
   Impl();
   ~Impl();
 
-  btDefaultCollisionConfiguration configuration;
+  // Bullet's own pools hold 4096 contact manifolds and 4096 pair algorithms, written through at
+  // start (about 4 MiB resident); a race keeps a few dozen of each, and a pool that runs dry
+  // hands out heap blocks instead.
+  static btDefaultCollisionConstructionInfo PoolSizes();
+  btDefaultCollisionConfiguration configuration{PoolSizes()};
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
