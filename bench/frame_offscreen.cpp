@@ -20,7 +20,8 @@
 //   SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy build/dev/bench/bench_frame_offscreen
 //
 // With DUSTLINE_BENCH_SHOTS=FOLDER the first frame of every case is also written there as
-// CASE.png, to see what was measured.
+// CASE.png, to see what was measured. With DUSTLINE_PASS_TIMING=MS the renderer's pass timings
+// (see gl_pass_timer.h) are printed, floor frames among them.
 
 #include <benchmark/benchmark.h>
 
@@ -34,12 +35,14 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "host/ads/no_ad_service.h"
 #include "host/audio/audio_system.h"
 #include "host/core/engine.h"
 #include "host/core/log.h"
+#include "host/core/percentile.h"
 #include "host/core/scene.h"
 #include "host/core/services.h"
 #include "host/core/time.h"
@@ -51,6 +54,7 @@
 #include "host/platform/platform.h"
 #include "host/render/camera.h"
 #include "host/render/gl/gl_renderer.h"
+#include "host/render/mesh_renderer.h"
 #include "host/render/renderer.h"
 #include "host/render/rgba_image.h"
 #include "host/render/terrain_render_cache.h"
@@ -80,8 +84,16 @@ struct Level {
   host::UiEventModule events;
   host::VirtualInputModule axes;
   std::unique_ptr<host::Engine> engine;
+  // The merged scenery frees its arrays once on the GPU; the floor still needs its triangles,
+  // so copies of those meshes are taken before the first frame, keyed by the scene's mesh.
+  std::unordered_map<const host::Mesh*, host::Mesh> cpuCopies;
 
   host::Scene& scene() const { return *engine->scene(); }
+  // The mesh's arrays: its own, or the copy taken before the GPU took them.
+  const host::Mesh& Arrays(const host::Mesh& mesh) const {
+    const auto copy = cpuCopies.find(&mesh);
+    return copy != cpuCopies.end() ? copy->second : mesh;
+  }
   void Tick() {
     host::Input::BeginFrame(kStep);
     engine->Tick(kStep);
@@ -103,6 +115,15 @@ struct Level {
   void Render() { renderer->RenderFrame(scene(), host::UiFrame::Current(), kWidth, kHeight); }
 };
 
+// Copies of the meshes that will free their arrays once uploaded, made before any frame is drawn.
+void KeepCpuCopies(Level& l) {
+  for (const host::MeshRenderer* r : l.scene().FindComponents<host::MeshRenderer>()) {
+    for (const host::Mesh* mesh : {r->mesh.get(), r->farMesh.get()}) {
+      if (mesh && mesh->gpuOnly() && !mesh->released()) l.cpuCopies.try_emplace(mesh, *mesh);
+    }
+  }
+}
+
 // Opens the GL context and starts the level; without a context the renderer stays null.
 void Open(Level& l) {
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_DEFAULT);
@@ -117,7 +138,8 @@ void Open(Level& l) {
     host::Log("bench: " + error);
     return;
   }
-  host::LogBuffer::SetEcho(false);
+  // The level's log stays quiet, except for the pass timings when they are asked for.
+  host::LogBuffer::SetEcho(std::getenv("DUSTLINE_PASS_TIMING") != nullptr);
   host::Services::Provide<host::KeyValueStore>(l.store.get());
   host::Services::Provide<host::WallClock>(&l.clock);
   host::Services::Provide<host::AdService>(&l.ads);
@@ -135,6 +157,7 @@ void Open(Level& l) {
   l.engine->AddModule(l.axes);
   scenes::RegisterScenes(l.engine->scenes());
   l.engine->scenes().LoadNow(scenes::kLevel1);
+  KeepCpuCopies(l);
 }
 
 std::unique_ptr<Level>& Slot() {
@@ -163,9 +186,11 @@ void Close() {
 
 // Everything the frame's cameras drew, moved to world space and joined into one mesh, seen
 // from the last camera (the one on screen).
-host::MeshPtr MergeVisible(const host::Scene& scene) {
+host::MeshPtr MergeVisible(const Level& level) {
+  const host::Scene& scene = level.scene();
   auto merged = std::make_shared<host::Mesh>("Floor");
-  auto append = [&](const host::Mesh& mesh, const glm::mat4& model, host::Submesh range) {
+  auto append = [&](const host::Mesh& drawn, const glm::mat4& model, host::Submesh range) {
+    const host::Mesh& mesh = level.Arrays(drawn);
     const auto base = static_cast<uint32_t>(merged->positions.size());
     for (size_t i = 0; i < mesh.positions.size(); ++i) {
       merged->positions.push_back(glm::vec3(model * glm::vec4(mesh.positions[i], 1)));
@@ -195,12 +220,6 @@ double TimeFrame(Frame frame) {
   frame();
   glFinish();
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-double Percentile(std::vector<double> values, double fraction) {
-  std::sort(values.begin(), values.end());
-  const auto index = static_cast<size_t>(std::ceil(fraction * static_cast<double>(values.size()))) - 1;
-  return values[std::min(index, values.size() - 1)];
 }
 
 // The case's first frame as a picture, when DUSTLINE_BENCH_SHOTS names a folder.
@@ -235,7 +254,7 @@ void TimeCase(benchmark::State& state, Level& level, const std::string& name) {
   SaveShotIfAsked(level, name);
   for (auto _ : state) {
     if (frames.size() % kFloorRefresh == 0) {
-      floor = MergeVisible(level.scene());
+      floor = MergeVisible(level);
       DrawFloor(level, *floor);
     }
     frames.push_back(TimeFrame([&] { level.Render(); }));
@@ -249,10 +268,15 @@ void TimeCase(benchmark::State& state, Level& level, const std::string& name) {
     level.Tick();
   }
   const double count = static_cast<double>(frames.size());
-  const double medianMs = Percentile(frames, 0.5) * 1000.0, floorMs = Percentile(floorFrames, 0.5) * 1000.0;
+  std::sort(frames.begin(), frames.end());
+  std::sort(floorFrames.begin(), floorFrames.end());
+  const auto percentileMs = [](const std::vector<double>& sorted, double fraction) {
+    return host::NearestRank<double>(sorted, fraction) * 1000.0;
+  };
+  const double medianMs = percentileMs(frames, 0.5), floorMs = percentileMs(floorFrames, 0.5);
   state.counters["median_ms"] = medianMs;
-  state.counters["p99_ms"] = Percentile(frames, 0.99) * 1000.0;
-  state.counters["worst_ms"] = Percentile(frames, 1.0) * 1000.0;
+  state.counters["p99_ms"] = percentileMs(frames, 0.99);
+  state.counters["worst_ms"] = percentileMs(frames, 1.0);
   state.counters["floor_ms"] = floorMs;
   state.counters["ratio"] = medianMs / floorMs;
   state.counters["triangles"] = triangles / count;  // means over the case's frames

@@ -23,21 +23,6 @@ void Paint(const host::Ref<host::SceneObject>& body, const host::Ref<host::Mater
   if (auto* renderer = body->GetComponent<host::MeshRenderer>()) renderer->SetSharedMaterial(paint.Get());
 }
 
-// Dumps name materials, as renderers do, rather than by a scene path they don't have.
-void DescribeMaterials(host::FieldSink& out, std::string_view field,
-                       const std::vector<host::Ref<host::Material>>& list) {
-  out.Key(field);
-  out.BeginArray();
-  for (const auto& material : list) {
-    if (material) {
-      out.String(material->name);
-    } else {
-      out.Null();
-    }
-  }
-  out.EndArray();
-}
-
 }  // namespace
 
 void CarTextures::Awake() {
@@ -181,19 +166,7 @@ void CarTextures::LockSelectionButton(int shown) const {
 }
 
 void CarTextures::Describe(host::FieldSink& out) const {
-  out.Field("car1body", car1body);
-  out.Field("car2body", car2body);
-  DescribeMaterials(out, "materialCar1", materialCar1);
-  DescribeMaterials(out, "materialCar2", materialCar2);
-  out.Field("playButtons", playButtons);
-  out.Field("unlockMaterial", unlockMaterial);
-  out.Field("coins", coins);
-  out.Field("coins2", coins2);
-  out.Field("instance", instance);
-  out.Field("notEnoughMoney", notEnoughMoney);
-  out.Field("MaterialSelectionButton", MaterialSelectionButton);
-  out.Field("buttonClickSound", buttonClickSound);
-  out.Field("audioSource", audioSource);
+  host::DescribeFields(*this, out);
 }
 
 }  // namespace menu

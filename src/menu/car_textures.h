@@ -12,6 +12,7 @@
 #include "host/core/component.h"
 #include "host/core/scene_object.h"
 #include "host/render/material.h"
+#include "host/render/material_names.h"
 #include "host/ui/button.h"
 #include "host/ui/text.h"
 
@@ -53,6 +54,22 @@ class CarTextures final : public host::Component {
   void ButtonCLickSoundFunction(int number);
 
   void Describe(host::FieldSink& out) const override;
+  template <class Self, class Visit>
+  static void ForEachField(Self& self, Visit&& visit) {
+    visit("car1body", self.car1body);
+    visit("car2body", self.car2body);
+    visit("materialCar1", host::MaterialNames{self.materialCar1});
+    visit("materialCar2", host::MaterialNames{self.materialCar2});
+    visit("playButtons", self.playButtons);
+    visit("unlockMaterial", self.unlockMaterial);
+    visit("coins", self.coins);
+    visit("coins2", self.coins2);
+    visit("instance", self.instance);
+    visit("notEnoughMoney", self.notEnoughMoney);
+    visit("MaterialSelectionButton", self.MaterialSelectionButton);
+    visit("buttonClickSound", self.buttonClickSound);
+    visit("audioSource", self.audioSource);
+  }
 
  private:
   void PaintCar1(int entry) const;

@@ -126,16 +126,7 @@ void dailyRewards::CloseDailyReward() {
 }
 
 void dailyRewards::Describe(host::FieldSink& out) const {
-  out.Field("mainTimer", mainTimer);
-  out.Field("DailyRewardPanel", DailyRewardPanel);
-  out.Field("msToWait", msToWait);
-  out.Field("chestTimer", chestTimer);
-  out.Field("chestButton", chestButton);
-  out.Field("lastChestOpen", lastChestOpen);
-  out.Field("goldText", goldText);
-  out.Field("checkCollected", checkCollected);
-  out.Field("buttonClickSound", buttonClickSound);
-  out.Field("audioSource", audioSource);
+  host::DescribeFields(*this, out);
 }
 
 }  // namespace menu

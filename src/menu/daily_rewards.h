@@ -49,6 +49,19 @@ class dailyRewards final : public host::Component {
   uint64_t lastClaimStamp() const { return lastChestOpen; }
 
   void Describe(host::FieldSink& out) const override;
+  template <class Self, class Visit>
+  static void ForEachField(Self& self, Visit&& visit) {
+    visit("mainTimer", self.mainTimer);
+    visit("DailyRewardPanel", self.DailyRewardPanel);
+    visit("msToWait", self.msToWait);
+    visit("chestTimer", self.chestTimer);
+    visit("chestButton", self.chestButton);
+    visit("lastChestOpen", self.lastChestOpen);
+    visit("goldText", self.goldText);
+    visit("checkCollected", self.checkCollected);
+    visit("buttonClickSound", self.buttonClickSound);
+    visit("audioSource", self.audioSource);
+  }
 
  private:
   void Claim(int chestNumber);

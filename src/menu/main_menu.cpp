@@ -156,26 +156,7 @@ void MainMenu::ChangeQuality() { race::ApplyQualityPreset(); }
 void MainMenu::ButtonCLickSoundFunction(int number) { PlayClip(audioSource, buttonClickSound, number); }
 
 void MainMenu::Describe(host::FieldSink& out) const {
-  out.Field("setMode", setMode);
-  out.Field("dailyRewardPanel", dailyRewardPanel);
-  out.Field("NameInputPanel", NameInputPanel);
-  out.Field("setVehicle", setVehicle);
-  out.Field("buttons", buttons);
-  out.Field("name", name);
-  out.Field("car1", car1);
-  out.Field("car2", car2);
-  out.Field("play1", play1);
-  out.Field("play2", play2);
-  out.Field("upgrade1", upgrade1);
-  out.Field("upgrade2", upgrade2);
-  out.Field("material1", material1);
-  out.Field("material2", material2);
-  out.Field("loadingScreen", loadingScreen);
-  out.Field("mainMenuObjectsToHide", mainMenuObjectsToHide);
-  out.Field("buttonClickSound", buttonClickSound);
-  out.Field("audioSource", audioSource);
-  out.Field("storeHost", storeHost);
-  out.Field("levelStarting", levelStarting);
+  host::DescribeFields(*this, out);
 }
 
 }  // namespace menu

@@ -70,6 +70,29 @@ class MainMenu final : public host::Component {
   const std::vector<host::Ref<host::Button>>& collectedButtons() const { return buttons; }
 
   void Describe(host::FieldSink& out) const override;
+  template <class Self, class Visit>
+  static void ForEachField(Self& self, Visit&& visit) {
+    visit("setMode", self.setMode);
+    visit("dailyRewardPanel", self.dailyRewardPanel);
+    visit("NameInputPanel", self.NameInputPanel);
+    visit("setVehicle", self.setVehicle);
+    visit("buttons", self.buttons);
+    visit("name", self.name);
+    visit("car1", self.car1);
+    visit("car2", self.car2);
+    visit("play1", self.play1);
+    visit("play2", self.play2);
+    visit("upgrade1", self.upgrade1);
+    visit("upgrade2", self.upgrade2);
+    visit("material1", self.material1);
+    visit("material2", self.material2);
+    visit("loadingScreen", self.loadingScreen);
+    visit("mainMenuObjectsToHide", self.mainMenuObjectsToHide);
+    visit("buttonClickSound", self.buttonClickSound);
+    visit("audioSource", self.audioSource);
+    visit("storeHost", self.storeHost);
+    visit("levelStarting", self.levelStarting);
+  }
 
  private:
   void SetRules(bool simpleRace, bool survivalRace);

@@ -14,9 +14,7 @@ bool PaintMark::IsSelected(int vehicle, int paint) {
 void PaintMark::Update() { SetShown(marker, IsSelected(vehicle, paint)); }
 
 void PaintMark::Describe(host::FieldSink& out) const {
-  out.Field("vehicle", vehicle);
-  out.Field("paint", paint);
-  out.Field("marker", marker);
+  host::DescribeFields(*this, out);
 }
 
 }  // namespace menu

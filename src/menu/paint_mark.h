@@ -19,6 +19,12 @@ class PaintMark final : public host::Component {
 
   void Update() override;
   void Describe(host::FieldSink& out) const override;
+  template <class Self, class Visit>
+  static void ForEachField(Self& self, Visit&& visit) {
+    visit("vehicle", self.vehicle);
+    visit("paint", self.paint);
+    visit("marker", self.marker);
+  }
 };
 
 }  // namespace menu

@@ -24,9 +24,7 @@ void QuitPrompt::Confirm() {
 bool QuitPrompt::isOpen() const { return panel && panel->activeSelf(); }
 
 void QuitPrompt::Describe(host::FieldSink& out) const {
-  out.Field("panel", panel);
-  out.Field("homeScreen", homeScreen);
-  out.Field("mainMenu", mainMenu);
+  host::DescribeFields(*this, out);
 }
 
 }  // namespace menu

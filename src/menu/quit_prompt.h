@@ -25,6 +25,12 @@ class QuitPrompt final : public host::Component {
   bool isOpen() const;
 
   void Describe(host::FieldSink& out) const override;
+  template <class Self, class Visit>
+  static void ForEachField(Self& self, Visit&& visit) {
+    visit("panel", self.panel);
+    visit("homeScreen", self.homeScreen);
+    visit("mainMenu", self.mainMenu);
+  }
 };
 
 }  // namespace menu

@@ -56,13 +56,7 @@ void RewardScript::ChestClick() {
 }
 
 void RewardScript::Describe(host::FieldSink& out) const {
-  out.Field("msToWait", msToWait);
-  out.Field("chestTimer", chestTimer);
-  out.Field("chestButton", chestButton);
-  out.Field("lastChestOpen", lastChestOpen);
-  out.Field("goldText", goldText);
-  out.Field("buttonClickSound", buttonClickSound);
-  out.Field("audioSource", audioSource);
+  host::DescribeFields(*this, out);
 }
 
 }  // namespace menu

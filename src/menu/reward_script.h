@@ -34,6 +34,16 @@ class RewardScript final : public host::Component {
   uint64_t lastClaimStamp() const { return lastChestOpen; }
 
   void Describe(host::FieldSink& out) const override;
+  template <class Self, class Visit>
+  static void ForEachField(Self& self, Visit&& visit) {
+    visit("msToWait", self.msToWait);
+    visit("chestTimer", self.chestTimer);
+    visit("chestButton", self.chestButton);
+    visit("lastChestOpen", self.lastChestOpen);
+    visit("goldText", self.goldText);
+    visit("buttonClickSound", self.buttonClickSound);
+    visit("audioSource", self.audioSource);
+  }
 
  private:
   uint64_t lastChestOpen = 0;  ///< stamp of the last claim (or of the first start)

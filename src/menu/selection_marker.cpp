@@ -25,8 +25,7 @@ bool SelectionMarker::IsSelected(Choice which) {
 void SelectionMarker::Update() { SetShown(marker, IsSelected(choice)); }
 
 void SelectionMarker::Describe(host::FieldSink& out) const {
-  out.Field("choice", choice);
-  out.Field("marker", marker);
+  host::DescribeFields(*this, out);
 }
 
 }  // namespace menu

@@ -20,6 +20,11 @@ class SelectionMarker final : public host::Component {
 
   void Update() override;
   void Describe(host::FieldSink& out) const override;
+  template <class Self, class Visit>
+  static void ForEachField(Self& self, Visit&& visit) {
+    visit("choice", self.choice);
+    visit("marker", self.marker);
+  }
 };
 
 }  // namespace menu

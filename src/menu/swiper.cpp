@@ -108,13 +108,7 @@ void swiper::Orbit(const host::Vec3& axis, float degrees) {
 }
 
 void swiper::Describe(host::FieldSink& out) const {
-  out.Field("Target", Target);
-  out.Field("initialTouch", std::vector<float>{initialTouch.position.x, initialTouch.position.y});
-  out.Field("initialTouchPhase", static_cast<int>(initialTouch.phase));
-  out.Field("speed", speed);
-  out.Field("initilRot", initilRot);
-  out.Field("LCount", LCount);
-  out.Field("RCount", RCount);
+  host::DescribeFields(*this, out);
 }
 
 }  // namespace menu

@@ -42,6 +42,16 @@ class swiper final : public host::Component {
   int rightSteps() const { return RCount; }
 
   void Describe(host::FieldSink& out) const override;
+  template <class Self, class Visit>
+  static void ForEachField(Self& self, Visit&& visit) {
+    visit("Target", self.Target);
+    visit("initialTouch", std::vector<float>{self.initialTouch.position.x, self.initialTouch.position.y});
+    visit("initialTouchPhase", static_cast<int>(self.initialTouch.phase));
+    visit("speed", self.speed);
+    visit("initilRot", self.initilRot);
+    visit("LCount", self.LCount);
+    visit("RCount", self.RCount);
+  }
 
  private:
   // Rotates the own object, position and orientation together, about the vertical line through

@@ -80,17 +80,7 @@ void upgradeScript::HideNotEnoughMoney() { SetShown(notEnoughMoney, false); }
 void upgradeScript::ButtonCLickSoundFunction(int number) { PlayClip(audioSource, buttonClickSound, number); }
 
 void upgradeScript::Describe(host::FieldSink& out) const {
-  out.Field("goldTextBox", goldTextBox);
-  out.Field("goldTextBox2", goldTextBox2);
-  out.Field("upgradeEngineCar1", upgradeEngineCar1);
-  out.Field("topSpeedEngineCar1", topSpeedEngineCar1);
-  out.Field("handlingEngineCar1", handlingEngineCar1);
-  out.Field("upgradeEngineCar2", upgradeEngineCar2);
-  out.Field("topSpeedEngineCar2", topSpeedEngineCar2);
-  out.Field("handlingEngineCar2", handlingEngineCar2);
-  out.Field("notEnoughMoney", notEnoughMoney);
-  out.Field("buttonClickSound", buttonClickSound);
-  out.Field("audioSource", audioSource);
+  host::DescribeFields(*this, out);
 }
 
 }  // namespace menu

@@ -46,6 +46,20 @@ class upgradeScript final : public host::Component {
   void ButtonCLickSoundFunction(int number);
 
   void Describe(host::FieldSink& out) const override;
+  template <class Self, class Visit>
+  static void ForEachField(Self& self, Visit&& visit) {
+    visit("goldTextBox", self.goldTextBox);
+    visit("goldTextBox2", self.goldTextBox2);
+    visit("upgradeEngineCar1", self.upgradeEngineCar1);
+    visit("topSpeedEngineCar1", self.topSpeedEngineCar1);
+    visit("handlingEngineCar1", self.handlingEngineCar1);
+    visit("upgradeEngineCar2", self.upgradeEngineCar2);
+    visit("topSpeedEngineCar2", self.topSpeedEngineCar2);
+    visit("handlingEngineCar2", self.handlingEngineCar2);
+    visit("notEnoughMoney", self.notEnoughMoney);
+    visit("buttonClickSound", self.buttonClickSound);
+    visit("audioSource", self.audioSource);
+  }
 
  private:
   void Purchase(progress::Upgrade upgrade, int vehicle);

@@ -49,17 +49,7 @@ void EngineSound::Update() {
 }
 
 void EngineSound::Describe(host::FieldSink& out) const {
-  out.Field("idlePitch", idlePitch);
-  out.Field("topPitch", topPitch);
-  out.Field("throttlePitch", throttlePitch);
-  out.Field("closedThrottleVolume", closedThrottleVolume);
-  out.Field("fullVolumeDistance", fullVolumeDistance);
-  out.Field("silentDistance", silentDistance);
-  out.Field("car", car);
-  out.Field("source", source);
-  out.Field("pitch", pitch_);
-  out.Field("volume", volume_);
-  out.Field("distance", distance_);
+  host::DescribeFields(*this, out);
 }
 
 }  // namespace presentation

@@ -31,6 +31,20 @@ class EngineSound final : public host::Component {
   void Update() override;
   void OnEnable() override;
   void Describe(host::FieldSink& out) const override;
+  template <class Self, class Visit>
+  static void ForEachField(Self& self, Visit&& visit) {
+    visit("idlePitch", self.idlePitch);
+    visit("topPitch", self.topPitch);
+    visit("throttlePitch", self.throttlePitch);
+    visit("closedThrottleVolume", self.closedThrottleVolume);
+    visit("fullVolumeDistance", self.fullVolumeDistance);
+    visit("silentDistance", self.silentDistance);
+    visit("car", self.car);
+    visit("source", self.source);
+    visit("pitch", self.pitch_);
+    visit("volume", self.volume_);
+    visit("distance", self.distance_);
+  }
 
  private:
   float DistanceFade();

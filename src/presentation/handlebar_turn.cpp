@@ -13,9 +13,7 @@ host::Quat SteerHandlebar(host::Transform& handlebar, float input, float maxDegr
 }
 
 void HandlebarTurn::Describe(host::FieldSink& out) const {
-  out.Field("angle", angle);
-  out.Field("speed", speed);
-  out.Field("steerAngle", steerAngle);
+  host::DescribeFields(*this, out);
 }
 
 }  // namespace presentation

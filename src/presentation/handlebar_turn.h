@@ -21,6 +21,12 @@ class HandlebarTurn : public host::Component {
   host::Quat steerAngle = host::math::kIdentity;  ///< wanted local orientation this frame, for inspection
 
   void Describe(host::FieldSink& out) const override;
+  template <class Self, class Visit>
+  static void ForEachField(Self& self, Visit&& visit) {
+    visit("angle", self.angle);
+    visit("speed", self.speed);
+    visit("steerAngle", self.steerAngle);
+  }
 
  protected:
   // Turns the handlebar this component sits on one frame towards `input` (-1..1).

@@ -176,16 +176,7 @@ void IKControl::SolveStep() {
 }
 
 void IKControl::Describe(host::FieldSink& out) const {
-  out.Field("forearm", forearm);
-  out.Field("hand", hand);
-  out.Field("target", target);
-  out.Field("transition", transition);
-  out.Field("elbowAngle", elbowAngle);
-  out.Field("armIK", armIK);
-  out.Field("armRotation", armRotation);
-  out.Field("upperArmLength", upperArmLength);
-  out.Field("forearmLength", forearmLength);
-  out.Field("armLength", armLength);
+  host::DescribeFields(*this, out);
 }
 
 }  // namespace presentation

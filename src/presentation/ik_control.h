@@ -34,6 +34,19 @@ class IKControl final : public host::Component {
   void OnEnable() override;   // joins the scene's ArmSolveBatch
   void OnDisable() override;  // and leaves it
   void Describe(host::FieldSink& out) const override;
+  template <class Self, class Visit>
+  static void ForEachField(Self& self, Visit&& visit) {
+    visit("forearm", self.forearm);
+    visit("hand", self.hand);
+    visit("target", self.target);
+    visit("transition", self.transition);
+    visit("elbowAngle", self.elbowAngle);
+    visit("armIK", self.armIK);
+    visit("armRotation", self.armRotation);
+    visit("upperArmLength", self.upperArmLength);
+    visit("forearmLength", self.forearmLength);
+    visit("armLength", self.armLength);
+  }
 
   // The after-frame step. The scene's ArmSolveBatch runs it for every started, enabled arm once
   // every LateUpdate of the frame is done.

@@ -63,16 +63,7 @@ void MouseLookCustom::Update() {
 }
 
 void MouseLookCustom::Describe(host::FieldSink& out) const {
-  out.Field("axes", axes);
-  out.Field("sensitivityX", sensitivityX);
-  out.Field("sensitivityY", sensitivityY);
-  out.Field("minimumX", minimumX);
-  out.Field("maximumX", maximumX);
-  out.Field("minimumY", minimumY);
-  out.Field("maximumY", maximumY);
-  out.Field("rotationX", rotationX);
-  out.Field("rotationY", rotationY);
-  out.Field("originalRotation", originalRotation);
+  host::DescribeFields(*this, out);
 }
 
 }  // namespace presentation

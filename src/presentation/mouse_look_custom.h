@@ -32,6 +32,19 @@ class MouseLookCustom final : public host::Component {
   void Start() override;
   void Update() override;
   void Describe(host::FieldSink& out) const override;
+  template <class Self, class Visit>
+  static void ForEachField(Self& self, Visit&& visit) {
+    visit("axes", self.axes);
+    visit("sensitivityX", self.sensitivityX);
+    visit("sensitivityY", self.sensitivityY);
+    visit("minimumX", self.minimumX);
+    visit("maximumX", self.maximumX);
+    visit("minimumY", self.minimumY);
+    visit("maximumY", self.maximumY);
+    visit("rotationX", self.rotationX);
+    visit("rotationY", self.rotationY);
+    visit("originalRotation", self.originalRotation);
+  }
 
  private:
   // A rigid body on the object would turn it too; physics must leave its rotation alone.

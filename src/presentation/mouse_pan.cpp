@@ -33,11 +33,7 @@ void MousePan::Update() {
 }
 
 void MousePan::Describe(host::FieldSink& out) const {
-  out.Field("amount", amount);
-  out.Field("x", x);
-  out.Field("xPan", xPan);
-  out.Field("y", y);
-  out.Field("yPan", yPan);
+  host::DescribeFields(*this, out);
 }
 
 }  // namespace presentation

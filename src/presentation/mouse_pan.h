@@ -18,6 +18,14 @@ class MousePan final : public host::Component {
 
   void Update() override;
   void Describe(host::FieldSink& out) const override;
+  template <class Self, class Visit>
+  static void ForEachField(Self& self, Visit&& visit) {
+    visit("amount", self.amount);
+    visit("x", self.x);
+    visit("xPan", self.xPan);
+    visit("y", self.y);
+    visit("yPan", self.yPan);
+  }
 
  private:
   // Fraction of `half` that `offset` reaches (clamped to 0..1, 0 for a zero half) and the signed

@@ -13,6 +13,8 @@ void ParticlesAutoDestruct::Update() {
   if (!particle->IsAlive(true)) scene().Destroy(gameObject());
 }
 
-void ParticlesAutoDestruct::Describe(host::FieldSink& out) const { out.Field("particle", particle); }
+void ParticlesAutoDestruct::Describe(host::FieldSink& out) const {
+  host::DescribeFields(*this, out);
+}
 
 }  // namespace presentation

@@ -16,6 +16,10 @@ class ParticlesAutoDestruct final : public host::Component {
   void Start() override;
   void Update() override;
   void Describe(host::FieldSink& out) const override;
+  template <class Self, class Visit>
+  static void ForEachField(Self& self, Visit&& visit) {
+    visit("particle", self.particle);
+  }
 };
 
 }  // namespace presentation

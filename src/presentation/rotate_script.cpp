@@ -9,6 +9,8 @@ void RotateScript::Update() {
   transform().Rotate(host::math::kUp, speed * host::Time::DeltaTime(), host::Space::Self);
 }
 
-void RotateScript::Describe(host::FieldSink& out) const { out.Field("speed", speed); }
+void RotateScript::Describe(host::FieldSink& out) const {
+  host::DescribeFields(*this, out);
+}
 
 }  // namespace presentation

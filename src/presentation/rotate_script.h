@@ -13,6 +13,10 @@ class RotateScript final : public host::Component {
 
   void Update() override;
   void Describe(host::FieldSink& out) const override;
+  template <class Self, class Visit>
+  static void ForEachField(Self& self, Visit&& visit) {
+    visit("speed", self.speed);
+  }
 };
 
 }  // namespace presentation

@@ -77,18 +77,7 @@ void SmoothFollowAdvanced::LateUpdate() {
 }
 
 void SmoothFollowAdvanced::Describe(host::FieldSink& out) const {
-  out.Field("target", target);
-  out.Field("distance", distance);
-  out.Field("rotationDamping", rotationDamping);
-  out.Field("terrainLayer", terrainLayer);
-  out.Field("heightDamp", heightDamp);
-  out.Field("heightDamping", heightDamping);
-  out.Field("terrain", terrain);
-  out.Key("hit");
-  out.Reference(hit.collider.Get());
-  out.Field("nearClipDistance", nearClipDistance);
-  out.Field("focusedHeight", focusedHeight);
-  out.Field("minimumHeight", minimumHeight);
+  host::DescribeFields(*this, out);
 }
 
 }  // namespace presentation

@@ -43,6 +43,20 @@ class SmoothFollowAdvanced final : public host::Component {
   static float DampedHeading(float targetYaw, float cameraYaw, float t);
 
   void Describe(host::FieldSink& out) const override;
+  template <class Self, class Visit>
+  static void ForEachField(Self& self, Visit&& visit) {
+    visit("target", self.target);
+    visit("distance", self.distance);
+    visit("rotationDamping", self.rotationDamping);
+    visit("terrainLayer", self.terrainLayer);
+    visit("heightDamp", self.heightDamp);
+    visit("heightDamping", self.heightDamping);
+    visit("terrain", self.terrain);
+    visit("hit", self.hit.collider.Get());
+    visit("nearClipDistance", self.nearClipDistance);
+    visit("focusedHeight", self.focusedHeight);
+    visit("minimumHeight", self.minimumHeight);
+  }
 
  private:
   void ProbeGround(const host::Vec3& from);

@@ -15,8 +15,7 @@ void SunPosition::Start() { SetSunPosition(); }
 void SunPosition::Update() { SetSunPosition(); }
 
 void SunPosition::Describe(host::FieldSink& out) const {
-  out.Field("cam", cam);
-  out.Field("distance", distance);
+  host::DescribeFields(*this, out);
 }
 
 }  // namespace presentation

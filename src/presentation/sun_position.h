@@ -21,6 +21,11 @@ class SunPosition final : public host::Component {
   void Start() override;
   void Update() override;
   void Describe(host::FieldSink& out) const override;
+  template <class Self, class Visit>
+  static void ForEachField(Self& self, Visit&& visit) {
+    visit("cam", self.cam);
+    visit("distance", self.distance);
+  }
 };
 
 }  // namespace presentation

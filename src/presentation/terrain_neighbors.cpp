@@ -58,8 +58,7 @@ void TerrainNeighbors::SetTerrainNeighbors() {
 }
 
 void TerrainNeighbors::Describe(host::FieldSink& out) const {
-  out.Field("setMapDistance", setMapDistance);
-  out.Field("terrainNo", terrainNo);
+  host::DescribeFields(*this, out);
 }
 
 }  // namespace presentation

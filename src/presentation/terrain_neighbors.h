@@ -30,6 +30,11 @@ class TerrainNeighbors : public host::Component {
   void SetTerrainNeighbors();
 
   void Describe(host::FieldSink& out) const override;
+  template <class Self, class Visit>
+  static void ForEachField(Self& self, Visit&& visit) {
+    visit("setMapDistance", self.setMapDistance);
+    visit("terrainNo", self.terrainNo);
+  }
 
  private:
   static void SetBaseMapDistance(host::Terrain& tile);

@@ -84,19 +84,7 @@ void AnimationPlayAtStart::GoOFF() {
 void AnimationPlayAtStart::ChangeQuality() { ApplyQualityPreset(); }
 
 void AnimationPlayAtStart::Describe(host::FieldSink& out) const {
-  out.Field("camera1", camera1);
-  out.Field("camera2", camera2);
-  out.Field("cameraSwitch", cameraSwitch);
-  out.Field("arrow", arrow);
-  out.Field("positionCamera", positionCamera);
-  out.Field("mobileControl", mobileControl);
-  out.Field("enemyCar1", enemyCar1);
-  out.Field("enemyCar2", enemyCar2);
-  out.Field("enemyCar3", enemyCar3);
-  out.Field("enemyCar4", enemyCar4);
-  out.Field("go", go);
-  out.Field("positionPanel", positionPanel);
-  out.Field("player", player);
+  host::DescribeFields(*this, out);
 }
 
 }  // namespace race

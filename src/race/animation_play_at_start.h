@@ -50,6 +50,22 @@ class AnimationPlayAtStart : public host::Component {
   void ChangeQuality();
 
   void Describe(host::FieldSink& out) const override;
+  template <class Self, class Visit>
+  static void ForEachField(Self& self, Visit&& visit) {
+    visit("camera1", self.camera1);
+    visit("camera2", self.camera2);
+    visit("cameraSwitch", self.cameraSwitch);
+    visit("arrow", self.arrow);
+    visit("positionCamera", self.positionCamera);
+    visit("mobileControl", self.mobileControl);
+    visit("enemyCar1", self.enemyCar1);
+    visit("enemyCar2", self.enemyCar2);
+    visit("enemyCar3", self.enemyCar3);
+    visit("enemyCar4", self.enemyCar4);
+    visit("go", self.go);
+    visit("positionPanel", self.positionPanel);
+    visit("player", self.player);
+  }
 };
 
 }  // namespace race

@@ -27,12 +27,7 @@ void CheckpointCollect::OnTriggerEnter(host::Collider& other) {
 }
 
 void CheckpointCollect::Describe(host::FieldSink& out) const {
-  out.Field("i", checkpointDistance::i);
-  out.Field("checkpointScorePlayer", checkpointDistance::checkpointScorePlayer);
-  out.Field("checkpointScoreEnemy1", checkpointDistance::checkpointScoreEnemy1);
-  out.Field("checkpointScoreEnemy2", checkpointDistance::checkpointScoreEnemy2);
-  out.Field("checkpointScoreEnemy3", checkpointDistance::checkpointScoreEnemy3);
-  out.Field("checkpointScoreEnemy4", checkpointDistance::checkpointScoreEnemy4);
+  host::DescribeFields(*this, out);
 }
 
 }  // namespace race

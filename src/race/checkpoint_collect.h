@@ -7,6 +7,7 @@
 #include <string>
 
 #include "host/core/component.h"
+#include "race/race_director.h"
 
 namespace race {
 
@@ -18,7 +19,17 @@ class CheckpointCollect final : public host::Component {
   // The score a tag raises, or null for tags that score nothing.
   static int* ScoreForTag(const std::string& tag);
 
-  void Describe(host::FieldSink& out) const override;  // the director's counters it changes
+  void Describe(host::FieldSink& out) const override;
+  // The director's counters it changes, as a state dump shows them (Describe writes this list).
+  template <class Self, class Visit>
+  static void ForEachField(Self&, Visit&& visit) {
+    visit("i", checkpointDistance::i);
+    visit("checkpointScorePlayer", checkpointDistance::checkpointScorePlayer);
+    visit("checkpointScoreEnemy1", checkpointDistance::checkpointScoreEnemy1);
+    visit("checkpointScoreEnemy2", checkpointDistance::checkpointScoreEnemy2);
+    visit("checkpointScoreEnemy3", checkpointDistance::checkpointScoreEnemy3);
+    visit("checkpointScoreEnemy4", checkpointDistance::checkpointScoreEnemy4);
+  }
 };
 
 }  // namespace race

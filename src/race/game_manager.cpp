@@ -6,36 +6,18 @@
 #include "host/core/time.h"
 #include "host/core/transform.h"
 #include "host/input/input.h"
+#include "host/render/frozen_world.h"
+#include "race/level_ads.h"
 #include "race/level_camera.h"
+#include "race/level_lineup.h"
+#include "race/minimap_tracking.h"
 #include "race/pause_control.h"
 #include "race/quality_preset.h"
 #include "race/scene_audio.h"
 #include "race/upgrade_tuning.h"
-#include "vehicle/car_controller.h"
 
 namespace race {
 namespace {
-
-bool IsShown(const host::Ref<host::SceneObject>& object) { return object && object->activeInHierarchy(); }
-
-void TuneVehicle(const host::Ref<host::SceneObject>& vehicleObject, const progress::VehicleKeys& keys) {
-  if (!vehicleObject) return;
-  // Found on a hidden vehicle too: both vehicles are tuned at every level start.
-  if (auto* car = vehicleObject->GetComponent<vehicle::CarController>()) TuneFromUpgrades(*car, keys);
-}
-
-// Materials are not scene objects: dumps name them, as renderers do.
-void WriteMaterials(host::FieldSink& out, const std::array<host::Ref<host::Material>, 2>& paints) {
-  out.BeginArray();
-  for (const auto& paint : paints) {
-    if (paint) {
-      out.String(paint->name);
-    } else {
-      out.Null();
-    }
-  }
-  out.EndArray();
-}
 
 // The keys that pause and slow the level, read from the host's input when asked.
 class LevelTimeKeys final : public TimeKeys {
@@ -93,47 +75,31 @@ void GameManager::SetFollowerDodge() {
   if (follower) ChaseBehind(*follower, (typeDodge ? DodgeCamTarget2 : DodgeCamTarget).Get());
 }
 
-void GameManager::ShowVehicles(bool withOpponents) {
-  SetShown(Dodge, typeDodge);
-  SetShown(Dodge2, !typeDodge);
-  for (const auto* opponent : {&DodgeOpponent, &DodgeOpponent2, &DodgeOpponent3, &DodgeOpponent4}) {
-    SetShown(*opponent, withOpponents);
-  }
-}
-
-void GameManager::RideOnOpponent() {
-  if (follower) follower->SetEnabled(false);
-  if (!cam) return;
-  UseTourLens(*cam, kTourLens);
-  if (!typeDodge) return;  // vehicle 1 in tour mode: the camera stays where the scene put it
-  SetShown(Dodge, false);
-  for (const auto* opponent : {&DodgeOpponent, &DodgeOpponent2, &DodgeOpponent3, &DodgeOpponent4}) {
-    SetShown(*opponent, true);
-  }
-  if (DodgeOpponent4) RideOn(*cam, *DodgeOpponent4, kTourLens);
-}
-
 void GameManager::SetupSceneObjects() {
-  if (modeRace) {
-    ShowVehicles(true);
-  } else if (modeFreeRide) {
-    ShowVehicles(false);
-  } else if (modeTour) {
-    RideOnOpponent();
+  const Lineup lineup = LineupFor({modeRace, modeFreeRide, modeTour, typeDodge});
+  if (lineup.tourCamera) {
+    if (follower) follower->SetEnabled(false);
+    if (cam) UseTourLens(*cam, kTourLens);
   }
-  TrackOnMinimap();
+  // The tour's bikes change with its camera: without a camera they stay as the scene has them.
+  if (!lineup.tourCamera || cam) ShowLineup(lineup);
+  if (MyMapCanvas) TrackPlayerOnMinimap(*MyMapCanvas, Dodge2.Get(), Dodge.Get());
 }
 
-void GameManager::TrackOnMinimap() {
-  if (!MyMapCanvas) return;
-  // Vehicle 1 wins when both happen to be shown.
-  if (IsShown(Dodge)) MyMapCanvas->playerTransform = &Dodge->transform();
-  if (IsShown(Dodge2)) MyMapCanvas->playerTransform = &Dodge2->transform();
+void GameManager::ShowLineup(const Lineup& lineup) {
+  if (lineup.vehicle2Shown) SetShown(Dodge, *lineup.vehicle2Shown);
+  if (lineup.vehicle1Shown) SetShown(Dodge2, *lineup.vehicle1Shown);
+  if (lineup.opponentsShown) {
+    for (const auto* opponent : {&DodgeOpponent, &DodgeOpponent2, &DodgeOpponent3, &DodgeOpponent4}) {
+      SetShown(*opponent, *lineup.opponentsShown);
+    }
+  }
+  if (lineup.rideOnLastOpponent && cam && DodgeOpponent4) RideOn(*cam, *DodgeOpponent4, kTourLens);
 }
 
-void GameManager::UpdateCar1Values() { TuneVehicle(Dodge, progress::kVehicle2Keys); }
+void GameManager::UpdateCar1Values() { TuneVehicleFromUpgrades(Dodge.Get(), progress::kVehicle2Keys); }
 
-void GameManager::UpdateCar2Values() { TuneVehicle(Dodge2, progress::kVehicle1Keys); }
+void GameManager::UpdateCar2Values() { TuneVehicleFromUpgrades(Dodge2.Get(), progress::kVehicle1Keys); }
 
 void GameManager::ApplyPaint() {
   PaintFromSelection({car1body.Get()}, materialCar1, progress::kVehicle1Keys);
@@ -164,8 +130,10 @@ void GameManager::PauseGame() {
   host::Input::SetCursorVisible(true);
   SetShown(pauseMenu, true);
   host::Time::SetTimeScale(kPausedTimeScale);
+  // Nothing in the level moves behind the menu: the renderer may keep its picture.
+  host::FrozenWorld::Hold();
   MuteAllButClicks(true);
-  if (auto* ads = host::Services::Find<host::AdService>(); ads && ads->IsInterstitialReady()) ads->ShowInterstitial();
+  ShowInterstitialIfReady(host::Services::Find<host::AdService>());
 }
 
 void GameManager::ResumeGame() {
@@ -174,8 +142,11 @@ void GameManager::ResumeGame() {
   host::Input::SetCursorVisible(false);
   SetShown(pauseMenu, false);
   host::Time::SetTimeScale(1.0f);
+  host::FrozenWorld::Release();
   MuteAllButClicks(false);
 }
+
+void GameManager::OnDestroy() { host::FrozenWorld::Release(); }
 
 void GameManager::SlowMotion() {
   host::Time::SetTimeScale(kSlowMotionTimeScale);
@@ -190,42 +161,10 @@ void GameManager::SlowMotionExit() {
 
 void GameManager::ChangeQuality() { ApplyQualityPreset(); }
 
-void GameManager::BannerCall() {
-  if (auto* ads = host::Services::Find<host::AdService>(); ads && ads->IsBannerShown()) ads->HideBanner();
-}
+void GameManager::BannerCall() { HideBannerIfShown(host::Services::Find<host::AdService>()); }
 
 void GameManager::Describe(host::FieldSink& out) const {
-  out.Field("modeRace", modeRace);
-  out.Field("modeFreeRide", modeFreeRide);
-  out.Field("modeTour", modeTour);
-  out.Field("typeDodge", typeDodge);
-  out.Field("cam", cam);
-  out.Field("car1body", car1body);
-  out.Field("car2body", car2body);
-  out.Key("materialCar1");
-  WriteMaterials(out, materialCar1);
-  out.Key("materialCar2");
-  WriteMaterials(out, materialCar2);
-  out.Field("Dodge", Dodge);
-  out.Field("Dodge2", Dodge2);
-  out.Field("DodgeOpponent", DodgeOpponent);
-  out.Field("DodgeOpponent2", DodgeOpponent2);
-  out.Field("DodgeOpponent3", DodgeOpponent3);
-  out.Field("DodgeOpponent4", DodgeOpponent4);
-  out.Field("DodgeCamTarget", DodgeCamTarget);
-  out.Field("DodgeCamTarget2", DodgeCamTarget2);
-  out.Field("follower", follower);
-  out.Field("pauseMenu", pauseMenu);
-  out.Field("isPaused", isPaused);
-  out.Field("fixedDeltaTime", fixedDeltaTime);
-  out.Field("allAudioSources", allAudioSources);
-  out.Field("raceBounds", raceBounds);
-  out.Field("isSlowMotion", isSlowMotion);
-  out.Field("Env", Env);
-  out.Key("buttonClickSound");
-  host::WriteValue(out, buttonClickSound);
-  out.Field("MyMapCanvas", MyMapCanvas);
-  out.Field("audioSource", audioSource);
+  host::DescribeFields(*this, out);
 }
 
 }  // namespace race

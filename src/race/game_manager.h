@@ -10,8 +10,10 @@
 // time scale.
 //
 // It keeps the operations and fields of the level manager and hands the jobs to collaborators:
-// the camera (level_camera), the sound (scene_audio), when to pause or slow down (pause_control),
-// the quality preset (quality_preset), the tuning and paint from the upgrades (upgrade_tuning).
+// which bikes the selection starts with (level_lineup), the camera (level_camera), what the
+// minimap follows (minimap_tracking), the sound (scene_audio), when to pause or slow down
+// (pause_control), the quality preset (quality_preset), the tuning and paint from the upgrades
+// (upgrade_tuning) and the banner and interstitial requests (level_ads).
 
 #include <array>
 #include <vector>
@@ -23,9 +25,11 @@
 #include "host/core/scene_object.h"
 #include "host/render/camera.h"
 #include "host/render/material.h"
+#include "host/render/material_names.h"
 #include "host/ui/minimap_overlay.h"
 #include "presentation/smooth_follow_advanced.h"
 #include "race/level_camera.h"
+#include "race/level_lineup.h"
 
 namespace race {
 
@@ -98,6 +102,7 @@ class GameManager : public host::Component {
 
   void Start() override;
   void Update() override;
+  void OnDestroy() override;  // a level left while paused leaves no still world behind
 
   void SetFollowerDodge();
   void SetupSceneObjects();
@@ -111,12 +116,41 @@ class GameManager : public host::Component {
   void BannerCall();
 
   void Describe(host::FieldSink& out) const override;
+  template <class Self, class Visit>
+  static void ForEachField(Self& self, Visit&& visit) {
+    visit("modeRace", self.modeRace);
+    visit("modeFreeRide", self.modeFreeRide);
+    visit("modeTour", self.modeTour);
+    visit("typeDodge", self.typeDodge);
+    visit("cam", self.cam);
+    visit("car1body", self.car1body);
+    visit("car2body", self.car2body);
+    visit("materialCar1", host::MaterialNames{self.materialCar1});
+    visit("materialCar2", host::MaterialNames{self.materialCar2});
+    visit("Dodge", self.Dodge);
+    visit("Dodge2", self.Dodge2);
+    visit("DodgeOpponent", self.DodgeOpponent);
+    visit("DodgeOpponent2", self.DodgeOpponent2);
+    visit("DodgeOpponent3", self.DodgeOpponent3);
+    visit("DodgeOpponent4", self.DodgeOpponent4);
+    visit("DodgeCamTarget", self.DodgeCamTarget);
+    visit("DodgeCamTarget2", self.DodgeCamTarget2);
+    visit("follower", self.follower);
+    visit("pauseMenu", self.pauseMenu);
+    visit("isPaused", self.isPaused);
+    visit("fixedDeltaTime", self.fixedDeltaTime);
+    visit("allAudioSources", self.allAudioSources);
+    visit("raceBounds", self.raceBounds);
+    visit("isSlowMotion", self.isSlowMotion);
+    visit("Env", self.Env);
+    visit("buttonClickSound", self.buttonClickSound);
+    visit("MyMapCanvas", self.MyMapCanvas);
+    visit("audioSource", self.audioSource);
+  }
 
  private:
   void ApplyPaint();
-  void ShowVehicles(bool withOpponents);
-  void RideOnOpponent();
-  void TrackOnMinimap();
+  void ShowLineup(const Lineup& lineup);  // the bikes of the selection (level_lineup)
   // Collects the scene's audio sources afresh and sets the mute flag of every one that is not
   // on the object named "GameManager".
   void MuteAllButClicks(bool mute);

@@ -56,13 +56,7 @@ void GridHold::Hold() {
 }
 
 void GridHold::Describe(host::FieldSink& out) const {
-  out.Field("car", car_);
-  out.Field("userControl", userControl_);
-  out.Field("ai", ai_);
-  out.Field("body", body_);
-  out.Field("spot", spot_);
-  out.Field("holding", holding_);
-  out.Field("released", released_);
+  host::DescribeFields(*this, out);
 }
 
 }  // namespace race

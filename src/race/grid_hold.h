@@ -29,6 +29,16 @@ class GridHold final : public host::Component {
   void Awake() override;
   void FixedUpdate() override;
   void Describe(host::FieldSink& out) const override;
+  template <class Self, class Visit>
+  static void ForEachField(Self& self, Visit&& visit) {
+    visit("car", self.car_);
+    visit("userControl", self.userControl_);
+    visit("ai", self.ai_);
+    visit("body", self.body_);
+    visit("spot", self.spot_);
+    visit("holding", self.holding_);
+    visit("released", self.released_);
+  }
 
   bool released() const { return released_; }
 

@@ -37,13 +37,7 @@ void PauseMenu::Exit() {
 }
 
 void PauseMenu::Describe(host::FieldSink& out) const {
-  out.Field("gameManager", gameManager);
-  out.Field("loadingScreen", loadingScreen);
-  out.Field("mobileControls", mobileControls);
-  out.Field("levelComplete", levelComplete);
-  out.Key("buttonClickSound");
-  host::WriteValue(out, buttonClickSound);
-  out.Field("audioSource", audioSource);
+  host::DescribeFields(*this, out);
 }
 
 }  // namespace race

@@ -31,6 +31,15 @@ class PauseMenu : public host::Component {
   void Exit();   // back to the main menu
 
   void Describe(host::FieldSink& out) const override;
+  template <class Self, class Visit>
+  static void ForEachField(Self& self, Visit&& visit) {
+    visit("gameManager", self.gameManager);
+    visit("loadingScreen", self.loadingScreen);
+    visit("mobileControls", self.mobileControls);
+    visit("levelComplete", self.levelComplete);
+    visit("buttonClickSound", self.buttonClickSound);
+    visit("audioSource", self.audioSource);
+  }
 
  private:
   void PlayClick();

@@ -21,8 +21,7 @@ void RaceComplete::OnTriggerEnter(host::Collider& other) {
 }
 
 void RaceComplete::Describe(host::FieldSink& out) const {
-  out.Field("levelCompletePanel", levelCompletePanel);
-  out.Field("player", player);
+  host::DescribeFields(*this, out);
 }
 
 }  // namespace race

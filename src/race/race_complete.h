@@ -19,6 +19,11 @@ class RaceComplete final : public host::Component {
 
   void OnTriggerEnter(host::Collider& other) override;
   void Describe(host::FieldSink& out) const override;
+  template <class Self, class Visit>
+  static void ForEachField(Self& self, Visit&& visit) {
+    visit("levelCompletePanel", self.levelCompletePanel);
+    visit("player", self.player);
+  }
 };
 
 }  // namespace race

@@ -1,7 +1,6 @@
 #include "race/race_director.h"
 
 #include "host/ads/ad_service.h"
-#include "host/core/log.h"
 #include "host/core/scene.h"
 #include "host/core/services.h"
 #include "host/core/time.h"
@@ -9,9 +8,14 @@
 #include "progress/keys.h"
 #include "race/game_manager.h"
 #include "race/hud_labels.h"
+#include "race/level_ads.h"
 #include "race/position_ranking.h"
+#include "race/race_end_ads.h"
+#include "race/race_payout.h"
 #include "race/race_readouts.h"
 #include "race/race_report.h"
+#include "race/survival_clock.h"
+#include "race/survival_eliminations.h"
 #include "race/survival_periods.h"
 #include "race/vehicle_handover.h"
 #include "vehicle/car_controller.h"
@@ -37,9 +41,9 @@ void checkpointDistance::Start() {
 void checkpointDistance::Update() {
   if (!gameComplete) UpdateCheckpointChain();
   UpdateDriveReadouts();
-  // The counter is read before the survival rules may end the race, so a race they end gets
-  // its interstitial in the frame after RaceOver, not on top of it.
-  UpdateAdvertisement();
+  // The count is read before the survival rules may end the race, so a race they end gets its
+  // interstitial in the frame after RaceOver, not on top of it.
+  if (RaceEndAds(callOnce).Update()) ShowInterstitialIfReady(host::Services::Find<host::AdService>());
   if (survivalRace && checkTime <= kFinalSurvivalPeriod) UpdateSurvival();
 }
 
@@ -69,12 +73,20 @@ void checkpointDistance::UpdateDriveReadouts() {
   SetLabel(gearText, GearReadout(controller->m_GearNum));
 }
 
-void checkpointDistance::UpdateAdvertisement() {
-  if (host::DebugLogEnabled()) host::Log("call ad is : " + std::to_string(callOnce));
-  if (callOnce != 2) return;
-  callOnce = 3;
-  host::AdService* ads = host::Services::Find<host::AdService>();
-  if (ads && ads->IsInterstitialReady()) ads->ShowInterstitial();
+void checkpointDistance::UpdateSurvival() {
+  const SurvivalTick tick = AdvanceSurvivalClock(timeLeft, checkTime, host::Time::DeltaTime());
+  SetLabel(timerText, "Time Left: " + std::to_string(tick.shownSeconds));
+  if (tick.endedPeriod == 0) return;
+  const SurvivalVerdict verdict = JudgeSurvivalCheck(tick.endedPeriod, Names, PlayerName());
+  ShowSurvivalVerdict({youWin, youLose, BG, timerText, enemy}, verdict);
+  if (verdict.outcome == SurvivalOutcome::PlayerOut) {
+    ShowEndButtons();
+    checkTime = kSurvivalOver;
+  }
+  if (verdict.Eliminates()) {
+    if (RaceReport* report = Report()) report->RecordElimination(host::Time::GameTime(), verdict.name);
+  }
+  if (verdict.EndsRace()) RaceOver();
 }
 
 // --- end of the race ------------------------------------------------------------------------------
@@ -84,9 +96,7 @@ void checkpointDistance::RaceOver() {
   for (const auto& vehicle : player) {
     if (vehicle) HandToComputer(*vehicle);
     gameComplete = true;
-    host::Log("change call ad value : " + std::to_string(callOnce));
-    ++callOnce;
-    host::Log("After change call ad value : " + std::to_string(callOnce));
+    RaceEndAds(callOnce).CountRaceEnd();
   }
   HideDriveHud();
   ShowEndButtons();
@@ -114,6 +124,16 @@ void checkpointDistance::PositionCheck() {
   } else {
     RankingPass();
   }
+}
+
+// Once the race is over: the banner and end buttons, then the payout, and the drive HUD goes.
+void checkpointDistance::ResultsPass() {
+  const RaceOutcome outcome = OutcomeOf(Names, PlayerName(), GameManager::modeFreeRide, checkpointScorePlayer);
+  const ResultsPanel panel = Results();
+  ShowResultBanner(panel, outcome.won);
+  ShowEndButtons();
+  RacePayout(panel, Report()).Pay(outcome);
+  HideDriveHud();
 }
 
 void checkpointDistance::RankingPass() {
@@ -204,48 +224,7 @@ ResultsPanel checkpointDistance::Results() const {
 }
 
 void checkpointDistance::Describe(host::FieldSink& out) const {
-  out.Field("i", i);
-  out.Field("distance", distance);
-  out.Field("gameComplete", gameComplete);
-  out.Field("checkpointScorePlayer", checkpointScorePlayer);
-  out.Field("checkpointScoreEnemy1", checkpointScoreEnemy1);
-  out.Field("checkpointScoreEnemy2", checkpointScoreEnemy2);
-  out.Field("checkpointScoreEnemy3", checkpointScoreEnemy3);
-  out.Field("checkpointScoreEnemy4", checkpointScoreEnemy4);
-  out.Field("simpleRace", simpleRace);
-  out.Field("survivalRace", survivalRace);
-  out.Field("points", points);
-  out.Field("mobileControl", mobileControl);
-  out.Field("checkpoints", checkpoints);
-  out.Field("player", player);
-  out.Field("enemy", enemy);
-  out.Field("directionArrow", directionArrow);
-  out.Field("check", check);
-  out.Field("enemydistace", enemydistace);
-  out.Field("disText", disText);
-  out.Field("positionDisText", positionDisText);
-  out.Field("car", car);
-  out.Field("DisCompare", DisCompare);
-  out.Field("Names", Names);
-  out.Field("youWin", youWin);
-  out.Field("youLose", youLose);
-  out.Field("BG", BG);
-  out.Field("restart", restart);
-  out.Field("exit", exit);
-  out.Field("pause", pause);
-  out.Field("mobileController", mobileController);
-  out.Field("timeLeft", timeLeft);
-  out.Field("timerText", timerText);
-  out.Field("checkTime", checkTime);
-  out.Field("levelCompletePanel", levelCompletePanel);
-  out.Field("speedText", speedText);
-  out.Field("gearText", gearText);
-  out.Field("winCashText", winCashText);
-  out.Field("gamePlayText", gamePlayText);
-  out.Field("TotalCashText", TotalCashText);
-  out.Field("checkPointCashText", checkPointCashText);
-  out.Field("speedLights", speedLights);
-  out.Field("callOnce", callOnce);
+  host::DescribeFields(*this, out);
 }
 
 }  // namespace race

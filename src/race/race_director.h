@@ -13,11 +13,13 @@
 // counters: the checkpoint and finish triggers change them between frames.
 //
 // It keeps the race director's operations and fields; the jobs go to collaborators, each with its
-// own tests: the read-outs' texts (race_readouts), the survival countdown (survival_clock), the
-// standings order and rubber band (standings), the ranking pass with its labels (position_ranking),
-// the results panel (results_panel), the reward (race_reward) and the report (race_report). The
-// member functions that drive them are in race_director.cpp (scene start, frame step, ranking
-// pass, race end), survival_rules.cpp and race_results.cpp.
+// own tests: the read-outs' texts (race_readouts), the survival countdown (survival_clock), who a
+// survival check puts out (survival_eliminations), the standings order and rubber band
+// (standings), the ranking pass with its labels (position_ranking), the results panel
+// (results_panel), the reward (race_reward), paying a finished race (race_payout), when the
+// interstitial after a race comes (race_end_ads, asked through level_ads) and the report
+// (race_report). race_director.cpp drives them: scene start, frame step, ranking and results
+// passes, race end.
 
 #include <array>
 #include <string>
@@ -100,6 +102,51 @@ class checkpointDistance final : public host::Component {
   void enemy4TopSpeed();
 
   void Describe(host::FieldSink& out) const override;
+  template <class Self, class Visit>
+  static void ForEachField(Self& self, Visit&& visit) {
+    visit("i", self.i);
+    visit("distance", self.distance);
+    visit("gameComplete", self.gameComplete);
+    visit("checkpointScorePlayer", self.checkpointScorePlayer);
+    visit("checkpointScoreEnemy1", self.checkpointScoreEnemy1);
+    visit("checkpointScoreEnemy2", self.checkpointScoreEnemy2);
+    visit("checkpointScoreEnemy3", self.checkpointScoreEnemy3);
+    visit("checkpointScoreEnemy4", self.checkpointScoreEnemy4);
+    visit("simpleRace", self.simpleRace);
+    visit("survivalRace", self.survivalRace);
+    visit("points", self.points);
+    visit("mobileControl", self.mobileControl);
+    visit("checkpoints", self.checkpoints);
+    visit("player", self.player);
+    visit("enemy", self.enemy);
+    visit("directionArrow", self.directionArrow);
+    visit("check", self.check);
+    visit("enemydistace", self.enemydistace);
+    visit("disText", self.disText);
+    visit("positionDisText", self.positionDisText);
+    visit("car", self.car);
+    visit("DisCompare", self.DisCompare);
+    visit("Names", self.Names);
+    visit("youWin", self.youWin);
+    visit("youLose", self.youLose);
+    visit("BG", self.BG);
+    visit("restart", self.restart);
+    visit("exit", self.exit);
+    visit("pause", self.pause);
+    visit("mobileController", self.mobileController);
+    visit("timeLeft", self.timeLeft);
+    visit("timerText", self.timerText);
+    visit("checkTime", self.checkTime);
+    visit("levelCompletePanel", self.levelCompletePanel);
+    visit("speedText", self.speedText);
+    visit("gearText", self.gearText);
+    visit("winCashText", self.winCashText);
+    visit("gamePlayText", self.gamePlayText);
+    visit("TotalCashText", self.TotalCashText);
+    visit("checkPointCashText", self.checkPointCashText);
+    visit("speedLights", self.speedLights);
+    visit("callOnce", self.callOnce);
+  }
 
   static constexpr float kFirstPassDelay = 1.0f;  ///< seconds from scene start to the first pass
   static constexpr float kPassInterval = 2.0f;    ///< seconds between passes
@@ -109,17 +156,13 @@ class checkpointDistance final : public host::Component {
   // Frame step pieces.
   void UpdateCheckpointChain();
   void UpdateDriveReadouts();
-  void UpdateSurvival();                 // survival_rules.cpp
-  void CheckElimination(int period);     // survival_rules.cpp
-  void FinalSurvivalCheck();             // survival_rules.cpp
-  void ShowLossControls();               // survival_rules.cpp
-  void UpdateAdvertisement();
+  void UpdateSurvival();  // the countdown and, when a check comes due, who is out
 
   // PositionCheck's two passes.
   void RankingPass();
   RankingInput RankingNow() const;       // what this pass ranks by
   void ApplyRubberBands(const std::vector<RubberBand>& rubberBands);
-  void ResultsPass();                    // race_results.cpp
+  void ResultsPass();
 
   // The current checkpoint, or null when it was taken, destroyed or the index is past the list.
   host::SceneObject* CurrentCheckpoint() const;

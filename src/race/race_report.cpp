@@ -142,11 +142,7 @@ RaceReport* RaceReport::InScene(const host::Scene& scene) {
 }
 
 void RaceReport::Describe(host::FieldSink& out) const {
-  out.Field("path", path.string());
-  out.Field("seed", seed);
-  out.Field("passes", static_cast<int>(passes_.size()));
-  out.Field("eliminations", static_cast<int>(eliminations_.size()));
-  out.Field("written", written_);
+  host::DescribeFields(*this, out);
 }
 
 }  // namespace race

@@ -58,6 +58,14 @@ class RaceReport final : public host::Component {
   static RaceReport* InScene(const host::Scene& scene);
 
   void Describe(host::FieldSink& out) const override;
+  template <class Self, class Visit>
+  static void ForEachField(Self& self, Visit&& visit) {
+    visit("path", self.path.string());
+    visit("seed", self.seed);
+    visit("passes", static_cast<int>(self.passes_.size()));
+    visit("eliminations", static_cast<int>(self.eliminations_.size()));
+    visit("written", self.written_);
+  }
 
  private:
   struct Pass {

@@ -24,6 +24,11 @@ void TuneFromUpgrades(vehicle::CarController& car, const progress::VehicleKeys& 
   WriteFromLadder(car.m_SteerHelper, progress::Upgrade::Handling, keys);
 }
 
+void TuneVehicleFromUpgrades(host::SceneObject* vehicle, const progress::VehicleKeys& keys) {
+  if (!vehicle) return;
+  if (auto* car = vehicle->GetComponent<vehicle::CarController>()) TuneFromUpgrades(*car, keys);
+}
+
 void PaintFromSelection(const std::vector<host::SceneObject*>& bodies, const PaintPair& paints,
                         const progress::VehicleKeys& keys) {
   const int selection = host::PlayerPrefs::GetInt(keys.material);

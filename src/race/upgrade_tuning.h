@@ -23,6 +23,9 @@ namespace race {
 // Reads the three upgrade levels under `keys` and writes what each ladder gives for its level
 // (progress/upgrade_ladder.h); a level off a ladder leaves that tunable at the scene's value.
 void TuneFromUpgrades(vehicle::CarController& car, const progress::VehicleKeys& keys);
+// The same for the drive model on `vehicle`, shown or hidden; a missing vehicle or one without a
+// drive model is left alone.
+void TuneVehicleFromUpgrades(host::SceneObject* vehicle, const progress::VehicleKeys& keys);
 
 using PaintPair = std::array<host::Ref<host::Material>, 2>;  ///< paint 1 (entry 0) and paint 2 (entry 1)
 

@@ -9,7 +9,6 @@
 #include "host/physics/collision.h"
 #include "host/physics/rigidbody.h"
 #include "vehicle/car_controller.h"
-#include "vehicle/describe_tunables.h"
 
 namespace vehicle {
 
@@ -141,18 +140,7 @@ void CarAIControl::OnCollisionStay(host::Collision& contact) {
 }
 
 void CarAIControl::Describe(host::FieldSink& out) const {
-  out.Field("steer", steer);
-  DescribeTunables(static_cast<const CarAITuning&>(*this), out);
-  out.Field("m_Driving", m_Driving);
-  out.Field("m_Target", m_Target);
-  out.Field("m_StopWhenTargetReached", m_StopWhenTargetReached);
-  out.Field("m_ReachTargetThreshold", m_ReachTargetThreshold);
-  out.Field("m_RandomPerlin", m_RandomPerlin);
-  out.Field("m_CarController", m_CarController);
-  out.Field("m_AvoidOtherCarTime", m_AvoidOtherCarTime);
-  out.Field("m_AvoidOtherCarSlowdown", m_AvoidOtherCarSlowdown);
-  out.Field("m_AvoidPathOffset", m_AvoidPathOffset);
-  out.Field("m_Rigidbody", m_Rigidbody);
+  host::DescribeFields(*this, out);
 }
 
 }  // namespace vehicle

@@ -14,6 +14,7 @@
 #include "host/core/object.h"
 #include "host/core/transform_ref.h"
 #include "vehicle/car_ai_tuning.h"
+#include "vehicle/visit_tunables.h"
 
 namespace host {
 class Collision;
@@ -47,6 +48,21 @@ class CarAIControl final : public host::Component, public CarAITuning {
   void FixedUpdate() override;
   void OnCollisionStay(host::Collision& contact) override;
   void Describe(host::FieldSink& out) const override;
+  template <class Self, class Visit>
+  static void ForEachField(Self& self, Visit&& visit) {
+    visit("steer", self.steer);
+    VisitTunables(static_cast<const CarAITuning&>(self), visit);
+    visit("m_Driving", self.m_Driving);
+    visit("m_Target", self.m_Target);
+    visit("m_StopWhenTargetReached", self.m_StopWhenTargetReached);
+    visit("m_ReachTargetThreshold", self.m_ReachTargetThreshold);
+    visit("m_RandomPerlin", self.m_RandomPerlin);
+    visit("m_CarController", self.m_CarController);
+    visit("m_AvoidOtherCarTime", self.m_AvoidOtherCarTime);
+    visit("m_AvoidOtherCarSlowdown", self.m_AvoidOtherCarSlowdown);
+    visit("m_AvoidPathOffset", self.m_AvoidPathOffset);
+    visit("m_Rigidbody", self.m_Rigidbody);
+  }
 
   // --- run-time state, read-only ---------------------------------------------------------------
   float RandomPerlin() const { return m_RandomPerlin; }

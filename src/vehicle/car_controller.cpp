@@ -4,12 +4,14 @@
 #include <cmath>
 #include <limits>
 
+#include "host/core/frame_output.h"
+#include "host/core/scene.h"
 #include "host/core/scene_object.h"
 #include "host/core/time.h"
 #include "host/effects/wheel_effects.h"
 #include "host/physics/rigidbody.h"
 #include "host/physics/wheel_collider.h"
-#include "vehicle/describe_tunables.h"
+#include "vehicle/wheel_mesh_poses.h"
 
 namespace vehicle {
 
@@ -46,8 +48,14 @@ Vec3 CarController::BodyVelocity() const {
   return body ? body->velocity() : math::kZero;
 }
 
+void CarController::OnEnable() { scene().System<WheelMeshPoses>().Add(*this); }
+
+void CarController::OnDisable() {
+  if (WheelMeshPoses* poses = scene().FindSystem<WheelMeshPoses>()) poses->Remove(*this);
+}
+
 void CarController::Move(float steering, float accel, float footbrake, float handbrake) {
-  UpdateWheelMeshes();
+  if (host::FrameOutput::drawn()) PlaceWheelMeshes();
 
   steering = std::clamp(steering, -1.0f, 1.0f);
   accelInput_ = accel = std::clamp(accel, 0.0f, 1.0f);
@@ -78,7 +86,7 @@ void CarController::Move(float steering, float accel, float footbrake, float han
   TractionControl();
 }
 
-void CarController::UpdateWheelMeshes() {
+void CarController::PlaceWheelMeshes() {
   for (size_t i = 0; i < 4; ++i) {
     WheelCollider* wheel = m_WheelColliders[i].Get();
     host::SceneObject* mesh = m_WheelMeshes[i].Get();
@@ -267,23 +275,7 @@ void CarController::AdjustTorque(float forwardSlip) {
 }
 
 void CarController::Describe(host::FieldSink& out) const {
-  out.Field("NoOfGears", NoOfGears);
-  DescribeTunables(static_cast<const CarTuning&>(*this), out);
-  out.Field("m_WheelColliders", m_WheelColliders);
-  out.Field("m_WheelMeshes", m_WheelMeshes);
-  out.Field("m_WheelEffects", m_WheelEffects);
-  out.Field("m_SteerAngle", m_SteerAngle);
-  out.Field("m_GearNum", m_GearNum);
-  out.Field("m_GearFactor", m_GearFactor);
-  out.Field("m_OldRotation", m_OldRotation);
-  out.Field("m_CurrentTorque", m_CurrentTorque);
-  out.Field("m_Rigidbody", m_Rigidbody);
-  out.Field("BrakeInput", brakeInput_);
-  out.Field("Revs", revs_);
-  out.Field("AccelInput", accelInput_);
-  out.Field("reverse", reverse);
-  out.Field("reverseChecked", reverseChecked);
-  out.Field("speed", speed);
+  host::DescribeFields(*this, out);
 }
 
 }  // namespace vehicle

@@ -15,6 +15,7 @@
 #include "host/math/math.h"
 #include "vehicle/car_drive_types.h"
 #include "vehicle/car_tuning.h"
+#include "vehicle/visit_tunables.h"
 
 namespace host {
 class Rigidbody;
@@ -44,6 +45,8 @@ class CarController final : public host::Component, public CarTuning {
   float speed = 0.0f;   ///< speed measured in the last step, in the unit of m_SpeedType
 
   void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
   // The single entry point, once per physics step: steering -1..1 (negative left), accel 0..1,
   // footbrake -1..0 (the negative half of the accelerator axis), handbrake 0..1; clamped.
   void Move(float steering, float accel, float footbrake, float handbrake);
@@ -55,10 +58,33 @@ class CarController final : public host::Component, public CarTuning {
   float AccelInput() const { return accelInput_; }  ///< last accelerator after clamping, 0..1
   float BrakeInput() const { return brakeInput_; }  ///< last footbrake after clamping, 0..1
 
+  // Puts the visible wheels where the wheel colliders are. Every step of a drawn run does; an
+  // undrawn run leaves it to a dump (WheelMeshPoses).
+  void PlaceWheelMeshes();
+
   void Describe(host::FieldSink& out) const override;
+  template <class Self, class Visit>
+  static void ForEachField(Self& self, Visit&& visit) {
+    visit("NoOfGears", self.NoOfGears);
+    VisitTunables(static_cast<const CarTuning&>(self), visit);
+    visit("m_WheelColliders", self.m_WheelColliders);
+    visit("m_WheelMeshes", self.m_WheelMeshes);
+    visit("m_WheelEffects", self.m_WheelEffects);
+    visit("m_SteerAngle", self.m_SteerAngle);
+    visit("m_GearNum", self.m_GearNum);
+    visit("m_GearFactor", self.m_GearFactor);
+    visit("m_OldRotation", self.m_OldRotation);
+    visit("m_CurrentTorque", self.m_CurrentTorque);
+    visit("m_Rigidbody", self.m_Rigidbody);
+    visit("BrakeInput", self.brakeInput_);
+    visit("Revs", self.revs_);
+    visit("AccelInput", self.accelInput_);
+    visit("reverse", self.reverse);
+    visit("reverseChecked", self.reverseChecked);
+    visit("speed", self.speed);
+  }
 
  private:
-  void UpdateWheelMeshes();
   void SteerHelper();
   void ApplyDrive(float accel, float footbrake);
   void ApplyFootbrake(int slot, float accel, float footbrake, float mph, bool forward, bool rollingBack);

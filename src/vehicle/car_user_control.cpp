@@ -16,6 +16,8 @@ void CarUserControl::FixedUpdate() {
   car->Move(h, v, v, 0.0f);
 }
 
-void CarUserControl::Describe(host::FieldSink& out) const { out.Field("m_Car", m_Car); }
+void CarUserControl::Describe(host::FieldSink& out) const {
+  host::DescribeFields(*this, out);
+}
 
 }  // namespace vehicle

@@ -16,6 +16,10 @@ class CarUserControl final : public host::Component {
   void Awake() override;
   void FixedUpdate() override;
   void Describe(host::FieldSink& out) const override;
+  template <class Self, class Visit>
+  static void ForEachField(Self& self, Visit&& visit) {
+    visit("m_Car", self.m_Car);
+  }
 
  private:
   host::Ref<CarController> m_Car;  ///< the drive model on the same object, found when created

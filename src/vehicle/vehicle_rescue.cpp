@@ -100,17 +100,7 @@ void VehicleRescue::Rescue() {
 }
 
 void VehicleRescue::Describe(host::FieldSink& out) const {
-  out.Field("circuit", circuit);
-  out.Field("flippedSeconds", flippedSeconds);
-  out.Field("strandedSeconds", strandedSeconds);
-  out.Field("offRoadDistance", offRoadDistance);
-  out.Field("stoppedSpeed", stoppedSpeed);
-  out.Field("dropHeight", dropHeight);
-  out.Field("uprightCosine", uprightCosine);
-  out.Field("respondsToResetKey", respondsToResetKey);
-  out.Field("rescues", rescues_);
-  out.Field("flippedFor", flippedFor_);
-  out.Field("strandedFor", strandedFor_);
+  host::DescribeFields(*this, out);
 }
 
 }  // namespace vehicle

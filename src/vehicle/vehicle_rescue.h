@@ -43,6 +43,20 @@ class VehicleRescue final : public host::Component {
   void Update() override;
   void FixedUpdate() override;
   void Describe(host::FieldSink& out) const override;
+  template <class Self, class Visit>
+  static void ForEachField(Self& self, Visit&& visit) {
+    visit("circuit", self.circuit);
+    visit("flippedSeconds", self.flippedSeconds);
+    visit("strandedSeconds", self.strandedSeconds);
+    visit("offRoadDistance", self.offRoadDistance);
+    visit("stoppedSpeed", self.stoppedSpeed);
+    visit("dropHeight", self.dropHeight);
+    visit("uprightCosine", self.uprightCosine);
+    visit("respondsToResetKey", self.respondsToResetKey);
+    visit("rescues", self.rescues_);
+    visit("flippedFor", self.flippedFor_);
+    visit("strandedFor", self.strandedFor_);
+  }
 
   void RequestRescue() { requested_ = true; }
   int rescues() const { return rescues_; }

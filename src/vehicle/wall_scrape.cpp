@@ -78,14 +78,7 @@ Vec3 WallScrape::SlideVelocity(const Vec3& velocity, const Vec3& normal) const {
 }
 
 void WallScrape::Describe(host::FieldSink& out) const {
-  out.Field("wallSteepness", wallSteepness);
-  out.Field("rightingTime", rightingTime);
-  out.Field("leaveAngle", leaveAngle);
-  out.Field("slowSpeed", slowSpeed);
-  out.Field("pushOffSpeed", pushOffSpeed);
-  out.Field("body", body_);
-  out.Field("velocityBeforeStep", velocityBeforeStep_);
-  out.Field("scrapes", scrapes_);
+  host::DescribeFields(*this, out);
 }
 
 }  // namespace vehicle

@@ -33,6 +33,17 @@ class WallScrape final : public host::Component {
   void FixedUpdate() override;
   void OnCollisionStay(host::Collision& contact) override;
   void Describe(host::FieldSink& out) const override;
+  template <class Self, class Visit>
+  static void ForEachField(Self& self, Visit&& visit) {
+    visit("wallSteepness", self.wallSteepness);
+    visit("rightingTime", self.rightingTime);
+    visit("leaveAngle", self.leaveAngle);
+    visit("slowSpeed", self.slowSpeed);
+    visit("pushOffSpeed", self.pushOffSpeed);
+    visit("body", self.body_);
+    visit("velocityBeforeStep", self.velocityBeforeStep_);
+    visit("scrapes", self.scrapes_);
+  }
 
   int scrapes() const { return scrapes_; }
 

@@ -83,22 +83,7 @@ Vec3 WaypointCircuit::CatmullRom(const Vec3& p0, const Vec3& p1, const Vec3& p2,
 }
 
 void WaypointCircuit::Describe(host::FieldSink& out) const {
-  out.Field("waypointList", waypointList.items);
-  out.Field("smoothRoute", smoothRoute_);
-  out.Field("numPoints", numPoints_);
-  out.Field("points", points_);
-  out.Field("distances", distances_);
-  out.Field("editorVisualisationSubsteps", editorVisualisationSubsteps);
-  out.Field("Length", length_);
-  out.Field("p0n", p0n_);
-  out.Field("p1n", p1n_);
-  out.Field("p2n", p2n_);
-  out.Field("p3n", p3n_);
-  out.Field("i", i_);
-  out.Field("P0", P0_);
-  out.Field("P1", P1_);
-  out.Field("P2", P2_);
-  out.Field("P3", P3_);
+  host::DescribeFields(*this, out);
 }
 
 }  // namespace vehicle

@@ -57,6 +57,25 @@ class WaypointCircuit : public host::Component {
   const std::vector<float>& distances() const { return distances_; }
 
   void Describe(host::FieldSink& out) const override;
+  template <class Self, class Visit>
+  static void ForEachField(Self& self, Visit&& visit) {
+    visit("waypointList", self.waypointList.items);
+    visit("smoothRoute", self.smoothRoute_);
+    visit("numPoints", self.numPoints_);
+    visit("points", self.points_);
+    visit("distances", self.distances_);
+    visit("editorVisualisationSubsteps", self.editorVisualisationSubsteps);
+    visit("Length", self.length_);
+    visit("p0n", self.p0n_);
+    visit("p1n", self.p1n_);
+    visit("p2n", self.p2n_);
+    visit("p3n", self.p3n_);
+    visit("i", self.i_);
+    visit("P0", self.P0_);
+    visit("P1", self.P1_);
+    visit("P2", self.P2_);
+    visit("P3", self.P3_);
+  }
 
  private:
   void CachePositionsAndDistances();

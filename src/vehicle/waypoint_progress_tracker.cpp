@@ -3,7 +3,6 @@
 #include "host/core/scene.h"
 #include "host/core/time.h"
 #include "host/core/transform.h"
-#include "vehicle/describe_tunables.h"
 
 namespace vehicle {
 
@@ -71,20 +70,7 @@ void WaypointProgressTracker::PlaceTargetOnWaypoint(WaypointCircuit& route, int 
 }
 
 void WaypointProgressTracker::Describe(host::FieldSink& out) const {
-  out.Field("circuit", circuit_);
-  DescribeTunables(tuning_, out);
-  out.Field("progressStyle", progressStyle_);
-  out.Field("pointToPointThreshold", pointToPointThreshold_);
-  out.Key("progressPoint");
-  out.BeginArray();
-  out.Vector(progressPoint_.position);
-  out.Vector(progressPoint_.direction);
-  out.EndArray();
-  out.Field("target", target);
-  out.Field("progressDistance", progressDistance_);
-  out.Field("progressNum", progressNum_);
-  out.Field("lastPosition", lastPosition_);
-  out.Field("speed", speed_);
+  host::DescribeFields(*this, out);
 }
 
 }  // namespace vehicle

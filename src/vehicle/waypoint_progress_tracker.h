@@ -3,6 +3,7 @@
 // the route and moves a target transform some way ahead; the computer driver steers for it.
 
 #include <cstdint>
+#include <array>
 
 #include "host/core/component.h"
 #include "host/core/object.h"
@@ -11,6 +12,7 @@
 #include "host/math/math.h"
 #include "vehicle/route_point.h"
 #include "vehicle/tracker_tuning.h"
+#include "vehicle/visit_tunables.h"
 #include "vehicle/waypoint_circuit.h"
 
 namespace vehicle {
@@ -57,6 +59,19 @@ class WaypointProgressTracker : public host::Component {
   float speed() const { return speed_; }
 
   void Describe(host::FieldSink& out) const override;
+  template <class Self, class Visit>
+  static void ForEachField(Self& self, Visit&& visit) {
+    visit("circuit", self.circuit_);
+    VisitTunables(self.tuning_, visit);
+    visit("progressStyle", self.progressStyle_);
+    visit("pointToPointThreshold", self.pointToPointThreshold_);
+    visit("progressPoint", std::array<host::Vec3, 2>{self.progressPoint_.position, self.progressPoint_.direction});
+    visit("target", self.target);
+    visit("progressDistance", self.progressDistance_);
+    visit("progressNum", self.progressNum_);
+    visit("lastPosition", self.lastPosition_);
+    visit("speed", self.speed_);
+  }
 
  private:
   void UpdateSmoothAlongRoute(WaypointCircuit& route, const host::Vec3& vehicle);

@@ -15,6 +15,7 @@
 #include "support/test_engine.h"
 #include "support/test_vehicle.h"
 #include "vehicle/car_controller.h"
+#include "support/listed_fields.h"
 
 namespace presentation {
 namespace {
@@ -196,10 +197,7 @@ TEST_F(EngineSoundTest, DescribesItsFields) {
   host.Frames(30);
   const auto fields = presentation_test::DescribedFields(host.scene(), "Vehicle/EngineSound", "EngineSound");
   ASSERT_TRUE(fields.is_object());
-  for (const char* name : {"idlePitch", "topPitch", "throttlePitch", "closedThrottleVolume", "fullVolumeDistance",
-                           "silentDistance", "car", "source"}) {
-    EXPECT_TRUE(fields.contains(name)) << name;
-  }
+  testing_support::ExpectDescribesItsFieldList(*engine);
   EXPECT_NEAR(fields.at("pitch").get<float>(), Voice().pitch, 1e-4f);
   EXPECT_NEAR(fields.at("volume").get<float>(), engine->volume(), 1e-6f);
   EXPECT_NEAR(fields.at("distance").get<float>(), 3.0f, 0.2f);

@@ -9,6 +9,7 @@
 #include "host/physics/rigidbody.h"
 #include "pose_expectations.h"
 #include "support/test_engine.h"
+#include "support/listed_fields.h"
 
 namespace presentation {
 namespace {
@@ -141,10 +142,7 @@ TEST_F(MouseLookCustomTest, DescribesAllItsFields) {
   const auto fields = presentation_test::DescribedFields(host.scene(), "Mount/Eye", "MouseLookCustom");
   ASSERT_TRUE(fields.is_object());
   EXPECT_EQ(fields.at("axes"), 1);
-  for (const char* name : {"sensitivityX", "sensitivityY", "minimumX", "maximumX", "minimumY", "maximumY",
-                           "rotationX", "rotationY", "originalRotation"}) {
-    EXPECT_TRUE(fields.contains(name)) << name;
-  }
+  testing_support::ExpectDescribesItsFieldList(*look);
   EXPECT_EQ(fields.at("minimumY"), -90.0);
 }
 

@@ -13,6 +13,7 @@
 #include "host/render/camera.h"
 #include "pose_expectations.h"
 #include "support/test_engine.h"
+#include "support/listed_fields.h"
 
 namespace presentation {
 namespace {
@@ -297,10 +298,7 @@ TEST_F(SmoothFollowTest, DescribesAllItsFields) {
   EXPECT_EQ(fields.at("target"), "Target");
   EXPECT_EQ(fields.at("distance"), 10.0);
   EXPECT_EQ(fields.at("terrain"), "Tile");
-  for (const char* name : {"rotationDamping", "terrainLayer", "heightDamp", "heightDamping", "hit",
-                           "nearClipDistance", "focusedHeight", "minimumHeight"}) {
-    EXPECT_TRUE(fields.contains(name)) << name;
-  }
+  testing_support::ExpectDescribesItsFieldList(*follow);
 }
 
 }  // namespace

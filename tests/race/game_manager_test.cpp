@@ -9,11 +9,13 @@
 #include "host/core/services.h"
 #include "host/core/time.h"
 #include "host/input/input.h"
+#include "host/render/frozen_world.h"
 #include "host/render/quality_settings.h"
 #include "level_fixture.h"
 #include "support/fake_ad_service.h"
 #include "support/field_reader.h"
 #include "support/test_engine.h"
+#include "support/listed_fields.h"
 
 namespace race {
 namespace {
@@ -31,6 +33,7 @@ class GameManagerTest : public ::testing::Test {
   void TearDown() override {
     race_test::ResetSelection();
     host::QualitySettings::Reset();
+    host::FrozenWorld::Release();
   }
   // Builds the stand-in level with `select` applied first, as the menu would, and runs its
   // first frame (scene start).
@@ -226,6 +229,7 @@ TEST_F(GameManagerTest, EscapePausesEverythingButTheClicks) {
   EXPECT_EQ(level.clicks->oneShotsPlayed(), 1);
   EXPECT_EQ(level.clicks->lastOneShot(), &host::AudioClips::Click());
   EXPECT_FLOAT_EQ(host::Time::FixedDeltaTime(), 0.00001f * host::Time::kDefaultFixedDeltaTime);
+  EXPECT_TRUE(host::FrozenWorld::held()) << "nothing in the level moves behind the menu";
 }
 
 TEST_F(GameManagerTest, TwoEscapesRestoreNormalRunningAndUnmuteEverything) {
@@ -240,6 +244,15 @@ TEST_F(GameManagerTest, TwoEscapesRestoreNormalRunningAndUnmuteEverything) {
   for (auto* source : OtherSources()) EXPECT_FALSE(source->mute) << source->gameObject().name();
   EXPECT_EQ(level.clicks->oneShotsPlayed(), 2);
   EXPECT_FLOAT_EQ(host::Time::FixedDeltaTime(), host::Time::kDefaultFixedDeltaTime);
+  EXPECT_FALSE(host::FrozenWorld::held());
+}
+
+TEST_F(GameManagerTest, ALevelLeftWhilePausedLeavesNoStillWorldBehind) {
+  StartLevel();
+  Press(host::Key::Escape);
+  ASSERT_TRUE(host::FrozenWorld::held());
+  host.Load("Next", [](host::Scene&) {});
+  EXPECT_FALSE(host::FrozenWorld::held());
 }
 
 TEST_F(GameManagerTest, APauseShowsAnInterstitialOnlyWhenOneIsReady) {
@@ -369,12 +382,10 @@ INSTANTIATE_TEST_SUITE_P(Names, GameManagerNameTest,
 
 TEST_F(GameManagerTest, DescribesItsFieldsAndTheSelection) {
   StartLevel([] { GameManager::SetModeRace(); });
+  testing_support::ExpectDescribesItsFieldList(*level.manager);
   testing_support::FieldReader fields(*level.manager);
-  for (const char* name : {"modeRace", "modeFreeRide", "modeTour", "typeDodge", "cam", "car1body", "car2body",
-                           "materialCar1", "materialCar2", "Dodge", "Dodge2", "DodgeOpponent", "DodgeOpponent2",
-                           "DodgeOpponent3", "DodgeOpponent4", "DodgeCamTarget", "DodgeCamTarget2", "follower",
-                           "pauseMenu", "isPaused", "fixedDeltaTime", "allAudioSources", "raceBounds",
-                           "isSlowMotion", "Env", "buttonClickSound", "MyMapCanvas", "audioSource"}) {
+  // The selection statics and the pause flags, which the menu and the scripts read by name.
+  for (const char* name : {"modeRace", "modeFreeRide", "modeTour", "typeDodge", "isPaused", "isSlowMotion"}) {
     EXPECT_TRUE(fields.Has(name)) << name;
   }
   EXPECT_EQ(fields.Number("modeRace"), 1.0);

@@ -15,6 +15,7 @@
 #include "support/test_vehicle.h"
 #include "vehicle/car_user_control.h"
 #include "vehicle/waypoint_progress_tracker.h"
+#include "support/listed_fields.h"
 
 namespace race {
 namespace {
@@ -239,11 +240,7 @@ TEST_F(StartSequenceTest, EveryStepReappliesTheQualityPreset) {
 }
 
 TEST_F(StartSequenceTest, DescribesAllItsFields) {
-  testing_support::FieldReader fields(*intro);
-  for (const char* name : {"camera1", "camera2", "cameraSwitch", "arrow", "positionCamera", "mobileControl",
-                           "enemyCar1", "enemyCar2", "enemyCar3", "enemyCar4", "go", "positionPanel", "player"}) {
-    EXPECT_TRUE(fields.Has(name)) << name;
-  }
+  testing_support::ExpectDescribesItsFieldList(*intro);
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/core/component.h"
 #include "host/core/field_sink.h"
@@ -24,16 +24,13 @@ class FieldReader final : public host::FieldSink {
     return it->second;
   }
   bool Has(std::string_view name) const { return keys_.count(std::string(name)) > 0; }
-  // Every top-level field name, in name order.
-  std::set<std::string> Names() const {
-    std::set<std::string> names;
-    for (const auto& [name, present] : keys_) names.insert(name);
-    return names;
-  }
+  // Every top-level field name, in the order Describe wrote them.
+  const std::vector<std::string>& Order() const { return order_; }
 
   void Key(std::string_view name) override {
     if (depth_ == 0) key_ = std::string(name);
     if (depth_ == 0) keys_[key_] = true;
+    if (depth_ == 0) order_.push_back(key_);
   }
   void Null() override {}
   void Bool(bool value) override { Store(value ? 1.0 : 0.0); }
@@ -52,6 +49,7 @@ class FieldReader final : public host::FieldSink {
   }
   std::map<std::string, double> numbers_;
   std::map<std::string, bool> keys_;
+  std::vector<std::string> order_;
   std::string key_;
   int depth_ = 0;
 };

@@ -18,6 +18,7 @@
 #include "support/test_engine.h"
 #include "support/test_vehicle.h"
 #include "vehicle/car_controller.h"
+#include "support/listed_fields.h"
 
 namespace {
 
@@ -478,11 +479,7 @@ TEST_F(CarAIControlTest, DescribesEveryField) {
   vehicle::CarAITuning::ForEachTunable(ai, [&](std::string_view name, std::string_view, const auto& value) {
     EXPECT_EQ(fields.Number(name), static_cast<double>(value)) << name;
   });
-  for (const char* name : {"steer", "m_Driving", "m_Target", "m_StopWhenTargetReached", "m_ReachTargetThreshold",
-                           "m_RandomPerlin", "m_CarController", "m_AvoidOtherCarTime", "m_AvoidOtherCarSlowdown",
-                           "m_AvoidPathOffset", "m_Rigidbody"}) {
-    EXPECT_TRUE(fields.Has(name)) << name;
-  }
+  testing_support::ExpectDescribesItsFieldList(ai);
   EXPECT_EQ(fields.Number("m_BrakeCondition"), 2.0);
   EXPECT_EQ(fields.Number("m_CautiousMaxAngle"), 50.0);
 }

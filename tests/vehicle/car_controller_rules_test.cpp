@@ -16,6 +16,7 @@
 #include "support/field_reader.h"
 #include "support/test_engine.h"
 #include "support/test_vehicle.h"
+#include "support/listed_fields.h"
 
 namespace {
 
@@ -460,11 +461,9 @@ TEST_F(CarRulesTest, DescribesEveryFieldUnderItsName) {
       EXPECT_EQ(fields.Number(name), static_cast<double>(value)) << name;
     }
   });
-  for (const char* name : {"NoOfGears", "m_WheelColliders", "m_WheelMeshes", "m_WheelEffects", "m_SteerAngle",
-                           "m_GearNum", "m_GearFactor", "m_OldRotation", "m_CurrentTorque", "m_Rigidbody",
-                           "BrakeInput", "Revs", "AccelInput", "reverse", "reverseChecked", "speed"}) {
-    EXPECT_TRUE(fields.Has(name)) << name;
-  }
+  testing_support::ExpectDescribesItsFieldList(car());
+  // The readings are dumped under the drive model's property names, not the members'.
+  for (const char* name : {"BrakeInput", "Revs", "AccelInput"}) EXPECT_TRUE(fields.Has(name)) << name;
   EXPECT_EQ(fields.Number("m_MaxHandbrakeTorque"), static_cast<double>(kFloatMax)) << "replaced at scene start";
   EXPECT_EQ(fields.Number("NoOfGears"), 5.0);
 }

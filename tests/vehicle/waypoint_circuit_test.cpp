@@ -10,6 +10,7 @@
 #include "host/automation/state_dump.h"
 #include "host/core/scene.h"
 #include "support/test_engine.h"
+#include "support/listed_fields.h"
 
 namespace {
 
@@ -195,15 +196,12 @@ TEST_F(CircuitEdgeTest, CoincidingPositionsGiveNoDirection) {
 }
 
 TEST_F(CircuitEdgeTest, DescribesEveryField) {
-  Build(kLoop, true).GetRoutePosition(12.0f);
+  WaypointCircuit& circuit = Build(kLoop, true);
+  circuit.GetRoutePosition(12.0f);
+  testing_support::ExpectDescribesItsFieldList(circuit);
 
   const auto dump = nlohmann::json::parse(host::SceneStateJson(engine_.scene()));
   const auto& fields = dump["objects"][0]["components"][0]["fields"];
-  for (const char* name : {"waypointList", "smoothRoute", "numPoints", "points", "distances",
-                           "editorVisualisationSubsteps", "Length", "p0n", "p1n", "p2n", "p3n", "i", "P0",
-                           "P1", "P2", "P3"}) {
-    EXPECT_TRUE(fields.contains(name)) << name;
-  }
   EXPECT_EQ(fields["waypointList"].size(), 5u);
   EXPECT_EQ(fields["waypointList"][2], "Route/Waypoint 2");
 }

@@ -9,6 +9,7 @@
 #include "host/automation/state_dump.h"
 #include "host/core/scene.h"
 #include "support/test_engine.h"
+#include "support/listed_fields.h"
 
 namespace {
 
@@ -144,12 +145,7 @@ TEST_F(TrackerSetUpTest, DescribesEveryField) {
     if (object["name"] == "Adam") fields = &object["components"][0]["fields"];
   }
   ASSERT_NE(fields, nullptr);
-  for (const char* name : {"circuit", "lookAheadForTargetOffset", "lookAheadForTargetFactor",
-                           "lookAheadForSpeedOffset", "lookAheadForSpeedFactor", "progressStyle",
-                           "pointToPointThreshold", "progressPoint", "target", "progressDistance", "progressNum",
-                           "lastPosition", "speed"}) {
-    EXPECT_TRUE(fields->contains(name)) << name;
-  }
+  testing_support::ExpectDescribesItsFieldList(*tracker_);
   EXPECT_EQ((*fields)["circuit"], "Route");
   EXPECT_EQ((*fields)["target"], "Adam Waypoint Target");
 }

@@ -84,15 +84,7 @@ void AudioSource::OnDisable() { Stop(); }
 void AudioSource::OnDestroy() { Stop(); }
 
 void AudioSource::Describe(FieldSink& out) const {
-  out.Field("clip", clip);
-  out.Field("volume", volume);
-  out.Field("pitch", pitch);
-  out.Field("loop", loop);
-  out.Field("playOnAwake", playOnAwake);
-  out.Field("mute", mute);
-  out.Field("bus", static_cast<int>(bus));
-  out.Field("isPlaying", isPlaying());
-  out.Field("oneShotsPlayed", oneShotsPlayed_);
+  DescribeFields(*this, out);
 }
 
 }  // namespace host

@@ -37,6 +37,18 @@ class AudioSource final : public Component {
   void OnDisable() override;
   void OnDestroy() override;
   void Describe(FieldSink& out) const override;
+  template <class Self, class Visit>
+  static void ForEachField(Self& self, Visit&& visit) {
+    visit("clip", self.clip);
+    visit("volume", self.volume);
+    visit("pitch", self.pitch);
+    visit("loop", self.loop);
+    visit("playOnAwake", self.playOnAwake);
+    visit("mute", self.mute);
+    visit("bus", static_cast<int>(self.bus));
+    visit("isPlaying", self.isPlaying());
+    visit("oneShotsPlayed", self.oneShotsPlayed_);
+  }
 
  private:
   VoiceParams MainParams() const;

@@ -2,6 +2,15 @@
 // Components describe their fields for state dumps through a FieldSink. Writing a field looks like
 //   out.Field("m_Topspeed", m_Topspeed);
 // and works for numbers, texts, vectors, rotations, object references and arrays of those.
+//
+// A component lists its fields once, in a static template that hands each name and value to a
+// visitor (a value may be a reading, such as a body's velocity, rather than a member):
+//   template <class Self, class Visit>
+//   static void ForEachField(Self& self, Visit&& visit) {
+//     visit("m_Topspeed", self.m_Topspeed);
+//     visit("velocity", self.velocity());
+//   }
+// and its Describe is DescribeFields(*this, out); tests walk the same list.
 
 #include <array>
 #include <cstdint>
@@ -45,6 +54,12 @@ inline void WriteValue(FieldSink& out, const std::string& v) { out.String(v); }
 inline void WriteValue(FieldSink& out, std::string_view v) { out.String(v); }
 inline void WriteValue(FieldSink& out, const Vec3& v) { out.Vector(v); }
 inline void WriteValue(FieldSink& out, const Quat& v) { out.Rotation(v); }
+inline void WriteValue(FieldSink& out, const Vec2& v) {
+  out.BeginArray();
+  out.Number(v.x);
+  out.Number(v.y);
+  out.EndArray();
+}
 inline void WriteValue(FieldSink& out, const Object* v) { out.Reference(v); }
 template <class T>
 void WriteValue(FieldSink& out, const Ref<T>& ref) {
@@ -81,6 +96,12 @@ template <class T>
 void FieldSink::Field(std::string_view name, const T& value) {
   Key(name);
   WriteValue(*this, value);
+}
+
+// Writes every field a component lists in its ForEachField, in the list's order.
+template <class C>
+void DescribeFields(const C& self, FieldSink& out) {
+  C::ForEachField(self, [&out](std::string_view name, const auto& value) { out.Field(name, value); });
 }
 
 }  // namespace host

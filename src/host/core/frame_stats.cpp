@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "host/core/percentile.h"
+
 namespace host {
 
 void FrameStats::Add(double seconds) { seconds_.push_back(static_cast<float>(seconds)); }
@@ -37,8 +39,7 @@ FrameSummary FrameStats::Summary() const {
   std::sort(sorted.begin(), sorted.end());
   const size_t n = sorted.size();
   s.medianSeconds = n % 2 ? sorted[n / 2] : (static_cast<double>(sorted[n / 2 - 1]) + sorted[n / 2]) / 2.0;
-  const auto rank = static_cast<size_t>(std::ceil(0.99 * static_cast<double>(n)));
-  s.p99Seconds = sorted[std::max<size_t>(rank, 1) - 1];
+  s.p99Seconds = NearestRank<float>(sorted, 0.99);
   return s;
 }
 

@@ -48,12 +48,7 @@ void WheelEffects::StopAudio() {
 }
 
 void WheelEffects::Describe(FieldSink& out) const {
-  out.Field("wheelRadius", wheelRadius);
-  out.Field("skidParticles", skidParticles);
-  out.Field("skidAudio", skidAudio);
-  out.Field("playingAudio", playingAudio_);
-  out.Field("skidding", skidding_);
-  out.Field("smokeEmitted", smokeEmitted);
+  DescribeFields(*this, out);
 }
 
 }  // namespace host

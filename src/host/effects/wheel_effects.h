@@ -23,6 +23,15 @@ class WheelEffects final : public Component {
   bool skidding() const { return skidding_; }
 
   void Describe(FieldSink& out) const override;
+  template <class Self, class Visit>
+  static void ForEachField(Self& self, Visit&& visit) {
+    visit("wheelRadius", self.wheelRadius);
+    visit("skidParticles", self.skidParticles);
+    visit("skidAudio", self.skidAudio);
+    visit("playingAudio", self.playingAudio_);
+    visit("skidding", self.skidding_);
+    visit("smokeEmitted", self.smokeEmitted);
+  }
 
   float wheelRadius = 0.35f;          ///< metres; used when no wheel collider sits on this object
   Ref<ParticleSystem> skidParticles;  ///< the vehicle's shared smoke emitter (may be unset)

@@ -3,6 +3,7 @@
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 
 #include "host/physics/bullet/bullet_convert.h"
+#include "host/physics/rigidbody.h"  // the attached body a dump names
 
 namespace host {
 
@@ -14,9 +15,7 @@ std::unique_ptr<btCollisionShape> BoxCollider::CreateShape(const Vec3& scale) co
 }
 
 void BoxCollider::Describe(FieldSink& out) const {
-  Collider::Describe(out);
-  out.Field("center", center);
-  out.Field("size", size);
+  DescribeFields(*this, out);
 }
 
 }  // namespace host

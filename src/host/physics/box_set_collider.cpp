@@ -5,6 +5,7 @@
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
 
 #include "host/physics/bullet/bullet_convert.h"
+#include "host/physics/rigidbody.h"  // the attached body a dump names
 
 namespace host {
 namespace {
@@ -43,8 +44,7 @@ std::unique_ptr<btCollisionShape> BoxSetCollider::CreateShape(const Vec3& scale)
 }
 
 void BoxSetCollider::Describe(FieldSink& out) const {
-  Collider::Describe(out);
-  out.Field("boxCount", static_cast<int64_t>(boxes_.size()));
+  DescribeFields(*this, out);
 }
 
 }  // namespace host

@@ -27,6 +27,11 @@ class BoxSetCollider final : public Collider {
   std::unique_ptr<btCollisionShape> CreateShape(const Vec3& scale) const override;
   bool canMoveWithBody() const override { return false; }
   void Describe(FieldSink& out) const override;
+  template <class Self, class Visit>
+  static void ForEachField(Self& self, Visit&& visit) {
+    Collider::ForEachField(self, visit);
+    visit("boxCount", static_cast<int64_t>(self.boxes_.size()));
+  }
 
  private:
   std::vector<Box> boxes_;

@@ -4,6 +4,8 @@
 
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
 
+#include "host/physics/rigidbody.h"  // the attached body a dump names
+
 namespace host {
 
 Collider::ShapeKey CapsuleCollider::shapeKey() const {
@@ -26,11 +28,7 @@ std::unique_ptr<btCollisionShape> CapsuleCollider::CreateShape(const Vec3& scale
 }
 
 void CapsuleCollider::Describe(FieldSink& out) const {
-  Collider::Describe(out);
-  out.Field("center", center);
-  out.Field("radius", radius);
-  out.Field("height", height);
-  out.Field("direction", direction);
+  DescribeFields(*this, out);
 }
 
 }  // namespace host

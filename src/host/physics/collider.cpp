@@ -25,9 +25,7 @@ Rigidbody* Collider::attachedRigidbody() const {
 }
 
 void Collider::Describe(FieldSink& out) const {
-  out.Field("isTrigger", isTrigger);
-  out.Field("friction", friction);
-  out.Field("attachedRigidbody", attachedRigidbody());
+  DescribeFields(*this, out);
 }
 
 }  // namespace host

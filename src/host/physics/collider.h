@@ -37,6 +37,12 @@ class Collider : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void Describe(FieldSink& out) const override;
+  template <class Self, class Visit>
+  static void ForEachField(Self& self, Visit&& visit) {
+    visit("isTrigger", self.isTrigger);
+    visit("friction", self.friction);
+    visit("attachedRigidbody", self.attachedRigidbody());
+  }
 
   // --- engine side: what a concrete collider tells the physics world -------------------------
   // The numbers that shape depends on; a change rebuilds it.

@@ -5,6 +5,7 @@
 #include <BulletCollision/CollisionShapes/btTriangleMesh.h>
 
 #include "host/physics/bullet/bullet_convert.h"
+#include "host/physics/rigidbody.h"  // the attached body a dump names
 
 namespace host {
 namespace {
@@ -44,9 +45,7 @@ std::unique_ptr<btCollisionShape> MeshCollider::CreateShape(const Vec3& scale) c
 }
 
 void MeshCollider::Describe(FieldSink& out) const {
-  Collider::Describe(out);
-  out.Field("vertexCount", static_cast<int64_t>(vertices_.size()));
-  out.Field("triangleCount", static_cast<int64_t>(indices_.size() / 3));
+  DescribeFields(*this, out);
 }
 
 }  // namespace host

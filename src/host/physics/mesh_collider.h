@@ -21,6 +21,12 @@ class MeshCollider final : public Collider {
   std::unique_ptr<btCollisionShape> CreateShape(const Vec3& scale) const override;
   bool canMoveWithBody() const override { return false; }
   void Describe(FieldSink& out) const override;
+  template <class Self, class Visit>
+  static void ForEachField(Self& self, Visit&& visit) {
+    Collider::ForEachField(self, visit);
+    visit("vertexCount", static_cast<int64_t>(self.vertices_.size()));
+    visit("triangleCount", static_cast<int64_t>(self.indices_.size() / 3));
+  }
 
  private:
   std::vector<Vec3> vertices_;

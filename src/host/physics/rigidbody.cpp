@@ -97,15 +97,7 @@ void Rigidbody::AddTorque(const Vec3& torque, ForceMode mode) {
 }
 
 void Rigidbody::Describe(FieldSink& out) const {
-  out.Field("mass", mass);
-  out.Field("drag", drag);
-  out.Field("angularDrag", angularDrag);
-  out.Field("useGravity", useGravity);
-  out.Field("isKinematic", isKinematic);
-  out.Field("freezeRotation", freezeRotation);
-  out.Field("velocity", velocity());
-  out.Field("angularVelocity", angularVelocity());
-  out.Field("centerOfMass", centerOfMass());
+  DescribeFields(*this, out);
 }
 
 }  // namespace host

@@ -48,6 +48,18 @@ class Rigidbody final : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void Describe(FieldSink& out) const override;
+  template <class Self, class Visit>
+  static void ForEachField(Self& self, Visit&& visit) {
+    visit("mass", self.mass);
+    visit("drag", self.drag);
+    visit("angularDrag", self.angularDrag);
+    visit("useGravity", self.useGravity);
+    visit("isKinematic", self.isKinematic);
+    visit("freezeRotation", self.freezeRotation);
+    visit("velocity", self.velocity());
+    visit("angularVelocity", self.angularVelocity());
+    visit("centerOfMass", self.centerOfMass());
+  }
 
   // Engine side: the Bullet body behind this component.
   bullet::BodyNative& native() const { return *native_; }

@@ -4,6 +4,8 @@
 
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 
+#include "host/physics/rigidbody.h"  // the attached body a dump names
+
 namespace host {
 
 Collider::ShapeKey SphereCollider::shapeKey() const { return {{radius}, 0}; }
@@ -14,9 +16,7 @@ std::unique_ptr<btCollisionShape> SphereCollider::CreateShape(const Vec3& scale)
 }
 
 void SphereCollider::Describe(FieldSink& out) const {
-  Collider::Describe(out);
-  out.Field("center", center);
-  out.Field("radius", radius);
+  DescribeFields(*this, out);
 }
 
 }  // namespace host

@@ -14,6 +14,12 @@ class SphereCollider final : public Collider {
   std::unique_ptr<btCollisionShape> CreateShape(const Vec3& scale) const override;
   Vec3 shapeCenter() const override { return center; }
   void Describe(FieldSink& out) const override;
+  template <class Self, class Visit>
+  static void ForEachField(Self& self, Visit&& visit) {
+    Collider::ForEachField(self, visit);
+    visit("center", self.center);
+    visit("radius", self.radius);
+  }
 };
 
 }  // namespace host

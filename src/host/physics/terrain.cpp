@@ -20,14 +20,7 @@ void Terrain::SetNeighbors(Terrain* left, Terrain* top, Terrain* right, Terrain*
 }
 
 void Terrain::Describe(FieldSink& out) const {
-  out.Field("size", data_.size());
-  out.Field("heightmapResolution", data_.heightmapResolution());
-  out.Field("basemapDistance", basemapDistance);
-  out.Field("leftNeighbor", left_);
-  out.Field("topNeighbor", top_);
-  out.Field("rightNeighbor", right_);
-  out.Field("bottomNeighbor", bottom_);
-  out.Field("flushCount", flushCount_);
+  DescribeFields(*this, out);
 }
 
 }  // namespace host

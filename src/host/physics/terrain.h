@@ -38,6 +38,17 @@ class Terrain final : public Component {
   uint64_t flushCount() const { return flushCount_; }
 
   void Describe(FieldSink& out) const override;
+  template <class Self, class Visit>
+  static void ForEachField(Self& self, Visit&& visit) {
+    visit("size", self.data_.size());
+    visit("heightmapResolution", self.data_.heightmapResolution());
+    visit("basemapDistance", self.basemapDistance);
+    visit("leftNeighbor", self.left_);
+    visit("topNeighbor", self.top_);
+    visit("rightNeighbor", self.right_);
+    visit("bottomNeighbor", self.bottom_);
+    visit("flushCount", self.flushCount_);
+  }
 
  private:
   TerrainData data_;

@@ -44,23 +44,7 @@ void WheelCollider::OnDisable() {
 }
 
 void WheelCollider::Describe(FieldSink& out) const {
-  out.Field("radius", radius);
-  out.Field("mass", mass);
-  out.Field("wheelDampingRate", wheelDampingRate);
-  out.Field("rollingResistance", rollingResistance);
-  out.Field("suspensionDistance", suspensionDistance);
-  out.Field("forceAppPointDistance", forceAppPointDistance);
-  out.Field("center", center);
-  out.Field("spring", suspensionSpring.spring);
-  out.Field("damper", suspensionSpring.damper);
-  out.Field("targetPosition", suspensionSpring.targetPosition);
-  out.Field("steerAngle", steerAngle);
-  out.Field("motorTorque", motorTorque);
-  out.Field("brakeTorque", brakeTorque);
-  out.Field("rpm", rpm());
-  out.Field("isGrounded", isGrounded());
-  out.Field("forwardSlip", state_.hit.forwardSlip);
-  out.Field("sidewaysSlip", state_.hit.sidewaysSlip);
+  DescribeFields(*this, out);
 }
 
 }  // namespace host

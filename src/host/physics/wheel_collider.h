@@ -71,6 +71,26 @@ class WheelCollider final : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void Describe(FieldSink& out) const override;
+  template <class Self, class Visit>
+  static void ForEachField(Self& self, Visit&& visit) {
+    visit("radius", self.radius);
+    visit("mass", self.mass);
+    visit("wheelDampingRate", self.wheelDampingRate);
+    visit("rollingResistance", self.rollingResistance);
+    visit("suspensionDistance", self.suspensionDistance);
+    visit("forceAppPointDistance", self.forceAppPointDistance);
+    visit("center", self.center);
+    visit("spring", self.suspensionSpring.spring);
+    visit("damper", self.suspensionSpring.damper);
+    visit("targetPosition", self.suspensionSpring.targetPosition);
+    visit("steerAngle", self.steerAngle);
+    visit("motorTorque", self.motorTorque);
+    visit("brakeTorque", self.brakeTorque);
+    visit("rpm", self.rpm());
+    visit("isGrounded", self.isGrounded());
+    visit("forwardSlip", self.state_.hit.forwardSlip);
+    visit("sidewaysSlip", self.state_.hit.sidewaysSlip);
+  }
 
   // Engine side.
   WheelState& state() { return state_; }

@@ -91,10 +91,7 @@ void WindowBackend::ApplyCursor() {
 
 void WindowBackend::ApplySwapInterval() {
   // SDL knows "off" and "every blank"; a count of 2 waits for every blank too.
-  const int wanted = QualitySettings::vSyncCount() > 0 ? 1 : 0;
-  if (wanted == appliedSwapInterval_) return;
-  if (!context().SetSwapInterval(wanted)) LogWarning("v-sync setting declined by the driver");
-  appliedSwapInterval_ = wanted;
+  swapInterval_.Follow(QualitySettings::vSyncCount() > 0 ? 1 : 0);
 }
 
 // The settings panel can switch fullscreen while the game runs; the window follows.

@@ -10,6 +10,7 @@
 #include "host/platform/graphical_backend.h"
 #include "host/platform/sdl_controllers.h"
 #include "host/platform/sdl_input.h"
+#include "host/platform/swap_interval.h"
 
 namespace host {
 
@@ -41,7 +42,7 @@ class WindowBackend final : public GraphicalBackend {
   std::unique_ptr<SdlControllers> controllers_;
   bool closeRequested_ = false;
   uint64_t lastCounter_ = 0;
-  int appliedSwapInterval_ = -1;
+  SwapIntervalFollower swapInterval_{[this](int interval) { return context().SetSwapInterval(interval); }};
   int cursorShown_ = -1;
   bool settingFullscreen_ = false;  // the fullscreen setting the window last followed
 };

@@ -39,11 +39,7 @@ glm::mat4 Camera::ProjectionMatrix(float aspect) const {
 }
 
 void Camera::Describe(FieldSink& out) const {
-  out.Field("fieldOfView", fieldOfView);
-  out.Field("nearClipPlane", nearClipPlane);
-  out.Field("farClipPlane", farClipPlane);
-  out.Field("depth", depth);
-  out.Field("layerCullDistances", layerCullDistances);
+  DescribeFields(*this, out);
 }
 
 }  // namespace host

@@ -40,6 +40,14 @@ class Camera final : public Component {
   glm::mat4 ProjectionMatrix(float aspect) const;
 
   void Describe(FieldSink& out) const override;
+  template <class Self, class Visit>
+  static void ForEachField(Self& self, Visit&& visit) {
+    visit("fieldOfView", self.fieldOfView);
+    visit("nearClipPlane", self.nearClipPlane);
+    visit("farClipPlane", self.farClipPlane);
+    visit("depth", self.depth);
+    visit("layerCullDistances", self.layerCullDistances);
+  }
 };
 
 }  // namespace host

@@ -3,9 +3,7 @@
 namespace host {
 
 void Light::Describe(FieldSink& out) const {
-  out.Field("color", Vec3(color));
-  out.Field("intensity", intensity);
-  out.Field("shadows", shadows);
+  DescribeFields(*this, out);
 }
 
 }  // namespace host

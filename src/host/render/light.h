@@ -18,6 +18,12 @@ class Light final : public Component {
   LightShadows shadows = LightShadows::None;  ///< kept for the scene; the renderer casts none
 
   void Describe(FieldSink& out) const override;
+  template <class Self, class Visit>
+  static void ForEachField(Self& self, Visit&& visit) {
+    visit("color", Vec3(self.color));
+    visit("intensity", self.intensity);
+    visit("shadows", self.shadows);
+  }
 };
 
 }  // namespace host

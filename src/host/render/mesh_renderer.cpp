@@ -17,24 +17,7 @@ void MeshRenderer::SetMaterials(const std::vector<Material*>& list) {
 }
 
 void MeshRenderer::Describe(FieldSink& out) const {
-  const Material* first = sharedMaterial();
-  out.Key("material");
-  if (first) {
-    out.String(first->name);
-  } else {
-    out.Null();
-  }
-  out.Key("materials");
-  out.BeginArray();
-  for (const auto& m : materials) {
-    if (m) {
-      out.String(m->name);
-    } else {
-      out.Null();
-    }
-  }
-  out.EndArray();
-  out.Field("mesh", mesh ? mesh->name() : std::string());
+  DescribeFields(*this, out);
 }
 
 }  // namespace host

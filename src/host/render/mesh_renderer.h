@@ -7,6 +7,7 @@
 
 #include "host/core/component.h"
 #include "host/render/material.h"
+#include "host/render/material_names.h"
 #include "host/render/mesh.h"
 
 namespace host {
@@ -32,6 +33,12 @@ class MeshRenderer final : public Component {
   void SetMaterials(const std::vector<Material*>& list);
 
   void Describe(FieldSink& out) const override;
+  template <class Self, class Visit>
+  static void ForEachField(Self& self, Visit&& visit) {
+    visit("material", MaterialName{self.sharedMaterial()});
+    visit("materials", MaterialNames{self.materials});
+    visit("mesh", self.mesh ? self.mesh->name() : std::string());
+  }
 };
 
 }  // namespace host

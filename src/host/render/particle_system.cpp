@@ -45,20 +45,27 @@ float ParticleSystem::Random01() {
 
 void ParticleSystem::EmitOne() {
   if (static_cast<int>(particles_.size()) >= maxParticles) return;
-  // A direction inside the cone around local +z, uniform over the cap's solid angle.
-  const float cosMax = std::cos(std::clamp(coneAngle, 0.0f, 180.0f) * math::kDeg2Rad);
-  const float cosTheta = 1.0f - Random01() * (1.0f - cosMax);
-  const float sinTheta = std::sqrt(std::max(0.0f, 1.0f - cosTheta * cosTheta));
-  const float phi = Random01() * 2.0f * math::kPi;
-  const Vec3 localDir(sinTheta * std::cos(phi), sinTheta * std::sin(phi), cosTheta);
-  const float r = shapeRadius * std::sqrt(Random01());
-  const float a = Random01() * 2.0f * math::kPi;
-  const Vec3 localPos(r * std::cos(a), r * std::sin(a), 0.0f);
-
+  const float coneDraw = Random01(), turnDraw = Random01(), radiusDraw = Random01(), angleDraw = Random01();
   Particle p;
   p.lifetime = std::max(startLifetime, 1e-4f);
   p.startSize = startSize;
   p.startColor = startColor;
+  // Where a particle starts and where it heads only matter to a drawn picture (as where it flies,
+  // see Simulate); the draws above keep the random sequence the same either way.
+  if (FrameOutput::drawn()) Aim(p, coneDraw, turnDraw, radiusDraw, angleDraw);
+  particles_.push_back(p);
+}
+
+void ParticleSystem::Aim(Particle& p, float coneDraw, float turnDraw, float radiusDraw, float angleDraw) const {
+  // A direction inside the cone around local +z, uniform over the cap's solid angle.
+  const float cosMax = std::cos(std::clamp(coneAngle, 0.0f, 180.0f) * math::kDeg2Rad);
+  const float cosTheta = 1.0f - coneDraw * (1.0f - cosMax);
+  const float sinTheta = std::sqrt(std::max(0.0f, 1.0f - cosTheta * cosTheta));
+  const float phi = turnDraw * 2.0f * math::kPi;
+  const Vec3 localDir(sinTheta * std::cos(phi), sinTheta * std::sin(phi), cosTheta);
+  const float r = shapeRadius * std::sqrt(radiusDraw);
+  const float a = angleDraw * 2.0f * math::kPi;
+  const Vec3 localPos(r * std::cos(a), r * std::sin(a), 0.0f);
   if (simulationSpace == SimulationSpace::World) {
     const Transform& t = transform();
     p.position = t.TransformPoint(localPos);
@@ -67,7 +74,6 @@ void ParticleSystem::EmitOne() {
     p.position = localPos;
     p.velocity = localDir * startSpeed;
   }
-  particles_.push_back(p);
 }
 
 void ParticleSystem::RunEmission(float seconds) {
@@ -138,15 +144,7 @@ Vec3 ParticleSystem::WorldPosition(const Particle& p) const {
 }
 
 void ParticleSystem::Describe(FieldSink& out) const {
-  out.Field("isPlaying", playing_);
-  out.Field("isAlive", IsAlive(true));
-  out.Field("particleCount", particleCount());
-  out.Field("looping", looping);
-  out.Field("duration", duration);
-  out.Field("startLifetime", startLifetime);
-  out.Field("startSpeed", startSpeed);
-  out.Field("startSize", startSize);
-  out.Field("emissionRate", emissionRate);
+  DescribeFields(*this, out);
 }
 
 }  // namespace host

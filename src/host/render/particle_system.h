@@ -72,9 +72,23 @@ class ParticleSystem final : public Component {
   void Start() override;
   void Update() override;
   void Describe(FieldSink& out) const override;
+  template <class Self, class Visit>
+  static void ForEachField(Self& self, Visit&& visit) {
+    visit("isPlaying", self.playing_);
+    visit("isAlive", self.IsAlive(true));
+    visit("particleCount", self.particleCount());
+    visit("looping", self.looping);
+    visit("duration", self.duration);
+    visit("startLifetime", self.startLifetime);
+    visit("startSpeed", self.startSpeed);
+    visit("startSize", self.startSize);
+    visit("emissionRate", self.emissionRate);
+  }
 
  private:
   void EmitOne();
+  // Start position and velocity from the emission draws.
+  void Aim(Particle& p, float coneDraw, float turnDraw, float radiusDraw, float angleDraw) const;
   void RunEmission(float seconds);
   void Move(float seconds);  // flight of the live particles
   float Random01();

@@ -1,6 +1,7 @@
 #include "host/render/renderer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "host/core/scene.h"
 #include "host/render/camera.h"
@@ -36,9 +37,24 @@ std::vector<const Camera*> CamerasInDrawOrder(const Scene& scene) {
 
 void Renderer::RenderFrame(const Scene& scene, const UiDrawList& ui, int width, int height) {
   BeginFrame(width, height);
-  for (const Camera* camera : CamerasInDrawOrder(scene)) RenderCamera(scene, *camera);
+  DrawWorld(scene, CamerasInDrawOrder(scene), width, height);
   RenderUi(ui);
   EndFrame();
+}
+
+void Renderer::DrawWorld(const Scene& scene, const std::vector<const Camera*>& cameras, int width, int height) {
+  if (!FrozenWorld::held()) {
+    DropKeptWorld();
+    for (const Camera* camera : cameras) RenderCamera(scene, *camera);
+    return;
+  }
+  KeptWorldKey key = KeyOfFrame(cameras, width, height);
+  if (PutBackKeptWorld(key)) {
+    stats_.keptWorld = true;
+    return;
+  }
+  for (const Camera* camera : cameras) RenderCamera(scene, *camera);
+  KeepWorld(std::move(key));
 }
 
 glm::vec2 Renderer::MeasureText(std::string_view text, float size, float maxWidth) {

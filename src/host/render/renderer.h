@@ -1,7 +1,9 @@
 #pragma once
 // Draws frames of a scene. A frame is: BeginFrame with the screen size, every camera in depth
-// order, the user interface on top, EndFrame. RenderFrame does all of it. Implementations: the
-// GL 3.3 renderer (window and offscreen) and the null renderer (same culling, no pixels).
+// order, the user interface on top, EndFrame. RenderFrame does all of it; while the world is held
+// still (FrozenWorld) a renderer that can keeps the cameras' picture and puts it back instead.
+// Implementations: the GL 3.3 renderer (window and offscreen) and the null renderer (same
+// culling, no pixels).
 
 #include <cstddef>
 #include <string_view>
@@ -10,6 +12,7 @@
 #include <glm/vec2.hpp>
 
 #include "host/render/draw_list.h"
+#include "host/render/frozen_world.h"
 #include "host/render/rgba_image.h"
 
 namespace host {
@@ -25,6 +28,7 @@ struct RenderStats {
   int terrainTiles = 0;
   int particles = 0;
   int uiCommands = 0;
+  bool keptWorld = false;        ///< the world was the picture kept while it is held still
   // Renderers that passed culling for the last camera of the frame.
   std::vector<const MeshRenderer*> visibleRenderers;
 };
@@ -41,7 +45,16 @@ class Renderer {
   // The finished frame, top row first; false when this renderer makes no pixels.
   virtual bool ReadPixels(RgbaImage& /*out*/) { return false; }
 
-  // One whole frame: the enabled cameras of the scene by depth (ties in scene order), then the UI.
+  // While the world is held still: draws the picture kept under `key` over the whole frame and
+  // returns true, or returns false when none was kept under it (the cameras are drawn then).
+  virtual bool PutBackKeptWorld(const KeptWorldKey& /*key*/) { return false; }
+  // Keeps what the cameras drew this frame, before the interface, under `key`.
+  virtual void KeepWorld(KeptWorldKey /*key*/) {}
+  // The world moves again: the kept picture is no use any more.
+  virtual void DropKeptWorld() {}
+
+  // One whole frame: the enabled cameras of the scene by depth (ties in scene order), or their
+  // kept picture while the world is held still, then the UI.
   void RenderFrame(const Scene& scene, const UiDrawList& ui, int width, int height);
 
   const RenderStats& stats() const { return stats_; }
@@ -52,6 +65,9 @@ class Renderer {
 
  protected:
   RenderStats stats_;
+
+ private:
+  void DrawWorld(const Scene& scene, const std::vector<const Camera*>& cameras, int width, int height);
 };
 
 // The cameras of a scene in the order they draw, leaving out those a later camera draws over

@@ -35,9 +35,7 @@ bool Button::Click() {
 }
 
 void Button::Describe(FieldSink& out) const {
-  out.Field("interactable", interactable);
-  out.Field("onClick", onClick.listenerNames());
-  out.Field("clickCount", clickCount_);
+  DescribeFields(*this, out);
 }
 
 std::vector<Button*> CollectButtons(SceneObject& root) { return root.GetComponentsInChildren<Button>(false); }

@@ -41,6 +41,12 @@ class Button final : public Selectable {
 
   int clickCount() const { return clickCount_; }  ///< completed clicks, for tests and dumps
   void Describe(FieldSink& out) const override;
+  template <class Self, class Visit>
+  static void ForEachField(Self& self, Visit&& visit) {
+    visit("interactable", self.interactable);
+    visit("onClick", self.onClick.listenerNames());
+    visit("clickCount", self.clickCount_);
+  }
 
  private:
   int clickCount_ = 0;

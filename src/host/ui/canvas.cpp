@@ -34,6 +34,8 @@ std::vector<Canvas*> Canvas::InDrawOrder(const Scene& scene) {
   return canvases;
 }
 
-void Canvas::Describe(FieldSink& out) const { out.Field("sortingOrder", sortingOrder); }
+void Canvas::Describe(FieldSink& out) const {
+  DescribeFields(*this, out);
+}
 
 }  // namespace host

@@ -29,6 +29,10 @@ class Canvas final : public Component {
   static std::vector<Canvas*> InDrawOrder(const Scene& scene);
 
   void Describe(FieldSink& out) const override;
+  template <class Self, class Visit>
+  static void ForEachField(Self& self, Visit&& visit) {
+    visit("sortingOrder", self.sortingOrder);
+  }
 };
 
 }  // namespace host

@@ -12,9 +12,7 @@ void Image::Paint(const UiRect& rect, UiDrawList& out) const {
 }
 
 void Image::Describe(FieldSink& out) const {
-  out.Field("color", color);
-  out.Field("raycastTarget", raycastTarget);
-  out.Field("cornerRadius", cornerRadius);
+  DescribeFields(*this, out);
 }
 
 }  // namespace host

@@ -12,6 +12,12 @@ class Image final : public Graphic {
 
   void Paint(const UiRect& rect, UiDrawList& out) const override;
   void Describe(FieldSink& out) const override;
+  template <class Self, class Visit>
+  static void ForEachField(Self& self, Visit&& visit) {
+    visit("color", self.color);
+    visit("raycastTarget", self.raycastTarget);
+    visit("cornerRadius", self.cornerRadius);
+  }
 };
 
 }  // namespace host

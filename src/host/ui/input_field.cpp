@@ -98,12 +98,7 @@ void InputField::OnDisable() {
 }
 
 void InputField::Describe(FieldSink& out) const {
-  out.Field("text", text);
-  out.Field("characterLimit", characterLimit);
-  out.Field("interactable", interactable);
-  out.Field("isFocused", focused_);
-  out.Field("textComponent", textComponent);
-  out.Field("placeholder", placeholder);
+  DescribeFields(*this, out);
 }
 
 }  // namespace host

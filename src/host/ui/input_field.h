@@ -34,6 +34,15 @@ class InputField final : public Selectable {
   void LateUpdate() override;
   void OnDisable() override;
   void Describe(FieldSink& out) const override;
+  template <class Self, class Visit>
+  static void ForEachField(Self& self, Visit&& visit) {
+    visit("text", self.text);
+    visit("characterLimit", self.characterLimit);
+    visit("interactable", self.interactable);
+    visit("isFocused", self.focused_);
+    visit("textComponent", self.textComponent);
+    visit("placeholder", self.placeholder);
+  }
 
   // The typing rules on their own: append within the limit, remove the last character.
   static std::string AppendWithinLimit(std::string current, std::string_view typed, int limit);

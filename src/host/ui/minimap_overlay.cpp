@@ -94,10 +94,7 @@ void MinimapOverlay::Paint(const UiRect& rect, UiDrawList& out) const {
 }
 
 void MinimapOverlay::Describe(FieldSink& out) const {
-  out.Field("playerTransform", playerTransform);
-  out.Field("competitors", competitors);
-  out.Field("routePoints", static_cast<int>(route.size()));
-  out.Field("viewRadius", viewRadius);
+  DescribeFields(*this, out);
 }
 
 }  // namespace host

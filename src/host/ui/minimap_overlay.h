@@ -31,6 +31,13 @@ class MinimapOverlay final : public Graphic {
 
   void Paint(const UiRect& rect, UiDrawList& out) const override;
   void Describe(FieldSink& out) const override;
+  template <class Self, class Visit>
+  static void ForEachField(Self& self, Visit&& visit) {
+    visit("playerTransform", self.playerTransform);
+    visit("competitors", self.competitors);
+    visit("routePoints", static_cast<int>(self.route.size()));
+    visit("viewRadius", self.viewRadius);
+  }
 
  private:
   void PaintRoute(const UiRect& rect, UiDrawList& out) const;

@@ -14,11 +14,7 @@ void NarrowScreenPlacement::Update() {
 }
 
 void NarrowScreenPlacement::Describe(FieldSink& out) const {
-  out.Field("minimumWidth", minimumWidth);
-  out.Field("wideAnchor", Vec3(wideAnchor.x, wideAnchor.y, 0));
-  out.Field("widePosition", Vec3(widePosition.x, widePosition.y, 0));
-  out.Field("narrowAnchor", Vec3(narrowAnchor.x, narrowAnchor.y, 0));
-  out.Field("narrowPosition", Vec3(narrowPosition.x, narrowPosition.y, 0));
+  DescribeFields(*this, out);
 }
 
 }  // namespace host

@@ -18,6 +18,14 @@ class NarrowScreenPlacement final : public Component {
   void Start() override { Update(); }
   void Update() override;
   void Describe(FieldSink& out) const override;
+  template <class Self, class Visit>
+  static void ForEachField(Self& self, Visit&& visit) {
+    visit("minimumWidth", self.minimumWidth);
+    visit("wideAnchor", Vec3(self.wideAnchor.x, self.wideAnchor.y, 0));
+    visit("widePosition", Vec3(self.widePosition.x, self.widePosition.y, 0));
+    visit("narrowAnchor", Vec3(self.narrowAnchor.x, self.narrowAnchor.y, 0));
+    visit("narrowPosition", Vec3(self.narrowPosition.x, self.narrowPosition.y, 0));
+  }
 };
 
 }  // namespace host

@@ -66,21 +66,7 @@ UiRect ElementRect(const SceneObject& object) {
 }
 
 void RectTransform::Describe(FieldSink& out) const {
-  auto vec2 = [&](std::string_view name, Vec2 v) {
-    out.Key(name);
-    out.BeginArray();
-    out.Number(v.x);
-    out.Number(v.y);
-    out.EndArray();
-  };
-  vec2("anchorMin", anchorMin);
-  vec2("anchorMax", anchorMax);
-  vec2("pivot", pivot);
-  vec2("anchoredPosition", anchoredPosition);
-  vec2("sizeDelta", sizeDelta);
-  const UiRect r = WorldRect();
-  vec2("rectMin", r.min);
-  vec2("rectMax", r.max);
+  DescribeFields(*this, out);
 }
 
 }  // namespace host

@@ -35,6 +35,17 @@ class RectTransform final : public Component {
   void Stretch(Vec2 minInset = {0, 0}, Vec2 maxInset = {0, 0}); // fill the parent minus insets
 
   void Describe(FieldSink& out) const override;
+  template <class Self, class Visit>
+  static void ForEachField(Self& self, Visit&& visit) {
+    visit("anchorMin", self.anchorMin);
+    visit("anchorMax", self.anchorMax);
+    visit("pivot", self.pivot);
+    visit("anchoredPosition", self.anchoredPosition);
+    visit("sizeDelta", self.sizeDelta);
+    const UiRect rect = self.WorldRect();
+    visit("rectMin", rect.min);
+    visit("rectMax", rect.max);
+  }
 };
 
 class SceneObject;

@@ -123,11 +123,7 @@ void SettingsPanel::Step(Item item, int direction) {
 }
 
 void SettingsPanel::Describe(FieldSink& out) const {
-  out.Field("panel", panel);
-  out.Key("values");
-  out.BeginArray();
-  for (const auto& value : values) WriteValue(out, value);
-  out.EndArray();
+  DescribeFields(*this, out);
 }
 
 }  // namespace host

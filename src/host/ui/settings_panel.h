@@ -37,6 +37,11 @@ class SettingsPanel final : public Component {
   static PlayerSettings Stepped(PlayerSettings settings, Item item, int direction);
 
   void Describe(FieldSink& out) const override;
+  template <class Self, class Visit>
+  static void ForEachField(Self& self, Visit&& visit) {
+    visit("panel", self.panel);
+    visit("values", self.values);
+  }
 };
 
 }  // namespace host

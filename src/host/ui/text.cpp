@@ -15,10 +15,7 @@ void Text::Paint(const UiRect& rect, UiDrawList& out) const {
 }
 
 void Text::Describe(FieldSink& out) const {
-  out.Field("text", text);
-  out.Field("color", color);
-  out.Field("fontSize", fontSize);
-  out.Field("alignment", alignment);
+  DescribeFields(*this, out);
 }
 
 }  // namespace host

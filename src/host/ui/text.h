@@ -18,6 +18,13 @@ class Text final : public Graphic {
 
   void Paint(const UiRect& rect, UiDrawList& out) const override;
   void Describe(FieldSink& out) const override;
+  template <class Self, class Visit>
+  static void ForEachField(Self& self, Visit&& visit) {
+    visit("text", self.text);
+    visit("color", self.color);
+    visit("fontSize", self.fontSize);
+    visit("alignment", self.alignment);
+  }
 };
 
 }  // namespace host

@@ -68,15 +68,7 @@ void TouchControlsLayout::PlaceCentrePiece(float controlSide) {
 }
 
 void TouchControlsLayout::Describe(FieldSink& out) const {
-  out.Field("steerLeft", steerLeft);
-  out.Field("steerRight", steerRight);
-  out.Field("brake", brake);
-  out.Field("accelerate", accelerate);
-  out.Field("centrePiece", centrePiece);
-  out.Field("side", side);
-  out.Field("margin", margin);
-  out.Field("gap", gap);
-  out.Field("centreLifted", centreLifted_);
+  DescribeFields(*this, out);
 }
 
 }  // namespace host

@@ -25,6 +25,18 @@ class TouchControlsLayout final : public Component {
   void Start() override;
   void Update() override;
   void Describe(FieldSink& out) const override;
+  template <class Self, class Visit>
+  static void ForEachField(Self& self, Visit&& visit) {
+    visit("steerLeft", self.steerLeft);
+    visit("steerRight", self.steerRight);
+    visit("brake", self.brake);
+    visit("accelerate", self.accelerate);
+    visit("centrePiece", self.centrePiece);
+    visit("side", self.side);
+    visit("margin", self.margin);
+    visit("gap", self.gap);
+    visit("centreLifted", self.centreLifted_);
+  }
 
   bool centreLifted() const { return centreLifted_; }
 

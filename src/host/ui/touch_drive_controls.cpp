@@ -35,11 +35,7 @@ void TouchDriveControls::OnDisable() {
 }
 
 void TouchDriveControls::Describe(FieldSink& out) const {
-  out.Field("steerLeft", steerLeft);
-  out.Field("steerRight", steerRight);
-  out.Field("accelerate", accelerate);
-  out.Field("brake", brake);
-  out.Field("held", std::vector<bool>(held_.begin(), held_.end()));
+  DescribeFields(*this, out);
 }
 
 }  // namespace host

@@ -27,6 +27,14 @@ class TouchDriveControls final : public Component {
   void Update() override;
   void OnDisable() override;  // releases every control
   void Describe(FieldSink& out) const override;
+  template <class Self, class Visit>
+  static void ForEachField(Self& self, Visit&& visit) {
+    visit("steerLeft", self.steerLeft);
+    visit("steerRight", self.steerRight);
+    visit("accelerate", self.accelerate);
+    visit("brake", self.brake);
+    visit("held", std::vector<bool>(self.held_.begin(), self.held_.end()));
+  }
 
  private:
   static constexpr size_t kControls = static_cast<size_t>(VirtualInput::Control::Count);

@@ -23,10 +23,7 @@ void Autopilot::TakeOver() {
 }
 
 void Autopilot::Describe(host::FieldSink& out) const {
-  out.Field("userControl", userControl_);
-  out.Field("ai", ai_);
-  out.Field("tracker", tracker_);
-  out.Field("takeOvers", takeOvers_);
+  host::DescribeFields(*this, out);
 }
 
 }  // namespace scenes

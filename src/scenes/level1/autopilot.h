@@ -24,6 +24,13 @@ class Autopilot final : public host::Component {
   void FixedUpdate() override { TakeOver(); }
   void LateUpdate() override { TakeOver(); }
   void Describe(host::FieldSink& out) const override;
+  template <class Self, class Visit>
+  static void ForEachField(Self& self, Visit&& visit) {
+    visit("userControl", self.userControl_);
+    visit("ai", self.ai_);
+    visit("tracker", self.tracker_);
+    visit("takeOvers", self.takeOvers_);
+  }
 
   int takeOvers() const { return takeOvers_; }
 

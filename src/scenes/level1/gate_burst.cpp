@@ -92,8 +92,7 @@ void GateBurst::OnTriggerEnter(host::Collider& other) {
 }
 
 void GateBurst::Describe(host::FieldSink& out) const {
-  out.Field("confetti", confetti);
-  out.Field("bursts", bursts);
+  host::DescribeFields(*this, out);
 }
 
 }  // namespace scenes

@@ -19,6 +19,11 @@ class GateBurst final : public host::Component {
 
   void OnTriggerEnter(host::Collider& other) override;
   void Describe(host::FieldSink& out) const override;
+  template <class Self, class Visit>
+  static void ForEachField(Self& self, Visit&& visit) {
+    visit("confetti", self.confetti);
+    visit("bursts", self.bursts);
+  }
 };
 
 // The effect on its own, standing at `at` (on the road), already playing. `seed` varies the

@@ -49,10 +49,7 @@ void IntroCameraPath::Pose(float fraction) {
 }
 
 void IntroCameraPath::Describe(host::FieldSink& out) const {
-  out.Field("positions", positions);
-  out.Field("lookPoints", lookPoints);
-  out.Field("duration", duration);
-  out.Field("elapsed", elapsed);
+  host::DescribeFields(*this, out);
 }
 
 }  // namespace scenes

@@ -25,6 +25,13 @@ class IntroCameraPath final : public host::Component {
   void Pose(float fraction);
 
   void Describe(host::FieldSink& out) const override;
+  template <class Self, class Visit>
+  static void ForEachField(Self& self, Visit&& visit) {
+    visit("positions", self.positions);
+    visit("lookPoints", self.lookPoints);
+    visit("duration", self.duration);
+    visit("elapsed", self.elapsed);
+  }
 };
 
 // A point on the smooth curve through `keys` at `fraction` 0..1 (Catmull-Rom, ends held).

@@ -28,10 +28,7 @@ void CameraFlash::Apply() {
 }
 
 void CameraFlash::Describe(host::FieldSink& out) const {
-  out.Field("glow", glow);
-  out.Field("peakAlpha", peakAlpha);
-  out.Field("length", length);
-  out.Field("elapsed", elapsed);
+  host::DescribeFields(*this, out);
 }
 
 }  // namespace scenes

@@ -22,6 +22,13 @@ class CameraFlash final : public host::Component {
   float AlphaAt(float seconds) const;
 
   void Describe(host::FieldSink& out) const override;
+  template <class Self, class Visit>
+  static void ForEachField(Self& self, Visit&& visit) {
+    visit("glow", self.glow);
+    visit("peakAlpha", self.peakAlpha);
+    visit("length", self.length);
+    visit("elapsed", self.elapsed);
+  }
 
  private:
   void Apply();

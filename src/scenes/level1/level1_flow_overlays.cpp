@@ -38,7 +38,10 @@ PauseMenuWidgets BuildPauseMenuPanel(const FlowUi& ui) {
       &ui.Action(card, "Settings", kTop, {0, first - 3 * step - l.buttonHeight / 2}, size, "SETTINGS", ui.palette.raised);
   panel.SetActive(false);
 
-  const SettingsPanelLook look{ui.palette.dim,    Opaque(ui.palette.panel), ui.palette.raised, ui.palette.sand,
+  // The settings open over the pause menu, whose shade already dims the race: a second shade
+  // would blend the whole screen once more for nothing but a darker race. Its own shade stays
+  // clear (it still takes the presses meant for the pause card underneath).
+  const SettingsPanelLook look{host::colors::kClear, Opaque(ui.palette.panel), ui.palette.raised, ui.palette.sand,
                                ui.palette.text,   ui.palette.edge,          ui.palette.accent, ui.palette.sand,
                                {l.cornerRadius * 0.5f, 26, ui.palette.text, {0.78f, 0.78f, 0.78f, 1}},
                                l.cornerRadius};

@@ -45,10 +45,7 @@ void TourFreeLook::LevelTheLook(presentation::MouseLookCustom& free) {
 }
 
 void TourFreeLook::Describe(host::FieldSink& out) const {
-  out.Field("look", look);
-  out.Field("chase", chase);
-  out.Field("coveredBy", coveredBy);
-  out.Field("levelled", levelled);
+  host::DescribeFields(*this, out);
 }
 
 }  // namespace scenes

@@ -26,6 +26,13 @@ class TourFreeLook final : public host::Component {
 
   void LateUpdate() override;
   void Describe(host::FieldSink& out) const override;
+  template <class Self, class Visit>
+  static void ForEachField(Self& self, Visit&& visit) {
+    visit("look", self.look);
+    visit("chase", self.chase);
+    visit("coveredBy", self.coveredBy);
+    visit("levelled", self.levelled);
+  }
 
  private:
   bool ViewIsThePlayers() const;

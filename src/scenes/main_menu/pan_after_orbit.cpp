@@ -13,8 +13,7 @@ void PanAfterOrbit::LateUpdate() {
 }
 
 void PanAfterOrbit::Describe(host::FieldSink& out) const {
-  out.Field("pointerPan", pointerPan);
-  out.Field("restLocalRotation", restLocalRotation_);
+  host::DescribeFields(*this, out);
 }
 
 }  // namespace scenes

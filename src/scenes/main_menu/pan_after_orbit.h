@@ -19,6 +19,11 @@ class PanAfterOrbit final : public host::Component {
   void Start() override;
   void LateUpdate() override;
   void Describe(host::FieldSink& out) const override;
+  template <class Self, class Visit>
+  static void ForEachField(Self& self, Visit&& visit) {
+    visit("pointerPan", self.pointerPan);
+    visit("restLocalRotation", self.restLocalRotation_);
+  }
 
  private:
   host::Quat restLocalRotation_{1, 0, 0, 0};

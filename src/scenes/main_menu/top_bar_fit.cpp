@@ -18,15 +18,7 @@ void TopBarFit::Update() {
 }
 
 void TopBarFit::Describe(host::FieldSink& out) const {
-  out.Field("coins", coins);
-  out.Field("title", title);
-  out.Field("rightRowWidth", rightRowWidth);
-  out.Field("coinWidth", coinWidth);
-  out.Field("titleRight", titleRight);
-  out.Field("rowDrop", rowDrop);
-  out.Field("gap", gap);
-  out.Field("margin", margin);
-  out.Field("coinsOnSecondRow", secondRow_);
+  host::DescribeFields(*this, out);
 }
 
 }  // namespace scenes

@@ -30,6 +30,18 @@ class TopBarFit final : public host::Component {
   void Start() override { Update(); }
   void Update() override;
   void Describe(host::FieldSink& out) const override;
+  template <class Self, class Visit>
+  static void ForEachField(Self& self, Visit&& visit) {
+    visit("coins", self.coins);
+    visit("title", self.title);
+    visit("rightRowWidth", self.rightRowWidth);
+    visit("coinWidth", self.coinWidth);
+    visit("titleRight", self.titleRight);
+    visit("rowDrop", self.rowDrop);
+    visit("gap", self.gap);
+    visit("margin", self.margin);
+    visit("coinsOnSecondRow", self.secondRow_);
+  }
 
   bool coinsOnSecondRow() const { return secondRow_; }
 

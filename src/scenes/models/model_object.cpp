@@ -18,6 +18,13 @@ void Draw(host::SceneObject& object, host::MeshPtr mesh, const std::vector<host:
   object.AddComponent<host::MeshRenderer>(std::move(mesh), looks.front()).SetMaterials(looks);
 }
 
+void Draw(host::SceneObject& object, const PartMeshes& meshes, const std::vector<host::Material*>& looks) {
+  auto& renderer = object.AddComponent<host::MeshRenderer>(meshes.near, looks.front());
+  renderer.SetMaterials(looks);
+  renderer.farMesh = meshes.far;
+  renderer.farDistance = kFarPartDistance;
+}
+
 host::SceneObject& Pivot(host::Scene& scene, host::Transform& parent, std::string name, const host::Vec3& localPosition,
                          const host::Quat& localRotation) {
   host::SceneObject& object = scene.CreateObject(std::move(name), &parent);

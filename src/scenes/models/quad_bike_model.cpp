@@ -18,11 +18,12 @@ using host::Vec3;
 namespace math = host::math;
 namespace prim = primitives;
 namespace qb = quad_bike;
+using prim::Detail;
 
 constexpr float kTube = 0.026f;  // radius of the frame's tubes
 
-void Tube(MeshAssembly& m, const Vec3& from, const Vec3& to, float radius = kTube) {
-  m.AddBetween(prim::UnitCylinder(), from, to, {2.0f * radius, 1.0f, 2.0f * radius});
+void Tube(MeshAssembly& m, Detail detail, const Vec3& from, const Vec3& to, float radius = kTube) {
+  m.AddBetween(prim::UnitCylinder(detail), from, to, {2.0f * radius, 1.0f, 2.0f * radius});
 }
 
 // Both sides of a part that is symmetric about the bike's middle.
@@ -34,30 +35,30 @@ void Mirrored(Part part) {
 
 // Spine, engine, suspension arms, bumper, racks, steering column and footrests: everything dark
 // that never moves against the bike.
-host::MeshPtr FrameMesh() {
+host::MeshPtr FrameMesh(Detail detail) {
   MeshAssembly m("QuadFrame");
   m.Add(prim::UnitBox(), {0.0f, 0.40f, -0.02f}, math::kIdentity, {0.36f, 0.14f, 1.30f});
   m.Add(prim::UnitBox(), {0.0f, 0.47f, -0.02f}, math::kIdentity, {0.32f, 0.26f, 0.44f});  // engine
   Mirrored([&](float s) {
     // Front wishbones out to the hubs, rear swing arm out to the axle.
-    Tube(m, {s * 0.16f, 0.40f, 0.52f}, {s * 0.40f, 0.32f, qb::kWheelbaseHalf});
-    Tube(m, {s * 0.16f, 0.32f, 0.66f}, {s * 0.40f, 0.26f, qb::kWheelbaseHalf});
-    Tube(m, {s * 0.10f, 0.36f, -0.30f}, {s * 0.36f, qb::kWheelRadius, -qb::kWheelbaseHalf});
+    Tube(m, detail, {s * 0.16f, 0.40f, 0.52f}, {s * 0.40f, 0.32f, qb::kWheelbaseHalf});
+    Tube(m, detail, {s * 0.16f, 0.32f, 0.66f}, {s * 0.40f, 0.26f, qb::kWheelbaseHalf});
+    Tube(m, detail, {s * 0.10f, 0.36f, -0.30f}, {s * 0.36f, qb::kWheelRadius, -qb::kWheelbaseHalf});
     // Bumper uprights and their braces back to the frame.
-    Tube(m, {s * 0.30f, 0.40f, 0.88f}, {s * 0.30f, 0.58f, 0.84f});
-    Tube(m, {s * 0.18f, 0.40f, 0.88f}, {s * 0.15f, 0.42f, 0.66f});
+    Tube(m, detail, {s * 0.30f, 0.40f, 0.88f}, {s * 0.30f, 0.58f, 0.84f});
+    Tube(m, detail, {s * 0.18f, 0.40f, 0.88f}, {s * 0.15f, 0.42f, 0.66f});
     // Rack rails on both fenders.
-    Tube(m, {s * 0.40f, 0.79f, -0.36f}, {s * 0.40f, 0.79f, -0.74f}, 0.018f);
-    Tube(m, {s * 0.38f, 0.77f, 0.40f}, {s * 0.38f, 0.77f, 0.72f}, 0.018f);
+    Tube(m, detail, {s * 0.40f, 0.79f, -0.36f}, {s * 0.40f, 0.79f, -0.74f}, 0.018f);
+    Tube(m, detail, {s * 0.38f, 0.77f, 0.40f}, {s * 0.38f, 0.77f, 0.72f}, 0.018f);
     m.Add(prim::UnitBox(), {s * 0.37f, 0.36f, -0.08f}, math::kIdentity, {0.17f, 0.03f, 0.34f});  // footrest
   });
-  Tube(m, {-0.30f, 0.40f, 0.88f}, {0.30f, 0.40f, 0.88f});
-  Tube(m, {-0.30f, 0.58f, 0.84f}, {0.30f, 0.58f, 0.84f});
-  Tube(m, {-0.44f, qb::kWheelRadius, -qb::kWheelbaseHalf}, {0.44f, qb::kWheelRadius, -qb::kWheelbaseHalf}, 0.03f);
-  for (float z : {-0.42f, -0.58f, -0.74f}) Tube(m, {-0.40f, 0.79f, z}, {0.40f, 0.79f, z}, 0.018f);
-  for (float z : {0.44f, 0.70f}) Tube(m, {-0.38f, 0.77f, z}, {0.38f, 0.77f, z}, 0.018f);
-  Tube(m, {0.0f, 0.62f, 0.50f}, qb::kSteeringHead - Vec3(0.0f, 0.03f, 0.0f), 0.03f);  // steering column
-  Tube(m, {0.22f, 0.50f, -0.10f}, {0.30f, 0.60f, -0.72f}, 0.045f);                    // exhaust
+  Tube(m, detail, {-0.30f, 0.40f, 0.88f}, {0.30f, 0.40f, 0.88f});
+  Tube(m, detail, {-0.30f, 0.58f, 0.84f}, {0.30f, 0.58f, 0.84f});
+  Tube(m, detail, {-0.44f, qb::kWheelRadius, -qb::kWheelbaseHalf}, {0.44f, qb::kWheelRadius, -qb::kWheelbaseHalf}, 0.03f);
+  for (float z : {-0.42f, -0.58f, -0.74f}) Tube(m, detail, {-0.40f, 0.79f, z}, {0.40f, 0.79f, z}, 0.018f);
+  for (float z : {0.44f, 0.70f}) Tube(m, detail, {-0.38f, 0.77f, z}, {0.38f, 0.77f, z}, 0.018f);
+  Tube(m, detail, {0.0f, 0.62f, 0.50f}, qb::kSteeringHead - Vec3(0.0f, 0.03f, 0.0f), 0.03f);  // steering column
+  Tube(m, detail, {0.22f, 0.50f, -0.10f}, {0.30f, 0.60f, -0.72f}, 0.045f);                    // exhaust
   return m.Finish();
 }
 
@@ -119,9 +120,9 @@ void BuildPaintedParts(host::Scene& scene, host::Transform& root, const Vec3& or
 }
 
 // Frame, seat and lamps in one mesh, a submesh for each of their looks.
-host::MeshPtr UnpaintedMesh() {
+host::MeshPtr UnpaintedMesh(Detail detail) {
   MeshAssembly m("QuadUnpainted");
-  m.Add(*FrameMesh(), math::kZero).NextSubmesh();
+  m.Add(*FrameMesh(detail), math::kZero).NextSubmesh();
   m.Add(prim::UnitBox(), {0.0f, 0.81f, -0.26f}, math::kIdentity, {0.36f, 0.10f, 0.66f}).NextSubmesh();  // seat
   Mirrored([&](float s) {
     m.Add(prim::UnitBox(), {s * 0.22f, 0.678f, 0.855f}, math::Euler(35.0f, 0.0f, 0.0f), {0.13f, 0.02f, 0.07f});
@@ -132,7 +133,7 @@ host::MeshPtr UnpaintedMesh() {
 }
 
 void BuildUnpainted(host::Scene& scene, host::Transform& root, const Vec3& origin) {
-  static const host::MeshPtr mesh = UnpaintedMesh();
+  static const PartMeshes mesh{UnpaintedMesh(Detail::Near), UnpaintedMesh(Detail::Far)};
   host::Material& lamp = SharedMaterial(scene, "QuadHeadlamp", {1.0f, 0.95f, 0.75f, 1});
   lamp.unlit = true;
   host::Material& tail = SharedMaterial(scene, "QuadTaillamp", {0.85f, 0.08f, 0.06f, 1});
@@ -143,17 +144,18 @@ void BuildUnpainted(host::Scene& scene, host::Transform& root, const Vec3& origi
 
 // The tyre and the rim with a bar across the hub, so a turning wheel is seen to turn; laid on
 // the axle (x), as the generated cylinders stand along y. Shared by every wheel of every bike.
-host::MeshPtr WheelMesh() {
+host::MeshPtr WheelMesh(Detail detail) {
   const host::Quat onAxle = math::Euler(0.0f, 0.0f, 90.0f);
   MeshAssembly m("QuadWheel");
-  m.Add(*host::meshes::Cylinder(qb::kWheelRadius, qb::kTyreWidth, 20), math::kZero, onAxle).NextSubmesh();
-  m.Add(prim::UnitCylinder(), math::kZero, onAxle, {0.32f, qb::kTyreWidth + 0.02f, 0.32f});
+  m.Add(*host::meshes::Cylinder(qb::kWheelRadius, qb::kTyreWidth, prim::RoundSides(20, detail)), math::kZero, onAxle)
+      .NextSubmesh();
+  m.Add(prim::UnitCylinder(detail), math::kZero, onAxle, {0.32f, qb::kTyreWidth + 0.02f, 0.32f});
   m.Add(prim::UnitBox(), math::kZero, onAxle, {0.05f, qb::kTyreWidth + 0.04f, 0.42f});
   return m.Finish();
 }
 
 void BuildWheels(host::Scene& scene, host::Transform& root, const Vec3& origin, QuadBikeModel& out) {
-  static const host::MeshPtr mesh = WheelMesh();
+  static const PartMeshes mesh{WheelMesh(Detail::Near), WheelMesh(Detail::Far)};
   host::Material& rubber = SharedMaterial(scene, "QuadTyre", {0.09f, 0.09f, 0.09f, 1}, 0.05f);
   rubber.texture = host::ProceduralTexture::Noise;
   rubber.textureScale = 3.0f;
@@ -169,19 +171,22 @@ void BuildHandlebar(host::Scene& scene, host::Transform& root, const Vec3& origi
   // The handlebar rests at the identity under the head: the steering components turn it about
   // the head's up axis and blend any other pose away.
   out.handlebar = &Pivot(scene, out.steeringHead->transform(), "Handlebar");
-  static const host::MeshPtr bar = [] {
+  const auto barMesh = [](Detail detail) {
     MeshAssembly m("QuadBar");
-    Tube(m, {-0.36f, 0.0f, 0.0f}, {0.36f, 0.0f, 0.0f}, 0.016f);
+    Tube(m, detail, {-0.36f, 0.0f, 0.0f}, {0.36f, 0.0f, 0.0f}, 0.016f);
     m.Add(prim::UnitBox(), {0.0f, -0.01f, 0.02f}, math::kIdentity, {0.10f, 0.06f, 0.08f});  // clamp
     return m.Finish();
-  }();
+  };
+  static const PartMeshes bar{barMesh(Detail::Near), barMesh(Detail::Far)};
   Draw(*out.handlebar, bar, {&FrameMaterial(scene)});
 
-  static const host::MeshPtr grip = [] {
+  const auto gripMesh = [](Detail detail) {
     MeshAssembly m("QuadGrip");
-    m.Add(*host::meshes::Cylinder(0.026f, 0.12f, 12), math::kZero, math::Euler(0.0f, 0.0f, 90.0f));
+    m.Add(*host::meshes::Cylinder(0.026f, 0.12f, prim::RoundSides(12, detail)), math::kZero,
+          math::Euler(0.0f, 0.0f, 90.0f));
     return m.Finish();
-  }();
+  };
+  static const PartMeshes grip{gripMesh(Detail::Near), gripMesh(Detail::Far)};
   host::Material& rubber = SharedMaterial(scene, "QuadGrip", {0.05f, 0.05f, 0.05f, 1}, 0.1f);
   host::Transform& handlebar = out.handlebar->transform();
   out.leftGrip = &Pivot(scene, handlebar, "GripL", {-qb::kGripHalfWidth, 0.0f, 0.0f});

@@ -16,6 +16,7 @@ using host::Vec3;
 namespace math = host::math;
 namespace prim = primitives;
 namespace qb = quad_bike;
+using prim::Detail;
 
 enum class Side { Left, Right };
 
@@ -26,25 +27,26 @@ Vec3 Mirror(const Vec3& right, Side side) { return {right.x * SideSign(side), ri
 // it is placed relative to them.
 Vec3 FromHips(const Vec3& model) { return model - qb::kHips; }
 
-void Limb(MeshAssembly& m, const Vec3& from, const Vec3& to, float radius, const Vec3& crossScale = math::kOne) {
-  const host::MeshPtr capsule = prim::Capsule(radius, math::Distance(from, to));
+void Limb(MeshAssembly& m, Detail detail, const Vec3& from, const Vec3& to, float radius,
+          const Vec3& crossScale = math::kOne) {
+  const host::MeshPtr capsule = prim::Capsule(radius, math::Distance(from, to), detail);
   m.Add(*capsule, (from + to) * 0.5f, AlongSegment(from, to), crossScale);
 }
 
 // Torso, neck, shoulders and legs in the suit colour, all fixed to the hips.
-host::MeshPtr SuitMesh() {
+host::MeshPtr SuitMesh(Detail detail) {
   MeshAssembly m("RiderSuit");
   const Vec3 hips = FromHips(qb::kHips), neck = FromHips(qb::kNeck);
   // Broad across the shoulders, flatter front to back.
-  Limb(m, hips + Vec3(0, 0.10f, 0), neck - Vec3(0, 0.10f, 0), 0.15f, {1.25f, 1.0f, 0.85f});
-  Limb(m, neck - Vec3(0, 0.04f, 0), neck + Vec3(0, 0.08f, 0.02f), 0.055f);
+  Limb(m, detail, hips + Vec3(0, 0.10f, 0), neck - Vec3(0, 0.10f, 0), 0.15f, {1.25f, 1.0f, 0.85f});
+  Limb(m, detail, neck - Vec3(0, 0.04f, 0), neck + Vec3(0, 0.08f, 0.02f), 0.055f);
   for (Side side : {Side::Left, Side::Right}) {
     const Vec3 hip = FromHips(Mirror({0.12f, 0.90f, -0.26f}, side));
     const Vec3 knee = FromHips(Mirror({0.24f, 0.92f, 0.12f}, side));
     const Vec3 ankle = FromHips(Mirror({0.31f, 0.46f, -0.02f}, side));
-    Limb(m, hip, knee, 0.085f);
-    Limb(m, knee, ankle, 0.068f);
-    m.Add(prim::UnitSphere(), FromHips(Mirror(qb::kRightShoulder, side)), math::kIdentity, Vec3(0.17f));
+    Limb(m, detail, hip, knee, 0.085f);
+    Limb(m, detail, knee, ankle, 0.068f);
+    m.Add(prim::UnitSphere(detail), FromHips(Mirror(qb::kRightShoulder, side)), math::kIdentity, Vec3(0.17f));
   }
   return m.Finish();
 }
@@ -68,18 +70,18 @@ host::MeshPtr ChestPlateMesh() {
 }
 
 // Suit (torso, neck, shoulders, legs), chest plate and boots: one mesh, a submesh per look.
-host::MeshPtr BodyMesh() {
+host::MeshPtr BodyMesh(Detail detail) {
   MeshAssembly m("RiderBody");
-  m.Add(*SuitMesh(), math::kZero).NextSubmesh();
+  m.Add(*SuitMesh(detail), math::kZero).NextSubmesh();
   m.Add(*ChestPlateMesh(), math::kZero).NextSubmesh();
   m.Add(*BootsMesh(), math::kZero);
   return m.Finish();
 }
 
 // Dome and chin guard in the helmet colour, the dark visor, the peak and crest in the trim.
-host::MeshPtr HelmetMesh() {
+host::MeshPtr HelmetMesh(Detail detail) {
   MeshAssembly m("RiderHelmet");
-  m.Add(prim::UnitSphere(), math::kZero, math::kIdentity, {0.30f, 0.31f, 0.33f});
+  m.Add(prim::UnitSphere(detail), math::kZero, math::kIdentity, {0.30f, 0.31f, 0.33f});
   m.Add(prim::UnitBox(), {0.0f, -0.10f, 0.12f}, math::Euler(-20.0f, 0.0f, 0.0f), {0.16f, 0.07f, 0.12f});
   m.NextSubmesh();
   m.Add(prim::UnitBox(), {0.0f, 0.005f, 0.125f}, math::kIdentity, {0.22f, 0.08f, 0.10f});
@@ -97,26 +99,29 @@ host::Quat ArmRest(Side side) {
 }
 
 struct ArmMeshes {
-  host::MeshPtr upper;
-  host::MeshPtr fore;
-  host::MeshPtr glove;
+  PartMeshes upper;
+  PartMeshes fore;
+  PartMeshes glove;
 };
+
+host::MeshPtr LimbMesh(const char* name, float length, float radius, Detail detail) {
+  MeshAssembly m(name);
+  Limb(m, detail, math::kZero, {length, 0, 0}, radius);
+  return m.Finish();
+}
+
+host::MeshPtr GloveMesh(Detail detail) {
+  MeshAssembly m("RiderGlove");
+  m.Add(prim::UnitSphere(detail), {0.03f, 0, 0}, math::kIdentity, {0.12f, 0.10f, 0.11f});
+  return m.Finish();
+}
 
 // Meshes lie along their bone's +x from the joint.
 const ArmMeshes& SharedArmMeshes() {
-  static const ArmMeshes meshes = [] {
-    ArmMeshes a;
-    MeshAssembly upper("RiderUpperArm");
-    Limb(upper, math::kZero, {qb::kUpperArm, 0, 0}, 0.06f);
-    a.upper = upper.Finish();
-    MeshAssembly fore("RiderForearm");
-    Limb(fore, math::kZero, {qb::kForearm, 0, 0}, 0.05f);
-    a.fore = fore.Finish();
-    MeshAssembly glove("RiderGlove");
-    glove.Add(prim::UnitSphere(), {0.03f, 0, 0}, math::kIdentity, {0.12f, 0.10f, 0.11f});
-    a.glove = glove.Finish();
-    return a;
-  }();
+  static const ArmMeshes meshes{
+      {LimbMesh("RiderUpperArm", qb::kUpperArm, 0.06f, Detail::Near), LimbMesh("RiderUpperArm", qb::kUpperArm, 0.06f, Detail::Far)},
+      {LimbMesh("RiderForearm", qb::kForearm, 0.05f, Detail::Near), LimbMesh("RiderForearm", qb::kForearm, 0.05f, Detail::Far)},
+      {GloveMesh(Detail::Near), GloveMesh(Detail::Far)}};
   return meshes;
 }
 
@@ -153,10 +158,10 @@ RiderModel BuildRider(host::Scene& scene, host::Transform& bike, const Vec3& ori
 
   host::Material& suit = ColourMaterial(scene, "RiderSuit", look.suit, 0.25f);
   host::Material& trim = ColourMaterial(scene, "RiderTrim", look.trim, 0.3f);
-  static const host::MeshPtr body = BodyMesh();
+  static const PartMeshes body{BodyMesh(Detail::Near), BodyMesh(Detail::Far)};
   Draw(*out.torso, body, {&suit, &trim, &SharedMaterial(scene, "RiderBoots", {0.08f, 0.08f, 0.09f, 1}, 0.3f)});
 
-  static const host::MeshPtr helmet = HelmetMesh();
+  static const PartMeshes helmet{HelmetMesh(Detail::Near), HelmetMesh(Detail::Far)};
   out.helmet = &Pivot(scene, torso, "Helmet", FromHips(qb::kNeck + Vec3(0.0f, 0.19f, 0.05f)));
   Draw(*out.helmet, helmet,
        {&ColourMaterial(scene, "RiderHelmet", look.helmet, 0.7f),

@@ -1,6 +1,7 @@
 #include "scenes/track/hills.h"
 
 #include "host/math/noise.h"
+#include "host/math/noise_lattice.h"
 
 namespace scenes {
 
@@ -24,13 +25,12 @@ std::vector<Layer> PickLayers(const TerrainConfig& terrain) {
   return layers;
 }
 
-float HillHeight(const std::vector<Layer>& layers, float base, host::Vec2 point) {
-  float height = base;
-  for (const Layer& layer : layers) {
-    const host::Vec2 p = point * layer.frequency + layer.offset;
-    height += layer.amplitude * (2.0f * host::math::PerlinNoise(p.x, p.y) - 1.0f);
-  }
-  return height;
+// One layer's noise coordinates along one axis of the grid: sample k sits at
+// origin + k * spacing, read at that times the layer's frequency plus its offset.
+std::vector<float> LayerCoordinates(int samples, float origin, float spacing, float frequency, float offset) {
+  std::vector<float> coordinates(static_cast<size_t>(samples));
+  for (int k = 0; k < samples; ++k) coordinates[static_cast<size_t>(k)] = (origin + static_cast<float>(k) * spacing) * frequency + offset;
+  return coordinates;
 }
 
 }  // namespace
@@ -39,9 +39,21 @@ HeightGrid GenerateHills(const TerrainConfig& terrain) {
   const int samples = terrain.tiles * (terrain.resolution - 1) + 1;
   const float spacing = terrain.tileSize / static_cast<float>(terrain.resolution - 1);
   HeightGrid grid(samples, spacing, terrain.origin);
-  const std::vector<Layer> layers = PickLayers(terrain);
   for (int iz = 0; iz < samples; ++iz) {
-    for (int ix = 0; ix < samples; ++ix) grid.At(ix, iz) = HillHeight(layers, terrain.baseHeight, grid.PointOf(ix, iz));
+    for (int ix = 0; ix < samples; ++ix) grid.At(ix, iz) = terrain.baseHeight;
+  }
+  // Layer by layer over the whole grid, each point adding its layers broadest first: the same
+  // sums in the same order as point by point, with the noise read a lattice at a time.
+  for (const Layer& layer : PickLayers(terrain)) {
+    const std::vector<float> xs =
+        LayerCoordinates(samples, terrain.origin.x, spacing, layer.frequency, layer.offset.x);
+    const std::vector<float> zs =
+        LayerCoordinates(samples, terrain.origin.y, spacing, layer.frequency, layer.offset.y);
+    const std::vector<float> noise = host::math::PerlinNoiseLattice(xs, zs);
+    size_t k = 0;
+    for (int iz = 0; iz < samples; ++iz) {
+      for (int ix = 0; ix < samples; ++ix) grid.At(ix, iz) += layer.amplitude * (2.0f * noise[k++] - 1.0f);
+    }
   }
   return grid;
 }

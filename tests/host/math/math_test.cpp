@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "host/math/math.h"
 #include "host/math/noise.h"
+#include "host/math/noise_lattice.h"
 
 namespace host::math {
 namespace {
@@ -87,6 +90,36 @@ TEST(Noise, PerlinStaysInUnitRangeAndIsSmooth) {
   EXPECT_GE(lo, 0.0f);
   EXPECT_LE(hi, 1.0f);
   EXPECT_GT(hi - lo, 0.5f);  // it does vary
+}
+
+// The lattice reads exactly PerlinNoise at every point: negative and positive cells, points on
+// cell corners and edges, coordinates past the tables' 256-cell wrap, fine and coarse spacings.
+TEST(Noise, LatticeMatchesPointByPointNoiseBitForBit) {
+  struct Case {
+    float x0, dx, y0, dy;
+    int columns, rows;
+  };
+  const Case cases[] = {
+      {-3.0f, 0.25f, -2.0f, 0.5f, 25, 9},         // whole cells and cell edges
+      {0.37f, 0.0123f, 12.9f, 0.031f, 200, 40},   // fine steps inside few cells
+      {-1041.6f, 3.7f, 207.3f, 5.9f, 90, 60},     // coarse steps, wrapping the tables
+      {251.0f, 1.0f, -256.5f, 1.0f, 12, 12},      // integers around the wrap
+  };
+  for (const Case& c : cases) {
+    std::vector<float> xs, ys;
+    for (int i = 0; i < c.columns; ++i) xs.push_back(c.x0 + static_cast<float>(i) * c.dx);
+    for (int j = 0; j < c.rows; ++j) ys.push_back(c.y0 + static_cast<float>(j) * c.dy);
+    const std::vector<float> lattice = PerlinNoiseLattice(xs, ys);
+    ASSERT_EQ(lattice.size(), xs.size() * ys.size());
+    for (size_t j = 0; j < ys.size(); ++j) {
+      for (size_t i = 0; i < xs.size(); ++i) {
+        const float expected = PerlinNoise(xs[i], ys[j]);
+        const float got = lattice[j * xs.size() + i];
+        ASSERT_EQ(std::memcmp(&expected, &got, sizeof got), 0) << "at " << xs[i] << ", " << ys[j] << ": " << got
+                                                               << " instead of " << expected;
+      }
+    }
+  }
 }
 
 TEST(Noise, RandomIsReproducibleFromItsSeed) {

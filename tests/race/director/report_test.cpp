@@ -12,6 +12,7 @@
 #include "progress/keys.h"
 #include "support/field_reader.h"
 #include "support/temp_folder.h"
+#include "support/listed_fields.h"
 
 namespace director_tests {
 namespace {
@@ -135,15 +136,11 @@ TEST_F(ReportTest, WithoutFrameStatisticsTheReportHasNoFrames) {
 
 TEST_F(DirectorTest, DescribesEveryFieldAndTheStatics) {
   StartRace(Rules::Race);
+  testing_support::ExpectDescribesItsFieldList(*director);
   const testing_support::FieldReader fields(*director);
-  for (const char* name : {"i", "distance", "gameComplete", "checkpointScorePlayer", "checkpointScoreEnemy1",
-                           "checkpointScoreEnemy2", "checkpointScoreEnemy3", "checkpointScoreEnemy4", "simpleRace",
-                           "survivalRace", "points", "mobileControl", "checkpoints", "player", "enemy",
-                           "directionArrow", "check", "enemydistace", "disText", "positionDisText", "car",
-                           "DisCompare", "Names", "youWin", "youLose", "BG", "restart", "exit", "pause",
-                           "mobileController", "timeLeft", "timerText", "checkTime", "levelCompletePanel",
-                           "speedText", "gearText", "winCashText", "gamePlayText", "TotalCashText",
-                           "checkPointCashText", "speedLights", "callOnce"}) {
+  // Names the rest of the game reads by (the statics, the standings, the ad's once-flag).
+  for (const char* name : {"i", "checkpointScorePlayer", "simpleRace", "survivalRace", "enemydistace", "DisCompare",
+                           "Names", "callOnce"}) {
     EXPECT_TRUE(fields.Has(name)) << name;
   }
   EXPECT_EQ(fields.Number("simpleRace"), 1.0);

@@ -11,7 +11,10 @@
 #include "host/physics/physics.h"
 #include "host/render/camera.h"
 #include "host/ui/button.h"
+#include "host/render/draw_list.h"
 #include "host/ui/minimap_overlay.h"
+#include "host/ui/settings_panel.h"
+#include "host/ui/ui_painter.h"
 #include "presentation/smooth_follow_advanced.h"
 #include "race/animation_play_at_start.h"
 #include "race/game_manager.h"
@@ -134,6 +137,31 @@ TEST_F(Level1FlowTest, ThePauseButtonAndThePauseMenuDriveTheLevelManager) {
   Click("PauseCanvas/PauseMenu/Card/Resume");
   EXPECT_FALSE(At("PauseCanvas/PauseMenu").activeSelf());
   EXPECT_FLOAT_EQ(host::Time::TimeScale(), 1.0f);
+}
+
+// Blending the whole screen costs a software rasteriser a full-screen pass each time: the race
+// behind the pause menu is dimmed once, with the settings open over the menu too.
+TEST_F(Level1FlowTest, ThePausedRaceIsDimmedByOneFullScreenBlend) {
+  const auto fullScreenBlends = [this] {
+    host::UiDrawList list;
+    host::PaintUserInterface(&host.scene(), list);
+    int count = 0;
+    for (const host::UiDrawCommand& c : list.commands) {
+      const bool whole = c.rect.min.x <= 0 && c.rect.min.y <= 0 && c.rect.max.x >= list.canvasSize.x &&
+                         c.rect.max.y >= list.canvasSize.y;
+      if (c.kind == host::UiDrawCommand::Kind::Quad && whole && c.color.a > 0) ++count;
+    }
+    return count;
+  };
+  RunTo(20.2);
+  EXPECT_EQ(fullScreenBlends(), 0) << "racing";
+  Click("HUD/PauseButton");
+  host.Frames(1);
+  EXPECT_EQ(fullScreenBlends(), 1) << "paused";
+  Click("PauseCanvas/PauseMenu/Card/Settings");
+  host.Frames(1);
+  ASSERT_TRUE(At("PauseCanvas/SettingsPanel").activeSelf());
+  EXPECT_EQ(fullScreenBlends(), 1) << "the settings over the pause menu";
 }
 
 TEST_F(Level1FlowTest, RestartFromThePauseMenuStartsAFreshLevelAtFullSpeed) {

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 #include <vector>
 
@@ -32,12 +31,9 @@
 #include "scenes/launch_options.h"
 #include "support/field_reader.h"
 #include "support/test_engine.h"
+#include "support/listed_fields.h"
 
 namespace {
-
-std::set<std::string> Described(const host::Component& component) {
-  return testing_support::FieldReader(component).Names();
-}
 
 bool Shown(const host::SceneObject* object) { return object && object->activeInHierarchy(); }
 
@@ -133,29 +129,18 @@ TEST_F(MenuSceneTest, EveryComponentIsWiredAndEveryButtonBound) {
 
 TEST_F(MenuSceneTest, EveryMenuComponentDescribesAllItsFields) {
   Open();
-  using Names = std::set<std::string>;
-  EXPECT_EQ(Described(Only<menu::MainMenu>()),
-            (Names{"setMode", "dailyRewardPanel", "NameInputPanel", "setVehicle", "buttons", "name", "car1", "car2",
-                   "play1", "play2", "upgrade1", "upgrade2", "material1", "material2", "loadingScreen",
-                   "mainMenuObjectsToHide", "buttonClickSound", "audioSource", "storeHost", "levelStarting"}));
-  EXPECT_EQ(Described(Only<menu::upgradeScript>()),
-            (Names{"goldTextBox", "goldTextBox2", "upgradeEngineCar1", "topSpeedEngineCar1", "handlingEngineCar1",
-                   "upgradeEngineCar2", "topSpeedEngineCar2", "handlingEngineCar2", "notEnoughMoney",
-                   "buttonClickSound", "audioSource"}));
-  EXPECT_EQ(
-      Described(Only<menu::CarTextures>()),
-      (Names{"car1body", "car2body", "materialCar1", "materialCar2", "playButtons", "unlockMaterial", "coins", "coins2",
-             "instance", "notEnoughMoney", "MaterialSelectionButton", "buttonClickSound", "audioSource"}));
-  EXPECT_EQ(Described(Only<menu::dailyRewards>()),
-            (Names{"mainTimer", "DailyRewardPanel", "msToWait", "chestTimer", "chestButton", "lastChestOpen",
-                   "goldText", "checkCollected", "buttonClickSound", "audioSource"}));
-  EXPECT_EQ(Described(Only<menu::RewardScript>()), (Names{"msToWait", "chestTimer", "chestButton", "lastChestOpen",
-                                                          "goldText", "buttonClickSound", "audioSource"}));
-  EXPECT_EQ(Described(Only<menu::swiper>()),
-            (Names{"Target", "initialTouch", "initialTouchPhase", "speed", "initilRot", "LCount", "RCount"}));
+  testing_support::ExpectDescribesItsFieldList(Only<menu::MainMenu>());
+  testing_support::ExpectDescribesItsFieldList(Only<menu::upgradeScript>());
+  testing_support::ExpectDescribesItsFieldList(Only<menu::CarTextures>());
+  testing_support::ExpectDescribesItsFieldList(Only<menu::dailyRewards>());
+  testing_support::ExpectDescribesItsFieldList(Only<menu::RewardScript>());
+  testing_support::ExpectDescribesItsFieldList(Only<menu::swiper>());
   for (const auto* marker : engine.scene().FindComponents<menu::SelectionMarker>(true)) {
-    EXPECT_EQ(Described(*marker), (Names{"choice", "marker"}));
+    testing_support::ExpectDescribesItsFieldList(*marker);
   }
+  // Names the design fixes as they are spelled.
+  EXPECT_TRUE(testing_support::FieldReader(Only<menu::swiper>()).Has("initilRot"));
+  EXPECT_TRUE(testing_support::FieldReader(Only<menu::dailyRewards>()).Has("lastChestOpen"));
 }
 
 TEST_F(MenuSceneTest, APlayerNamesThemselvesPicksRulesAndBuysAnEngineLevel) {

@@ -8,6 +8,7 @@
 #include "host/render/material_library.h"
 #include "host/render/mesh_renderer.h"
 #include "presentation/ik_control.h"
+#include "scenes/models/model_object.h"
 #include "scenes/models/quad_bike_layout.h"
 #include "support/test_engine.h"
 
@@ -168,6 +169,32 @@ TEST_F(QuadBikeModelTest, BikesInOneSceneShareTheirMeshesAndPlainMaterials) {
   const auto* b = second.wheels[3]->GetComponent<host::MeshRenderer>();
   EXPECT_EQ(a->mesh, b->mesh);
   EXPECT_EQ(a->materials[0].Get(), b->materials[0].Get());
+}
+
+// Far off, every round part of the bike and its rider (wheels, tubes, limbs, helmet) draws from
+// coarse meshes: the same shape in the same submeshes, so the same looks land on the same parts.
+TEST_F(QuadBikeModelTest, FarOffTheBikeAndRiderDrawFromCoarseMeshes) {
+  const scenes::QuadBikeModel& bike = Build();
+  size_t near = 0, far = 0;
+  for (const host::MeshRenderer* r : bike.root->GetComponentsInChildren<host::MeshRenderer>()) {
+    const std::string& name = r->gameObject().name();
+    if (!r->farMesh) {
+      EXPECT_EQ(r->mesh->name(), "QuadBody") << name << ": only the boxy painted shell has no far mesh";
+      near += r->mesh->triangleCount();
+      far += r->mesh->triangleCount();
+      continue;
+    }
+    EXPECT_FLOAT_EQ(r->farDistance, scenes::kFarPartDistance) << name;
+    EXPECT_EQ(r->farMesh->submeshCount(), r->mesh->submeshCount()) << name;
+    EXPECT_LT(r->farMesh->triangleCount(), r->mesh->triangleCount()) << name;
+    for (int axis = 0; axis < 3; ++axis) {  // the same shape: its bounds within a few centimetres
+      EXPECT_NEAR(r->farMesh->bounds().min[axis], r->mesh->bounds().min[axis], 0.03f) << name;
+      EXPECT_NEAR(r->farMesh->bounds().max[axis], r->mesh->bounds().max[axis], 0.03f) << name;
+    }
+    near += r->mesh->triangleCount();
+    far += r->farMesh->triangleCount();
+  }
+  EXPECT_LT(far * 2, near) << near << " triangles close up, " << far << " far off";
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ bool GlRenderTarget::Prepare(int width, int height, int samples) {
 }
 
 void GlRenderTarget::BindForDrawing() const {
-  glBindFramebuffer(GL_FRAMEBUFFER, multisampled_ ? multisampled_ : resolved_);
+  glBindFramebuffer(GL_FRAMEBUFFER, drawingFramebuffer());
   glViewport(0, 0, width_, height_);
 }
 

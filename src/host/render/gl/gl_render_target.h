@@ -19,6 +19,7 @@ class GlRenderTarget {
   // Makes the buffers match; cheap when nothing changed. False when the driver refuses them.
   bool Prepare(int width, int height, int samples);
   void BindForDrawing() const;
+  GLuint drawingFramebuffer() const { return multisampled_ ? multisampled_ : resolved_; }
   // Multisampled pixels into the single-sample buffer; a no-op without MSAA.
   void Resolve() const;
   // Copies the resolved frame to the window's own frame buffer.

@@ -1,6 +1,7 @@
 #include "host/render/gl/gl_renderer.h"
 
 #include <fmt/format.h>
+#include <utility>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "host/core/scene.h"
@@ -181,6 +182,18 @@ void GlRenderer::DrawTransparent(const VisibleSet& visible, size_t first) {
   }
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
+}
+
+bool GlRenderer::PutBackKeptWorld(const KeptWorldKey& key) {
+  if (!kept_.PutBack(target_, key)) return false;
+  passTimer_.Mark("kept world");
+  ++stats_.drawCalls;
+  return true;
+}
+
+void GlRenderer::KeepWorld(KeptWorldKey key) {
+  kept_.Keep(target_, std::move(key));
+  passTimer_.Mark("keep world");
 }
 
 void GlRenderer::RenderUi(const UiDrawList& list) {

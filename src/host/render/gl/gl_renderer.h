@@ -2,13 +2,15 @@
 // The OpenGL 3.3 renderer (its shaders stay within OpenGL ES 3.0). Per camera: cull and batch
 // the mesh renderers, draw opaque batches instanced and nearest first, then the terrain tiles,
 // the sky behind them, transparent surfaces and the particles; the user interface goes on top
-// of the last camera. Everything is drawn into an own frame buffer (MSAA when the quality
+// of the last camera. While the world is held still the cameras' picture is kept once and put
+// back under each frame's interface. Everything is drawn into an own frame buffer (MSAA when the quality
 // settings ask), which a window backend then copies to the screen.
 
 #include <memory>
 #include <string>
 
 #include "host/render/gl/gl_instance_buffer.h"
+#include "host/render/gl/gl_kept_picture.h"
 #include "host/render/gl/gl_lit_pass.h"
 #include "host/render/gl/gl_mesh_cache.h"
 #include "host/render/gl/gl_particle_pass.h"
@@ -35,6 +37,9 @@ class GlRenderer final : public Renderer {
   void RenderUi(const UiDrawList& list) override;
   void EndFrame() override;
   bool ReadPixels(RgbaImage& out) override;
+  bool PutBackKeptWorld(const KeptWorldKey& key) override;
+  void KeepWorld(KeptWorldKey key) override;
+  void DropKeptWorld() override { kept_.Drop(); }
 
   // Copies the finished frame into the window's frame buffer, scaled to its size.
   void PresentTo(int windowWidth, int windowHeight) const;
@@ -70,6 +75,7 @@ class GlRenderer final : public Renderer {
   GlSkyPass sky_;
   GlParticlePass particles_;
   GlUiPass ui_;
+  GlKeptPicture kept_;
   TerrainRenderCache terrain_;
   GlPassTimer passTimer_;
   long frameIndex_ = 0;
