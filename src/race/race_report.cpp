@@ -71,7 +71,9 @@ void RaceReport::OnDestroy() {
 }
 
 void RaceReport::RecordPass(double gameTime, const StandingNames& names, const StandingValues& values) {
-  if (written_) return;
+  // A run without a report file keeps no passes: one comes every two seconds for as long as the
+  // level runs, and free ride runs without end.
+  if (written_ || path.empty()) return;
   passes_.push_back({gameTime, names, values});
 }
 

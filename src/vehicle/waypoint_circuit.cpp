@@ -1,5 +1,6 @@
 #include "vehicle/waypoint_circuit.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "host/core/transform.h"
@@ -30,9 +31,15 @@ void WaypointCircuit::CachePositionsAndDistances() {
     distances_[i] = accumulated;
     accumulated += host::math::Distance(from, to);
   }
+  distancesAscend_ = std::is_sorted(distances_.begin(), distances_.end());
 }
 
 int WaypointCircuit::FirstPointAtOrBeyond(float dist) const {
+  // The same point as the walk below; found by halving while the distances ascend, which they do
+  // unless a destroyed waypoint left a zero among them.
+  if (distancesAscend_ && !distances_.empty()) {
+    return static_cast<int>(std::lower_bound(distances_.begin(), distances_.end() - 1, dist) - distances_.begin());
+  }
   int k = 0;
   const int last = static_cast<int>(distances_.size()) - 1;
   while (k < last && distances_[k] < dist) ++k;

@@ -85,6 +85,7 @@ class WaypointCircuit : public host::Component {
   int numPoints_ = 0;              ///< number of waypoints, counted at creation
   std::vector<host::Vec3> points_; ///< numPoints + 1 positions, the last repeating the first
   std::vector<float> distances_;   ///< loop distance at each cached point; the last is the loop length
+  bool distancesAscend_ = false;   ///< distances_ never fall, so a search may halve them
   float length_ = 0;               ///< metres
 
   // Scratch state of the last position query.

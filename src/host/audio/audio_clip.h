@@ -1,9 +1,13 @@
 #pragma once
-// A sound: mono 16-bit PCM at a fixed rate, synthesised once at start and kept for the whole
-// run (the mixer plays from this memory without copying it). Components hold plain pointers to
-// clips of the built-in library; a clip is never destroyed.
+// A sound: mono 16-bit PCM at a fixed rate, synthesised once, when its samples are first asked
+// for, and kept for the whole run (the mixer plays from this memory without copying it). Its
+// length is known before: a run without a sound device (headless, tests) plays clips by length
+// alone and never synthesises them. Components hold plain pointers to clips of the built-in
+// library; a clip is never destroyed.
 
+#include <cstddef>
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,16 +20,24 @@ class AudioClip {
  public:
   static constexpr int kSampleRate = 44100;
 
+  using Recipe = std::vector<int16_t> (*)();
+
   AudioClip(std::string name, std::vector<int16_t> samples, bool seamlessLoop = false);
+  // Synthesised by `recipe` on first use of the samples; `sampleCount` is how many it makes.
+  AudioClip(std::string name, size_t sampleCount, Recipe recipe, bool seamlessLoop = false);
 
   const std::string& name() const { return name_; }
-  const std::vector<int16_t>& samples() const { return samples_; }
-  float length() const { return static_cast<float>(samples_.size()) / kSampleRate; }  ///< seconds
+  const std::vector<int16_t>& samples() const;
+  size_t sampleCount() const { return sampleCount_; }
+  float length() const { return static_cast<float>(sampleCount_) / kSampleRate; }  ///< seconds
   bool seamlessLoop() const { return seamlessLoop_; }  ///< ends where it starts (engine, skid)
 
  private:
   std::string name_;
-  std::vector<int16_t> samples_;
+  size_t sampleCount_;
+  Recipe recipe_ = nullptr;
+  mutable std::once_flag synthesised_;
+  mutable std::vector<int16_t> samples_;
   bool seamlessLoop_;
 };
 

@@ -13,18 +13,18 @@ using synth::AddPartial;
 using synth::Buffer;
 
 // A short tick: a bright, fast-decaying tone over a tiny burst of filtered noise.
-AudioClip MakeClick() {
+std::vector<int16_t> MakeClick() {
   Buffer sound = synth::Noise(0.012f, 7);
   synth::BandPass(sound, 3500, 1.5f);
   for (float& s : sound) s *= 0.5f;
   AddPartial(sound, 0, 0.05f, 1800, 1.0f, 0.008f, 0.0005f);
   AddPartial(sound, 0, 0.05f, 3600, 0.3f, 0.004f, 0.0005f);
   synth::Fade(sound, 0.0005f, 0.01f);
-  return AudioClip("click", synth::ToPcm(sound, 0.6f));
+  return synth::ToPcm(sound, 0.6f);
 }
 
 // Two rising notes (E6 then B6) with a touch of octave shine, like a coin landing.
-AudioClip MakePurchase() {
+std::vector<int16_t> MakePurchase() {
   Buffer sound = synth::Silence(0.45f);
   auto note = [&](float start, float length, float frequency) {
     AddPartial(sound, start, length, frequency, 1.0f, 0.12f);
@@ -34,11 +34,11 @@ AudioClip MakePurchase() {
   note(0.0f, 0.11f, 1318.5f);
   note(0.09f, 0.36f, 1975.5f);
   synth::Fade(sound, 0, 0.03f);
-  return AudioClip("purchase", synth::ToPcm(sound, 0.7f));
+  return synth::ToPcm(sound, 0.7f);
 }
 
 // A low double buzz: odd harmonics of a slightly detuned pair, for "not enough coins".
-AudioClip MakeRefusal() {
+std::vector<int16_t> MakeRefusal() {
   Buffer sound = synth::Silence(0.36f);
   auto buzz = [&](float start, float length) {
     Buffer part;
@@ -52,23 +52,23 @@ AudioClip MakeRefusal() {
   };
   buzz(0.0f, 0.15f);
   buzz(0.2f, 0.15f);
-  return AudioClip("refusal", synth::ToPcm(sound, 0.7f));
+  return synth::ToPcm(sound, 0.7f);
 }
 
 // A small bell: inharmonic partials that die away at different rates.
-AudioClip MakeCheckpoint() {
+std::vector<int16_t> MakeCheckpoint() {
   Buffer sound = synth::Silence(1.4f);
   constexpr float kBase = 1046.5f;  // C6
   constexpr struct { float ratio, amplitude, decay; } kPartials[] = {
       {1.0f, 1.0f, 0.45f}, {2.0f, 0.55f, 0.3f}, {2.76f, 0.35f, 0.2f}, {4.07f, 0.2f, 0.12f}, {5.4f, 0.12f, 0.08f}};
   for (const auto& p : kPartials) AddPartial(sound, 0, 1.4f, kBase * p.ratio, p.amplitude, p.decay, 0.002f);
   synth::Fade(sound, 0, 0.1f);
-  return AudioClip("checkpoint", synth::ToPcm(sound, 0.7f));
+  return synth::ToPcm(sound, 0.7f);
 }
 
 // Engine at idle: a 60 Hz fundamental with a rich set of harmonics and a firing-pulse throb.
 // Every component completes whole cycles in the loop, so it repeats without a seam.
-AudioClip MakeEngine() {
+std::vector<int16_t> MakeEngine() {
   constexpr float kLength = 0.5f;
   constexpr float kFundamental = 60.0f;
   Buffer sound = synth::Silence(kLength);
@@ -81,44 +81,46 @@ AudioClip MakeEngine() {
     const float t = static_cast<float>(i) / AudioClip::kSampleRate;
     sound[i] *= 0.75f + 0.25f * std::sin(6.28318530718f * kThrob * t);
   }
-  return AudioClip("engine", synth::ToPcm(sound, 0.6f), true);
+  return synth::ToPcm(sound, 0.6f);
 }
 
 // Tyre squeal over rumble: band-passed noise at two pitches, blended into a seamless loop.
-AudioClip MakeSkid() {
+std::vector<int16_t> MakeSkid() {
   Buffer squeal = synth::Noise(1.2f, 99);
   synth::BandPass(squeal, 1400, 6.0f);
   Buffer rumble = synth::Noise(1.2f, 4242);
   synth::BandPass(rumble, 300, 1.2f);
   for (size_t i = 0; i < squeal.size(); ++i) squeal[i] = squeal[i] * 1.4f + rumble[i] * 0.6f;
   synth::MakeSeamless(squeal, 0.2f);
-  return AudioClip("skid", synth::ToPcm(squeal, 0.6f), true);
+  return synth::ToPcm(squeal, 0.6f);
 }
 
 }  // namespace
 
+// Each clip's length is known without synthesising it (a test checks every recipe makes it).
 const AudioClip& AudioClips::Click() {
-  static const AudioClip clip = MakeClick();
+  static const AudioClip clip("click", synth::SampleCount(0.05f), MakeClick);
   return clip;
 }
 const AudioClip& AudioClips::Purchase() {
-  static const AudioClip clip = MakePurchase();
+  static const AudioClip clip("purchase", synth::SampleCount(0.45f), MakePurchase);
   return clip;
 }
 const AudioClip& AudioClips::Refusal() {
-  static const AudioClip clip = MakeRefusal();
+  static const AudioClip clip("refusal", synth::SampleCount(0.36f), MakeRefusal);
   return clip;
 }
 const AudioClip& AudioClips::Checkpoint() {
-  static const AudioClip clip = MakeCheckpoint();
+  static const AudioClip clip("checkpoint", synth::SampleCount(1.4f), MakeCheckpoint);
   return clip;
 }
 const AudioClip& AudioClips::Engine() {
-  static const AudioClip clip = MakeEngine();
+  static const AudioClip clip("engine", synth::SampleCount(0.5f), MakeEngine, true);
   return clip;
 }
 const AudioClip& AudioClips::Skid() {
-  static const AudioClip clip = MakeSkid();
+  // The seamless blend takes its last 0.2 s back over the start.
+  static const AudioClip clip("skid", synth::SampleCount(1.2f) - synth::SampleCount(0.2f), MakeSkid, true);
   return clip;
 }
 

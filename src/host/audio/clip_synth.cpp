@@ -15,6 +15,8 @@ size_t Samples(float seconds) { return static_cast<size_t>(std::lround(std::max(
 
 }  // namespace
 
+size_t SampleCount(float seconds) { return Samples(seconds); }
+
 Buffer Silence(float seconds) { return Buffer(Samples(seconds), 0.0f); }
 
 void AddPartial(Buffer& into, float start, float seconds, float frequency, float amplitude, float decay,

@@ -2,12 +2,16 @@
 // The building blocks of the built-in sounds: tones with envelopes, noise, filters, and the
 // final conversion to 16-bit PCM. All deterministic, so every run sounds the same.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 namespace host::synth {
 
 using Buffer = std::vector<float>;  // mono samples at AudioClip::kSampleRate, nominally -1..1
+
+// Samples in `seconds` at the clip rate (rounded), as every block below counts them.
+size_t SampleCount(float seconds);
 
 Buffer Silence(float seconds);
 // A sine partial added into `into` from `start` seconds: frequency in Hz, peak amplitude,

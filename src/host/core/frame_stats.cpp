@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 #include <fmt/format.h>
 
@@ -10,32 +9,62 @@
 
 namespace host {
 
-void FrameStats::Add(double seconds) { seconds_.push_back(static_cast<float>(seconds)); }
+void FrameStats::Add(double seconds) {
+  const auto frame = static_cast<float>(seconds);
+  if (count_ == 0) {
+    first_ = frame;
+  } else {
+    if (worstFrame_ == 0 || frame > worst_) {
+      worst_ = frame;
+      worstFrame_ = count_;
+    }
+    // Frames are kept as floats, and so is the limit they are compared with.
+    if (frame > static_cast<float>(kSlowFrameSeconds)) ++over50ms_;
+  }
+  ++count_;
+  if (keepEvery_ || kept_.size() < kRecentFrames) {
+    kept_.push_back(frame);
+  } else {
+    kept_[ringStart_] = frame;
+    ringStart_ = (ringStart_ + 1) % kept_.size();
+  }
+}
+
+float FrameStats::Recent(size_t back) const {
+  const size_t n = kept_.size();
+  return kept_[(ringStart_ + n - 1 - back) % n];
+}
 
 double FrameStats::RecentMeanSeconds(size_t frames) const {
-  const size_t n = std::min(frames, seconds_.size());
+  const size_t n = std::min(frames, kept_.size());
   if (n == 0) return 0.0;
-  return std::accumulate(seconds_.end() - static_cast<std::ptrdiff_t>(n), seconds_.end(), 0.0) / static_cast<double>(n);
+  double sum = 0.0;
+  for (size_t back = n; back-- > 0;) sum += Recent(back);  // oldest first
+  return sum / static_cast<double>(n);
 }
 
 double FrameStats::RecentWorstSeconds(size_t frames) const {
-  const size_t n = std::min(frames, seconds_.size());
+  const size_t n = std::min(frames, kept_.size());
   if (n == 0) return 0.0;
-  return *std::max_element(seconds_.end() - static_cast<std::ptrdiff_t>(n), seconds_.end());
+  float worst = Recent(0);
+  for (size_t back = 1; back < n; ++back) worst = std::max(worst, Recent(back));
+  return worst;
 }
 
 FrameSummary FrameStats::Summary() const {
   FrameSummary s;
-  if (seconds_.empty()) return s;
-  s.firstSeconds = seconds_.front();
-  if (seconds_.size() == 1) return s;
-  std::vector<float> sorted(seconds_.begin() + 1, seconds_.end());
-  s.frames = sorted.size();
-  const auto worst = std::max_element(seconds_.begin() + 1, seconds_.end());
-  s.worstSeconds = *worst;
-  s.worstFrame = static_cast<size_t>(worst - seconds_.begin());
-  constexpr auto slow = static_cast<float>(kSlowFrameSeconds);  // frames are kept as floats
-  s.over50ms = static_cast<size_t>(std::count_if(sorted.begin(), sorted.end(), [](float t) { return t > slow; }));
+  if (count_ == 0) return s;
+  s.firstSeconds = first_;
+  if (count_ == 1) return s;
+  s.frames = count_ - 1;
+  s.worstSeconds = worst_;
+  s.worstFrame = worstFrame_;
+  s.over50ms = over50ms_;
+  // The kept frames hold the first one while nothing has pushed it out of the ring.
+  std::vector<float> sorted;
+  sorted.reserve(kept_.size());
+  const bool firstKept = kept_.size() == count_;
+  for (size_t back = kept_.size() - (firstKept ? 1 : 0); back-- > 0;) sorted.push_back(Recent(back));
   std::sort(sorted.begin(), sorted.end());
   const size_t n = sorted.size();
   s.medianSeconds = n % 2 ? sorted[n / 2] : (static_cast<double>(sorted[n / 2 - 1]) + sorted[n / 2]) / 2.0;

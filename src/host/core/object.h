@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 namespace host {
 
@@ -18,10 +19,24 @@ class Object {
   uint32_t slotIndex() const { return slot_; }
   uint32_t generation() const { return generation_; }
 
-  // Looks up the live object in a slot; null when the generation no longer matches.
-  static Object* Resolve(uint32_t slot, uint32_t generation);
+  // Looks up the live object in a slot; null when the generation no longer matches. Inline:
+  // every Ref read in every frame comes through here.
+  static Object* Resolve(uint32_t slot, uint32_t generation) {
+    if (slot >= slots_.size()) return nullptr;
+    const Slot& s = slots_[slot];
+    return s.generation == generation ? s.object : nullptr;
+  }
 
  private:
+  struct Slot {
+    Object* object = nullptr;
+    uint32_t generation = 0;
+  };
+  // Slots are reused; each reuse bumps the generation so old handles miss. Constant-initialised,
+  // so it is there before any object and outlives every one.
+  static constinit inline std::vector<Slot> slots_;
+  static constinit inline std::vector<uint32_t> freeSlots_;
+
   uint32_t slot_;
   uint32_t generation_;
 };

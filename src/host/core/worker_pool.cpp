@@ -2,13 +2,20 @@
 
 #include <algorithm>
 #include <cassert>
+#include <chrono>
 #include <cstdlib>
+
+#include <sched.h>
 
 namespace host {
 namespace {
 
 constexpr uint64_t kFieldMask = (1u << 20) - 1;
 constexpr int kSpinsBeforeSleep = 4096;  // some tens of microseconds
+// The caller waiting for the last jobs spins only this long before it yields its core: on a busy
+// machine the job it waits for may sit on a worker the scheduler has put aside, maybe on this
+// very core.
+constexpr int kSpinsBeforeYield = 256;
 
 uint64_t Pack(uint32_t call, size_t count, size_t next) {
   return (static_cast<uint64_t>(call & 0xFFFFFF) << 40) | (static_cast<uint64_t>(count) << 20) | next;
@@ -36,12 +43,21 @@ WorkerPool::~WorkerPool() {
   for (std::thread& t : threads_) t.join();
 }
 
+unsigned WorkerPool::AllowedCores() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) != 0) return std::max(1u, std::thread::hardware_concurrency());
+  return static_cast<unsigned>(std::max(1, CPU_COUNT(&set)));
+}
+
 unsigned WorkerPool::DefaultWorkers() {
-  // DUSTLINE_WORKERS=N asks for N workers (0, the default, runs everything on the calling thread).
+  // DUSTLINE_WORKERS=N asks for N workers (0, the default, runs everything on the calling thread),
+  // but never more than the cores the process may use besides the caller's: a worker sharing the
+  // caller's only core can just take turns with it, and each turn is a hand-off lost.
   if (const char* forced = std::getenv("DUSTLINE_WORKERS")) {
     char* end = nullptr;
     const unsigned long n = std::strtoul(forced, &end, 10);
-    if (end != forced && *end == '\0') return static_cast<unsigned>(std::min(n, 64ul));
+    if (end != forced && *end == '\0') return std::min(static_cast<unsigned>(std::min(n, 64ul)), AllowedCores() - 1);
   }
   return 0;
 }
@@ -59,6 +75,18 @@ void WorkerPool::Run(size_t count, const Job& job, const std::function<void()>& 
     for (size_t i = 0; i < count; ++i) job(i);
     return;
   }
+  const bool handOff = chooser_.HandOff(count);
+  const auto start = std::chrono::steady_clock::now();
+  if (handOff) {
+    HandOff(count, job, alongside);
+  } else {
+    alongside();
+    for (size_t i = 0; i < count; ++i) job(i);
+  }
+  chooser_.Record(count, handOff, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+}
+
+void WorkerPool::HandOff(size_t count, const Job& job, const std::function<void()>& alongside) {
   assert(count <= kFieldMask);
   job_.store(&job, std::memory_order_relaxed);
   finished_.store(0, std::memory_order_relaxed);
@@ -70,7 +98,13 @@ void WorkerPool::Run(size_t count, const Job& job, const std::function<void()>& 
   TakeJobs();
   // Nothing of this call may still be running when the caller moves on (or the next call
   // replaces the job).
-  while (finished_.load(std::memory_order_acquire) != count) Relax();
+  for (int spin = 0; finished_.load(std::memory_order_acquire) != count; ++spin) {
+    if (spin < kSpinsBeforeYield) {
+      Relax();
+    } else {
+      std::this_thread::yield();
+    }
+  }
 }
 
 void WorkerPool::TakeJobs() {

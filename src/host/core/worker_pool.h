@@ -5,7 +5,9 @@
 // depends on which thread ran it or how many there are.
 //
 // Between calls the workers spin for a short while (a race asks again within a fraction of a
-// millisecond) and then sleep until the next call.
+// millisecond) and then sleep until the next call. A pool with workers times its calls and keeps
+// to the calling thread alone while that is quicker (HandOffChooser): a race's jobs are small,
+// and on a busy machine a worker may not get a core in time.
 
 #include <atomic>
 #include <cstddef>
@@ -13,6 +15,8 @@
 #include <functional>
 #include <thread>
 #include <vector>
+
+#include "host/core/hand_off_chooser.h"
 
 namespace host {
 
@@ -32,6 +36,8 @@ class WorkerPool {
   // the step.
   static WorkerPool& Shared();
   static unsigned DefaultWorkers();
+  // Cores this process may run on (its affinity mask), at least 1.
+  static unsigned AllowedCores();
 
   unsigned workers() const { return static_cast<unsigned>(threads_.size()); }
 
@@ -46,6 +52,7 @@ class WorkerPool {
  private:
   void WorkerLoop();
   void TakeJobs();
+  void HandOff(size_t count, const Job& job, const std::function<void()>& alongside);
 
   std::vector<std::thread> threads_;
   // The current call packed into one word, so claiming a job is one compare-and-swap:
@@ -56,6 +63,7 @@ class WorkerPool {
   std::atomic<uint32_t> calls_{0};  // what sleeping workers wait on
   std::atomic<bool> stopping_{false};
   uint32_t callNumber_ = 0;
+  HandOffChooser chooser_;
 };
 
 }  // namespace host

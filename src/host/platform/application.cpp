@@ -71,6 +71,7 @@ void Application::ProvideServices() {
   Services::Provide<WallClock>(clock_.get());
   // Asked for on the command line, the frame statistics also go into the race report.
   if (options_.frameStats) Services::Provide<FrameStats>(&frameStats_);
+  frameStats_.KeepEveryFrame(options_.frameStats);
   math::Random::Shared().Seed(options_.seed);
 }
 

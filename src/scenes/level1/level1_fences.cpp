@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "host/core/frame_output.h"
 #include "host/physics/box_set_collider.h"
 #include "host/render/mesh_renderer.h"
 #include "scenes/level1/level1_track_parts.h"
@@ -48,9 +49,11 @@ FenceLines PostPoints(const TrackLayout& layout, size_t first, size_t count) {
   return lines;
 }
 
-// Posts in the first submesh, rails in the second.
+// Posts in the first submesh, rails in the second. Nothing draws them in a run whose frames are
+// not drawn (the walls below are what the bikes meet), so there the mesh stays empty.
 host::MeshPtr FenceMesh(const FenceLines& lines) {
   MeshAssembly m("Fence");
+  if (!host::FrameOutput::drawn()) return m.Finish();
   for (const auto* line : {&lines.left, &lines.right}) {
     for (const Vec3& foot : *line) {
       m.Add(primitives::UnitBox(), foot + Vec3(0, 0.5f * kPostHeight, 0), math::kIdentity, {0.12f, kPostHeight, 0.12f});

@@ -87,7 +87,7 @@ void WireFlow(const Level1Refs& refs, const RaceObjects& o) {
 host::SceneObject& BuildDirectorObject(host::Scene& scene, const Level1Refs& refs, const RaceObjects& o) {
   host::SceneObject& object = scene.CreateObject("RaceDirector");
   WireDirector(object.AddComponent<race::checkpointDistance>(), refs, o);
-  // Automation runs ask for a report; without --report it records but writes nothing.
+  // Automation runs ask for a report; without --report it writes nothing and keeps no standings.
   auto& report = object.AddComponent<race::RaceReport>();
   const LaunchOptions& options = CurrentLaunchOptions();
   if (options.report) report.path = *options.report;

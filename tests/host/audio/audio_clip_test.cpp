@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "host/audio/audio_clip.h"
 
@@ -47,6 +48,8 @@ TEST_P(BuiltInClipTest, IsFoundByNameWithASensibleLengthAndLevel) {
   EXPECT_GE(clip->length(), c.minSeconds);
   EXPECT_LE(clip->length(), c.maxSeconds);
   EXPECT_EQ(clip->seamlessLoop(), c.loops);
+  // The length is told before the clip is made; the recipe must make just that many samples.
+  EXPECT_EQ(clip->samples().size(), clip->sampleCount());
   EXPECT_GT(Peak(*clip), 12000);  // audible
   EXPECT_LT(Peak(*clip), 32000);  // never clipped
   // Sounds that do not loop start and end in silence, without a click.
@@ -64,6 +67,24 @@ INSTANTIATE_TEST_SUITE_P(Library, BuiltInClipTest,
                                            ClipCase{"engine", 0.2f, 1.0f, true},
                                            ClipCase{"skid", 0.5f, 1.5f, true}),
                          [](const auto& test) { return std::string(test.param.name); });
+
+int recipeRuns = 0;
+std::vector<int16_t> CountedRecipe() {
+  ++recipeRuns;
+  return std::vector<int16_t>(4410, 1000);
+}
+
+// A run without a sound device plays by length alone: asking the length does not synthesise, and
+// the first use of the samples synthesises once.
+TEST(AudioClipTest, SynthesisedOnceOnFirstUseOfItsSamples) {
+  recipeRuns = 0;
+  const AudioClip clip("tone", 4410, CountedRecipe);
+  EXPECT_FLOAT_EQ(clip.length(), 0.1f);
+  EXPECT_EQ(recipeRuns, 0);
+  EXPECT_EQ(clip.samples().size(), 4410u);
+  EXPECT_EQ(clip.samples()[17], 1000);
+  EXPECT_EQ(recipeRuns, 1);
+}
 
 TEST(BuiltInClips, UnknownNamesAreNotFound) { EXPECT_EQ(AudioClips::Find("horn"), nullptr); }
 

@@ -63,6 +63,40 @@ TEST(FrameStatsTest, RecentFramesAreTheLastOnes) {
   EXPECT_NEAR(stats.RecentWorstSeconds(3), 0.030, 1e-7);
 }
 
+// A run that keeps only the recent frames (no summary asked for) still counts every frame, the
+// first, the worst and the slow ones; the overlay's recent figures read across the ring's wrap,
+// and the median and percentile come from the frames kept.
+TEST(FrameStatsTest, KeepingRecentFramesOnlyStillCountsEveryFrame) {
+  FrameStats recent, every;
+  recent.KeepEveryFrame(false);
+  const size_t total = 3 * FrameStats::kRecentFrames + 17;
+  for (FrameStats* stats : {&recent, &every}) {
+    stats->Add(2.0);
+    for (size_t i = 1; i < total; ++i) {
+      // Slow frames early on (pushed out of the ring), the worst among them; 10 ms later, 20 ms last.
+      const double seconds = i < 40 ? (i == 7 ? 0.5 : 0.06) : (i + 100 < total ? 0.010 : 0.020);
+      stats->Add(seconds);
+    }
+  }
+  EXPECT_EQ(recent.count(), total);
+  const FrameSummary r = recent.Summary(), e = every.Summary();
+  EXPECT_EQ(r.frames, e.frames);
+  EXPECT_DOUBLE_EQ(r.firstSeconds, 2.0);
+  EXPECT_EQ(r.worstFrame, 7u);
+  EXPECT_EQ(r.worstFrame, e.worstFrame);
+  EXPECT_DOUBLE_EQ(r.worstSeconds, e.worstSeconds);
+  EXPECT_EQ(r.over50ms, 39u);
+  EXPECT_EQ(r.over50ms, e.over50ms);
+  EXPECT_NEAR(r.medianSeconds, 0.010, 1e-7);
+  EXPECT_NEAR(r.p99Seconds, 0.020, 1e-7);  // the last 100 frames are a tenth of the ring
+  EXPECT_NEAR(e.p99Seconds, 0.060, 1e-7);  // the whole run still holds the early slow frames
+  EXPECT_NEAR(recent.RecentMeanSeconds(100), 0.020, 1e-7);
+  EXPECT_NEAR(recent.RecentMeanSeconds(200), 0.015, 1e-7);
+  EXPECT_NEAR(recent.RecentWorstSeconds(FrameStats::kRecentFrames), 0.020, 1e-7);
+  EXPECT_NEAR(recent.RecentMeanSeconds(10 * FrameStats::kRecentFrames),
+              (0.010 * (FrameStats::kRecentFrames - 100) + 0.020 * 100) / FrameStats::kRecentFrames, 1e-7);
+}
+
 TEST(FrameStatsTest, DescriptionGivesEveryFigureInMilliseconds) {
   const std::string line = FrameStats::Describe(SummaryOf({0.5, 0.016, 0.017, 0.080}));
   EXPECT_EQ(line,

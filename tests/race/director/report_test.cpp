@@ -116,6 +116,17 @@ TEST_F(ReportTest, NothingChangesAfterTheResults) {
   EXPECT_EQ(text.str(), first);
 }
 
+// Free ride without --report runs without end: its standings passes must not pile up.
+TEST_F(ReportTest, WithoutAFileNoStandingsPassIsKept) {
+  StartRace(Rules::Race);
+  ASSERT_TRUE(report->path.empty());
+  RunUntil(9.5);
+  EXPECT_EQ(Json::parse(report->ToJson())["passes"].size(), 0u);
+  report->path = folder.path() / "race.json";  // the same run with a file keeps its passes again
+  RunUntil(13.5);
+  EXPECT_EQ(Json::parse(report->ToJson())["passes"].size(), 2u);
+}
+
 // A run with --frame-stats provides its frame statistics; the report then ends with them, in
 // milliseconds, the first frame left out of the summary.
 TEST_F(ReportTest, FrameStatisticsComeLastWhenTheRunCollectsThem) {

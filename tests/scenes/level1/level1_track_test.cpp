@@ -7,6 +7,7 @@
 #include <set>
 #include <utility>
 
+#include "host/core/frame_output.h"
 #include "host/physics/box_set_collider.h"
 #include "host/physics/physics.h"
 #include "host/physics/terrain.h"
@@ -205,6 +206,29 @@ TEST_F(TrackAndVehicles, FencesRunAlongBothRoadEdgesUnderOneRoot) {
   EXPECT_TRUE(left && right);
   EXPECT_FALSE(refs_.raceBounds->GetComponentsInChildren<host::MeshRenderer>().empty());
   EXPECT_FALSE(host::Physics::LayersCollide(refs_.wheelLayer, refs_.fenceLayer)) << "wheels would climb the fence";
+}
+
+// A level built for a run whose frames are not drawn keeps the fence pieces and every wall but
+// gives the pieces no mesh: only the walls meet the bikes.
+class UndrawnTrackAndVehicles : public TrackAndVehicles {
+ protected:
+  void SetUp() override {
+    host::FrameOutput::SetDrawn(false);
+    TrackAndVehicles::SetUp();
+  }
+  void TearDown() override { host::FrameOutput::SetDrawn(true); }
+};
+
+TEST_F(UndrawnTrackAndVehicles, FencePiecesHaveNoMeshButTheWallsStand) {
+  ASSERT_TRUE(refs_.raceBounds);
+  const auto pieces = refs_.raceBounds->GetComponentsInChildren<host::MeshRenderer>();
+  ASSERT_FALSE(pieces.empty());
+  for (const host::MeshRenderer* piece : pieces) EXPECT_TRUE(piece->mesh->positions.empty());
+  size_t boxes = 0;
+  for (const host::BoxSetCollider* wall : refs_.raceBounds->GetComponentsInChildren<host::BoxSetCollider>()) {
+    boxes += wall->boxes().size();
+  }
+  EXPECT_GT(boxes, 800u);  // a box every 8 m along both sides of the 3.3 km road
 }
 
 TEST_F(TrackAndVehicles, TheCircuitRunsThroughTheLayoutWaypointsAlongTheRoad) {
