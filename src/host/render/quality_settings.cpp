@@ -8,6 +8,7 @@ namespace {
 struct QualityState {
   int level = 1;
   int antiAliasing = 0;
+  bool preciseFrameColor = false;
   AnisotropicFiltering anisotropic = AnisotropicFiltering::Enable;
   bool softParticles = false;
   bool reflectionProbes = false;
@@ -32,6 +33,7 @@ QualityState LevelValues(int level) {
       break;
     case 2:
       s.antiAliasing = 4;
+      s.preciseFrameColor = true;
       s.softParticles = true;
       s.reflectionProbes = true;
       s.billboardsFaceCameraPosition = true;
@@ -73,7 +75,10 @@ int QualitySettings::GetQualityLevel() { return state().level; }
 void QualitySettings::SetQualityLevel(int level, bool applyExpensiveChanges) {
   level = std::clamp(level, 0, static_cast<int>(names().size()) - 1);
   QualityState next = LevelValues(level);
-  if (!applyExpensiveChanges) next.antiAliasing = state().antiAliasing;
+  if (!applyExpensiveChanges) {
+    next.antiAliasing = state().antiAliasing;
+    next.preciseFrameColor = state().preciseFrameColor;
+  }
   state() = next;
   ++revisionCounter();
 }
@@ -84,6 +89,8 @@ void QualitySettings::SetAntiAliasing(int samples) {
   const int valid = samples >= 8 ? 8 : samples >= 4 ? 4 : samples >= 2 ? 2 : 0;
   Set(state().antiAliasing, valid);
 }
+bool QualitySettings::preciseFrameColor() { return state().preciseFrameColor; }
+void QualitySettings::SetPreciseFrameColor(bool on) { Set(state().preciseFrameColor, on); }
 AnisotropicFiltering QualitySettings::anisotropicFiltering() { return state().anisotropic; }
 void QualitySettings::SetAnisotropicFiltering(AnisotropicFiltering mode) { Set(state().anisotropic, mode); }
 bool QualitySettings::softParticles() { return state().softParticles; }

@@ -1,8 +1,8 @@
 #pragma once
 // Rendering quality as process-wide state, like a phone's graphics settings. The game's quality
-// preset sets all ten values through the setters; the renderer reads them every frame and honours
-// what it draws: anti-aliasing samples, v-sync, billboard facing, anisotropic filtering and
-// shadows (it never draws any, so "off" always holds). Soft particles, reflection probes, the
+// preset sets all eleven values through the setters; the renderer reads them every frame and
+// honours what it draws: anti-aliasing samples, the frame's colour depth, v-sync, billboard
+// facing, anisotropic filtering and shadows (it never draws any, so "off" always holds). Soft particles, reflection probes, the
 // resolution DPI factor and skin weights are kept for the game to read; nothing draws with them.
 
 #include <cstdint>
@@ -20,8 +20,9 @@ class QualitySettings {
   // The quality levels, lowest first: "Fastest", "Balanced", "Beautiful".
   static const std::vector<std::string>& names();
   static int GetQualityLevel();
-  // Applies the level's values. Its expensive part (the anti-aliasing sample count, which
-  // rebuilds the frame buffers) is applied only with applyExpensiveChanges.
+  // Applies the level's values. Its expensive part (the anti-aliasing sample count and the
+  // frame's colour depth, which rebuild the frame buffers) is applied only with
+  // applyExpensiveChanges.
   static void SetQualityLevel(int level, bool applyExpensiveChanges = true);
 
   static int antiAliasing();  ///< MSAA samples: 0 (off), 2, 4 or 8
@@ -42,6 +43,11 @@ class QualitySettings {
   static void SetSkinWeights(SkinWeights weights);
   static int vSyncCount();  ///< 0: no sync, 1: every vertical blank, 2: every second one
   static void SetVSyncCount(int count);
+  // 10 bits a colour channel in the frame instead of 8: thick dust made of thin puffs keeps its
+  // colour instead of rounding off pink and green (see GlRenderTarget). On for "Beautiful" only:
+  // a software rasteriser writes and shows such a frame a tenth or more slower.
+  static bool preciseFrameColor();
+  static void SetPreciseFrameColor(bool on);
 
   // Bumped by every change, so renderers notice cheaply.
   static uint64_t revision();

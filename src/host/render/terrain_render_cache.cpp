@@ -42,7 +42,10 @@ void TerrainRenderCache::Build(Entry& e, const Terrain& terrain) {
   const float skirt = std::max(1.0f, data.size().y * 0.05f);
   const auto steps = TerrainLodSteps(data.heightmapResolution());
   for (int lod = 0; lod < kLodCount; ++lod) {
-    e.lods[static_cast<size_t>(lod)] = BuildTerrainMesh(data, neighbors, steps[static_cast<size_t>(lod)], skirt);
+    MeshPtr mesh = BuildTerrainMesh(data, neighbors, steps[static_cast<size_t>(lod)], skirt);
+    // Only drawn: the GL renderer keeps the uploaded copy, a rebuild makes a new mesh.
+    mesh->MarkGpuOnly();
+    e.lods[static_cast<size_t>(lod)] = std::move(mesh);
   }
   e.localBounds = e.lods[0]->bounds();
   e.revision = data.revision();

@@ -69,7 +69,9 @@ host::MeshPtr FenceMesh(const FenceLines& lines) {
       }
     }
   }
-  return m.Finish();
+  host::MeshPtr mesh = m.Finish();
+  mesh->MarkGpuOnly();  // only drawn (the walls are boxes of their own): no CPU copy after upload
+  return mesh;
 }
 
 // The walls the bikes bump against: a deep box behind each fence panel (two post gaps long),

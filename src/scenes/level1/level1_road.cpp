@@ -47,7 +47,9 @@ host::SceneObject& BuildRoad(host::Scene& scene, host::Transform& parent, const 
     MeshAssembly both("Road");
     both.Add(*host::meshes::Ribbon(points, width + 2.0f * kVergeExtra, false, kVergeLift), host::math::kZero).NextSubmesh();
     both.Add(*host::meshes::Ribbon(points, width, false, kRoadLift), host::math::kZero);
-    Draw(scene.CreateObject(fmt::format("Road {:02}", index), &road.transform()), both.Finish(), {&verge, &dirt});
+    host::MeshPtr mesh = both.Finish();
+    mesh->MarkGpuOnly();  // only drawn: no CPU copy after upload
+    Draw(scene.CreateObject(fmt::format("Road {:02}", index), &road.transform()), std::move(mesh), {&verge, &dirt});
   }
   return road;
 }

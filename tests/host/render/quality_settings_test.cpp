@@ -51,8 +51,12 @@ TEST_F(QualitySettingsTest, LevelWithoutExpensiveChangesKeepsTheSampleCount) {
   QualitySettings::SetQualityLevel(2, false);
   EXPECT_EQ(QualitySettings::GetQualityLevel(), 2);
   EXPECT_EQ(QualitySettings::antiAliasing(), 2);
+  EXPECT_FALSE(QualitySettings::preciseFrameColor()) << "kept as well: it rebuilds the frame buffers too";
   QualitySettings::SetQualityLevel(2, true);
   EXPECT_EQ(QualitySettings::antiAliasing(), 4);
+  EXPECT_TRUE(QualitySettings::preciseFrameColor());
+  QualitySettings::SetQualityLevel(1, true);
+  EXPECT_FALSE(QualitySettings::preciseFrameColor()) << "10-bit colour is for the top level only";
   QualitySettings::SetQualityLevel(99, true);
   EXPECT_EQ(QualitySettings::GetQualityLevel(), 2) << "clamped to the last level";
 }

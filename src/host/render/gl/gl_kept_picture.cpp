@@ -8,15 +8,15 @@ namespace host {
 
 GlKeptPicture::~GlKeptPicture() { Drop(); }
 
-void GlKeptPicture::MakeStorage(int width, int height, int samples) {
-  if (framebuffer_ && width == width_ && height == height_ && samples == samples_) return;
+void GlKeptPicture::MakeStorage(int width, int height, int samples, GLenum format) {
+  if (framebuffer_ && width == width_ && height == height_ && samples == samples_ && format == format_) return;
   Drop();
   glGenRenderbuffers(1, &color_);
   glBindRenderbuffer(GL_RENDERBUFFER, color_);
   if (samples > 0) {
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
   } else {
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glRenderbufferStorage(GL_RENDERBUFFER, format, width, height);
   }
   glGenFramebuffers(1, &framebuffer_);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
@@ -24,10 +24,11 @@ void GlKeptPicture::MakeStorage(int width, int height, int samples) {
   width_ = width;
   height_ = height;
   samples_ = samples;
+  format_ = format;
 }
 
 void GlKeptPicture::Keep(const GlRenderTarget& target, KeptWorldKey key) {
-  MakeStorage(target.width(), target.height(), target.samples());
+  MakeStorage(target.width(), target.height(), target.samples(), target.colorFormat());
   glBindFramebuffer(GL_READ_FRAMEBUFFER, target.drawingFramebuffer());
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
   glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
@@ -36,7 +37,8 @@ void GlKeptPicture::Keep(const GlRenderTarget& target, KeptWorldKey key) {
 }
 
 bool GlKeptPicture::PutBack(const GlRenderTarget& target, const KeptWorldKey& key) {
-  const bool fits = target.width() == width_ && target.height() == height_ && target.samples() == samples_;
+  const bool fits = target.width() == width_ && target.height() == height_ && target.samples() == samples_ &&
+                    target.colorFormat() == format_;
   if (!framebuffer_ || !fits || !key.Matches(key_)) return false;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.drawingFramebuffer());
@@ -50,6 +52,7 @@ void GlKeptPicture::Drop() {
   if (color_) glDeleteRenderbuffers(1, &color_);
   framebuffer_ = color_ = 0;
   width_ = height_ = samples_ = 0;
+  format_ = 0;
   key_ = {};
 }
 

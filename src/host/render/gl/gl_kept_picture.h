@@ -29,10 +29,11 @@ class GlKeptPicture {
   bool kept() const { return framebuffer_ != 0; }
 
  private:
-  void MakeStorage(int width, int height, int samples);
+  void MakeStorage(int width, int height, int samples, GLenum format);
 
   GLuint color_ = 0, framebuffer_ = 0;
   int width_ = 0, height_ = 0, samples_ = 0;
+  GLenum format_ = 0;  // the frame's: blits between multisampled buffers need the same format
   KeptWorldKey key_;
 };
 

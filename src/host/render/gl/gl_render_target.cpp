@@ -22,6 +22,8 @@ GLuint Renderbuffer(GLenum format, int width, int height, int samples) {
 
 }  // namespace
 
+GLenum FrameColorFormat(bool precise) { return precise ? GL_RGB10_A2 : GL_RGBA8; }
+
 GlRenderTarget::~GlRenderTarget() { Release(); }
 
 void GlRenderTarget::Release() {
@@ -31,6 +33,7 @@ void GlRenderTarget::Release() {
   glDeleteRenderbuffers(4, renderbuffers);
   resolved_ = resolvedColor_ = resolvedDepth_ = multisampled_ = msColor_ = msDepth_ = 0;
   width_ = height_ = samples_ = 0;
+  colorFormat_ = 0;
 }
 
 GLuint GlRenderTarget::MakeFramebuffer(GLuint color, GLuint depth) {
@@ -42,18 +45,18 @@ GLuint GlRenderTarget::MakeFramebuffer(GLuint color, GLuint depth) {
   return fb;
 }
 
-bool GlRenderTarget::Prepare(int width, int height, int samples) {
-  if (width == width_ && height == height_ && samples == samples_ && resolved_) return true;
+bool GlRenderTarget::Prepare(int width, int height, int samples, GLenum colorFormat) {
+  if (width == width_ && height == height_ && samples == samples_ && colorFormat == colorFormat_ && resolved_) return true;
   Release();
   GLint maxSamples = 0;
   glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
   samples = samples > maxSamples ? maxSamples : samples;
-  resolvedColor_ = Renderbuffer(GL_RGBA8, width, height, 0);
+  resolvedColor_ = Renderbuffer(colorFormat, width, height, 0);
   resolvedDepth_ = Renderbuffer(GL_DEPTH_COMPONENT24, width, height, 0);
   resolved_ = MakeFramebuffer(resolvedColor_, resolvedDepth_);
   bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
   if (samples > 1) {
-    msColor_ = Renderbuffer(GL_RGBA8, width, height, samples);
+    msColor_ = Renderbuffer(colorFormat, width, height, samples);
     msDepth_ = Renderbuffer(GL_DEPTH_COMPONENT24, width, height, samples);
     multisampled_ = MakeFramebuffer(msColor_, msDepth_);
     complete = complete && glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
@@ -61,6 +64,7 @@ bool GlRenderTarget::Prepare(int width, int height, int samples) {
   width_ = width;
   height_ = height;
   samples_ = samples > 1 ? samples : 0;
+  colorFormat_ = colorFormat;
   return complete;
 }
 

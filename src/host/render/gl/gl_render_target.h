@@ -9,6 +9,13 @@ namespace host {
 
 struct RgbaImage;
 
+// The frame's colour: 8 bits a channel, or 10 in the same 32 bits a pixel when the quality asks
+// for a precise frame. A thin dust layer moves a pixel by a fraction of a step and the blend
+// rounds each channel on its own: with 8 bits a thick cloud of thin puffs stops short of the dust
+// colour by a different amount in each channel and comes out pink or green; 10 bits keep it on its
+// colour. Either is shown and read back as 8 bits.
+GLenum FrameColorFormat(bool precise);
+
 class GlRenderTarget {
  public:
   GlRenderTarget() = default;
@@ -17,7 +24,7 @@ class GlRenderTarget {
   GlRenderTarget& operator=(const GlRenderTarget&) = delete;
 
   // Makes the buffers match; cheap when nothing changed. False when the driver refuses them.
-  bool Prepare(int width, int height, int samples);
+  bool Prepare(int width, int height, int samples, GLenum colorFormat);
   void BindForDrawing() const;
   GLuint drawingFramebuffer() const { return multisampled_ ? multisampled_ : resolved_; }
   // Multisampled pixels into the single-sample buffer; a no-op without MSAA.
@@ -29,12 +36,14 @@ class GlRenderTarget {
   int width() const { return width_; }
   int height() const { return height_; }
   int samples() const { return samples_; }
+  GLenum colorFormat() const { return colorFormat_; }
 
  private:
   void Release();
   static GLuint MakeFramebuffer(GLuint color, GLuint depth);
 
   int width_ = 0, height_ = 0, samples_ = 0;
+  GLenum colorFormat_ = 0;
   GLuint resolved_ = 0, resolvedColor_ = 0, resolvedDepth_ = 0;
   GLuint multisampled_ = 0, msColor_ = 0, msDepth_ = 0;
 };

@@ -59,7 +59,7 @@ void GlRenderer::BeginFrame(int width, int height) {
   stats_ = {};
   passTimer_.BeginFrame(frameIndex_++);
   textures_.ApplyQuality();
-  target_.Prepare(width_, height_, QualitySettings::antiAliasing());
+  target_.Prepare(width_, height_, QualitySettings::antiAliasing(), FrameColorFormat(QualitySettings::preciseFrameColor()));
   target_.BindForDrawing();
   glDisable(GL_SCISSOR_TEST);
   glClearColor(0, 0, 0, 1);
