@@ -7,6 +7,7 @@
 #include "host/render/camera.h"
 #include "host/render/font.h"
 #include "host/render/text_layout.h"
+#include "host/render/ui_occluders.h"
 
 namespace host {
 
@@ -46,6 +47,7 @@ size_t Renderer::DrawWorld(const Scene& scene, const std::vector<const Camera*>&
                            int width, int height) {
   if (!FrozenWorld::held()) {
     DropKeptWorld();
+    HideWorldUnder(OpaqueUiRects(ui, 0, ui.commands.size(), width, height));
     for (const Camera* camera : cameras) RenderCamera(scene, *camera);
     return 0;
   }
@@ -55,6 +57,8 @@ size_t Renderer::DrawWorld(const Scene& scene, const std::vector<const Camera*>&
     stats_.keptWorld = true;
     return held;
   }
+  // The kept picture shows under interfaces still to come, so all of the world goes into it.
+  HideWorldUnder({});
   for (const Camera* camera : cameras) RenderCamera(scene, *camera);
   RenderUi(ui, 0, held);
   KeepWorld(std::move(key));

@@ -14,6 +14,7 @@
 #include "host/render/draw_list.h"
 #include "host/render/frozen_world.h"
 #include "host/render/rgba_image.h"
+#include "host/render/view.h"
 
 namespace host {
 
@@ -53,6 +54,9 @@ class Renderer {
   virtual void KeepWorld(KeptWorldKey /*key*/) {}
   // The world moves again: the kept picture is no use any more.
   virtual void DropKeptWorld() {}
+  // Pixels of this frame the interface paints over opaquely (OpaqueUiRects): cameras drawn from
+  // now on may leave the world there unshaded. Empty: every pixel is drawn.
+  virtual void HideWorldUnder(std::vector<ViewportRect> /*covered*/) {}
 
   // One whole frame: the enabled cameras of the scene by depth (ties in scene order), or their
   // kept picture while the world is held still, then the UI.

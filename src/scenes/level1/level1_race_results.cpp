@@ -37,7 +37,12 @@ host::SceneObject& BuildBackground(const FlowUi& ui, const RaceHudLayout& l, hos
   dim.raycastTarget = true;  // the race behind takes no presses
   host::SceneObject& bg = dim.gameObject();
   const Vec2 card{l.resultsWidth, l.resultsHeight};
-  host::SceneObject& face = ui.Card(bg, "Card", kCenter, {0, 0}, card, ui.palette.panel, ui.layout.cornerRadius)
+  // The card is the pause card's colour made fully opaque: over the dim a twentieth of the
+  // dimmed race showed through, a shift of a colour step or two the eye does not see, and a card
+  // nothing shows through lets the renderer leave the race behind it unshaded.
+  host::Color faceColour = ui.palette.panel;
+  faceColour.a = 1.0f;
+  host::SceneObject& face = ui.Card(bg, "Card", kCenter, {0, 0}, card, faceColour, ui.layout.cornerRadius)
                                 .gameObject();
   ui.Card(face, "Stripe", kTop, {0, -8}, {card.x - 2 * ui.layout.cornerRadius, 6}, ui.palette.accent, 3, false);
   ui.Label(face, "Title", kTop, {0, -40}, {card.x, 30}, "RACE RESULTS", 22, ui.palette.muted);

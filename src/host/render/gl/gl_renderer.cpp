@@ -59,6 +59,7 @@ void GlRenderer::BeginFrame(int width, int height) {
   width_ = std::max(width, 1);
   height_ = std::max(height, 1);
   stats_ = {};
+  coveredByUi_.clear();  // each frame's interface says anew what it covers
   passTimer_.BeginFrame(frameIndex_++);
   textures_.ApplyQuality();
   target_.Prepare(width_, height_, QualitySettings::antiAliasing(), FrameColor());
@@ -107,6 +108,25 @@ void GlRenderer::Clear(const Camera& camera, const ViewportRect& vp) const {
   glDisable(GL_SCISSOR_TEST);
 }
 
+// The covered pixels get the nearest depth there is: every fragment of the world fails the depth
+// test there (the sky's too, drawn at the far plane), and a rasteriser that tests depth before
+// shading skips them. What the camera cleared them to stays under the interface's paint.
+void GlRenderer::MarkCoveredPixels(const ViewportRect& vp) const {
+  if (coveredByUi_.empty()) return;
+  glEnable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glClearDepthf(0.0f);
+  for (const ViewportRect& r : coveredByUi_) {
+    const int x0 = std::max(r.x, vp.x), y0 = std::max(r.y, vp.y);
+    const int x1 = std::min(r.x + r.width, vp.x + vp.width), y1 = std::min(r.y + r.height, vp.y + vp.height);
+    if (x1 <= x0 || y1 <= y0) continue;
+    glScissor(x0, y0, x1 - x0, y1 - y0);
+    glClear(GL_DEPTH_BUFFER_BIT);
+  }
+  glClearDepthf(1.0f);
+  glDisable(GL_SCISSOR_TEST);
+}
+
 GlRenderer::InstanceRanges GlRenderer::UploadInstances(const VisibleSet& visible,
                                                      const std::vector<TerrainTileDraw>& tiles) {
   // Every matrix of the camera in one upload: opaque batches, terrain tiles, transparent draws.
@@ -133,6 +153,7 @@ void GlRenderer::RenderCamera(const Scene& scene, const Camera& camera) {
   target_.BindForDrawing();
   glViewport(view.viewport.x, view.viewport.y, view.viewport.width, view.viewport.height);
   Clear(camera, view.viewport);
+  MarkCoveredPixels(view.viewport);
   SetSurfaceState();
   lit_.BeginView(view, lighting);
   DrawOpaque(visible, ranges.batches);

@@ -8,6 +8,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "host/render/gl/gl_instance_buffer.h"
 #include "host/render/gl/gl_kept_picture.h"
@@ -40,6 +42,7 @@ class GlRenderer final : public Renderer {
   bool PutBackKeptWorld(const KeptWorldKey& key) override;
   void KeepWorld(KeptWorldKey key) override;
   void DropKeptWorld() override { kept_.Drop(); }
+  void HideWorldUnder(std::vector<ViewportRect> covered) override { coveredByUi_ = std::move(covered); }
 
   // Copies the finished frame into the window's frame buffer, scaled to its size.
   void PresentTo(int windowWidth, int windowHeight) const;
@@ -62,6 +65,7 @@ class GlRenderer final : public Renderer {
   };
   InstanceRanges UploadInstances(const VisibleSet& visible, const std::vector<TerrainTileDraw>& tiles);
   void Clear(const Camera& camera, const ViewportRect& viewport) const;
+  void MarkCoveredPixels(const ViewportRect& viewport) const;
   void DrawOpaque(const VisibleSet& visible, const std::vector<size_t>& firsts);
   void DrawTerrain(const std::vector<TerrainTileDraw>& tiles, const Scene& scene, size_t first);
   void DrawTransparent(const VisibleSet& visible, size_t first);
@@ -77,6 +81,7 @@ class GlRenderer final : public Renderer {
   GlParticlePass particles_;
   GlUiPass ui_;
   GlKeptPicture kept_;
+  std::vector<ViewportRect> coveredByUi_;  // the interface paints these opaquely this frame
   TerrainRenderCache terrain_;
   GlPassTimer passTimer_;
   long frameIndex_ = 0;
