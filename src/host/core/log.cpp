@@ -14,12 +14,29 @@
 namespace host {
 namespace {
 
+// Lines gather in `pending` and go to the file whole, one system call for many lines: two games
+// running at once append to the same file, and a stdio buffer flushed mid-line would splice one
+// game's half line into the other's.
 struct FileState {
-  std::FILE* handle = nullptr;
+  std::FILE* handle = nullptr;  // unbuffered: `pending` is the buffer
   std::filesystem::path path;
   uint64_t bytes = 0;
   uint64_t maxBytes = LogFile::kDefaultMaxBytes;
+  std::string pending;
 };
+
+constexpr size_t kPendingBytes = 4096;
+
+void WritePending(FileState& f) {
+  if (f.handle && !f.pending.empty()) std::fwrite(f.pending.data(), 1, f.pending.size(), f.handle);
+  f.pending.clear();
+}
+
+void CloseFileHandle(FileState& f) {
+  WritePending(f);
+  if (f.handle) std::fclose(f.handle);
+  f.handle = nullptr;
+}
 
 bool DebugRequestedByEnvironment() {
   const char* value = std::getenv("DUSTLINE_DEBUG_LOG");
@@ -27,6 +44,7 @@ bool DebugRequestedByEnvironment() {
 }
 
 struct LogState {
+  ~LogState() { CloseFileHandle(file); }  // a run that never closes its log still writes it out
   std::deque<std::string> lines;
   bool echo = true;
   LogLevel terminalLevel = LogLevel::Warning;
@@ -75,6 +93,7 @@ std::string UtcStamp() {
 bool OpenFileHandle(FileState& f) {
   f.handle = std::fopen(f.path.c_str(), "ab");
   if (!f.handle) return false;
+  std::setvbuf(f.handle, nullptr, _IONBF, 0);
   std::error_code error;
   const auto size = std::filesystem::file_size(f.path, error);
   f.bytes = error ? 0 : size;
@@ -82,8 +101,7 @@ bool OpenFileHandle(FileState& f) {
 }
 
 void Rotate(FileState& f) {
-  if (f.handle) std::fclose(f.handle);
-  f.handle = nullptr;
+  CloseFileHandle(f);
   std::error_code error;
   std::filesystem::rename(f.path, std::filesystem::path(f.path.string() + ".1"), error);
   OpenFileHandle(f);
@@ -91,15 +109,16 @@ void Rotate(FileState& f) {
 
 void WriteToFile(FileState& f, LogLevel level, std::string_view line) {
   if (!f.handle) return;
-  std::string out = UtcStamp();
-  out.push_back(' ');
-  out.append(LogLevelName(level));
-  out.push_back(' ');
-  out.append(line);
-  out.push_back('\n');
-  std::fwrite(out.data(), 1, out.size(), f.handle);
-  f.bytes += out.size();
-  if (level >= LogLevel::Warning) std::fflush(f.handle);  // what matters survives a crash
+  const size_t before = f.pending.size();
+  f.pending.append(UtcStamp());
+  f.pending.push_back(' ');
+  f.pending.append(LogLevelName(level));
+  f.pending.push_back(' ');
+  f.pending.append(line);
+  f.pending.push_back('\n');
+  f.bytes += f.pending.size() - before;
+  // What matters survives a crash.
+  if (level >= LogLevel::Warning || f.pending.size() >= kPendingBytes) WritePending(f);
   if (f.bytes >= f.maxBytes) Rotate(f);
 }
 
@@ -170,7 +189,7 @@ bool LogFile::Open(const std::filesystem::path& file, uint64_t maxBytes) {
 
 void LogFile::Close() {
   FileState& f = state().file;
-  if (f.handle) std::fclose(f.handle);
+  CloseFileHandle(f);
   f = FileState{};
 }
 

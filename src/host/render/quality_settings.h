@@ -44,8 +44,9 @@ class QualitySettings {
   static int vSyncCount();  ///< 0: no sync, 1: every vertical blank, 2: every second one
   static void SetVSyncCount(int count);
   // 10 bits a colour channel in the frame instead of 8: thick dust made of thin puffs keeps its
-  // colour instead of rounding off pink and green (see GlRenderTarget). On for "Beautiful" only:
-  // a software rasteriser writes and shows such a frame a tenth or more slower.
+  // colour instead of rounding off pink and green (see GlRenderTarget). Asked for by "Beautiful"
+  // only, because a software rasteriser writes and shows such a frame a tenth or more slower;
+  // on a GPU, where it costs nothing, the renderer uses the finer frame at every level.
   static bool preciseFrameColor();
   static void SetPreciseFrameColor(bool on);
 

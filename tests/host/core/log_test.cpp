@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "support/temp_folder.h"
@@ -107,6 +108,42 @@ TEST_F(LogTest, TheFileRotatesPastItsSizeAndKeepsOneOldGeneration) {
   LogFile::Close();
   EXPECT_EQ(ReadFile(file).find('y'), std::string::npos);
   EXPECT_NE(ReadFile(file).find("fresh run"), std::string::npos);
+}
+
+// Two games running at once share the log file; each line must arrive whole, never spliced into
+// the other game's line.
+TEST_F(LogTest, TwoGamesWritingAtOnceLeaveWholeLines) {
+  LogBuffer::SetEcho(false);
+  const auto file = folder.path() / "dustline.log";
+  constexpr int kLines = 50000;  // long enough for the two to overlap
+  pid_t children[2] = {};
+  for (int child = 0; child < 2; ++child) {
+    children[child] = fork();
+    ASSERT_GE(children[child], 0);
+    if (children[child] == 0) {
+      if (!LogFile::Open(file, 64u << 20)) _exit(2);
+      const std::string body(child == 0 ? 37 : 53, child == 0 ? 'a' : 'b');
+      for (int i = 0; i < kLines; ++i) Log(body);
+      LogFile::Close();
+      _exit(0);
+    }
+  }
+  for (pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  std::istringstream lines(ReadFile(file));
+  int whole = 0;
+  for (std::string line; std::getline(lines, line);) {
+    const size_t body = line.find(" debug ");
+    ASSERT_NE(body, std::string::npos) << line;
+    const std::string text = line.substr(body + 7);
+    const bool oneGames = text == std::string(37, 'a') || text == std::string(53, 'b');
+    ASSERT_TRUE(oneGames) << "a spliced line: " << line;
+    ++whole;
+  }
+  EXPECT_EQ(whole, 2 * kLines);
 }
 
 }  // namespace

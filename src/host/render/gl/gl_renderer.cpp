@@ -6,6 +6,7 @@
 
 #include "host/core/scene.h"
 #include "host/render/camera.h"
+#include "host/render/gl/gl_driver.h"
 #include "host/render/material.h"
 #include "host/render/particle_system.h"
 #include "host/render/quality_settings.h"
@@ -50,6 +51,7 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error) {
 }
 
 bool GlRenderer::Init(std::string& error) {
+  softwareRasterizer_ = IsSoftwareRasterizer();
   return lit_.Init(error) && sky_.Init(error) && particles_.Init(error) && ui_.Init(error);
 }
 
@@ -59,7 +61,7 @@ void GlRenderer::BeginFrame(int width, int height) {
   stats_ = {};
   passTimer_.BeginFrame(frameIndex_++);
   textures_.ApplyQuality();
-  target_.Prepare(width_, height_, QualitySettings::antiAliasing(), FrameColorFormat(QualitySettings::preciseFrameColor()));
+  target_.Prepare(width_, height_, QualitySettings::antiAliasing(), FrameColor());
   target_.BindForDrawing();
   glDisable(GL_SCISSOR_TEST);
   glClearColor(0, 0, 0, 1);
@@ -67,6 +69,13 @@ void GlRenderer::BeginFrame(int width, int height) {
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   passTimer_.Mark("clear");
+}
+
+// A GPU writes a frame of 10 bits a channel as fast as one of 8, so it always gets the finer
+// frame and its dust never rounds off pink and green; a software rasteriser pays a tenth or more
+// per frame for it and gets it only where the quality level asks.
+GLenum GlRenderer::FrameColor() const {
+  return FrameColorFormat(QualitySettings::preciseFrameColor() || !softwareRasterizer_);
 }
 
 void GlRenderer::SetSurfaceState() {
