@@ -101,14 +101,40 @@ void Report(benchmark::State& state, const DrivingSample& sample) {
 
 // --- the game's physics ---------------------------------------------------------------------
 
-// Full throttle and a little steering every physics step: the vehicles drive circles.
+// Vehicles of the game's case put back where they began (see CircleDriver).
+int gameRestarts = 0;
+
+// Full throttle and a little steering every physics step: the vehicles drive circles. Over the
+// hundreds of thousands of timed steps a circle wanders, as the floor's do; one that has wandered
+// off the middle of the tiles starts again where it began, as on the floor (a vehicle falling
+// past the edge does no wheel work, and a game with a vehicle less at work is no fair measure).
 class CircleDriver final : public host::Component {
   DL_COMPONENT(CircleDriver)
  public:
   host::Ref<vehicle::CarController> car;
+  host::Ref<host::Rigidbody> body;
   float steering = 0.25f;
+  Vec3 startPosition{0, 0, 0};
+  host::Quat startRotation = host::math::kIdentity;
   void FixedUpdate() override {
+    if (OffTheTiles()) StartAgain();
     if (auto* c = car.Get()) c->Move(steering, 1.0f, 0.0f, 0.0f);
+  }
+
+ private:
+  bool OffTheTiles() {
+    const Vec3 at = transform().position();
+    const float margin = kTileSize * 0.5f;
+    const float far = kTiles * kTileSize - margin;
+    return !(at.x > margin && at.x < far && at.z > margin && at.z < far);
+  }
+  void StartAgain() {
+    ++gameRestarts;
+    transform().SetPositionAndRotation(startPosition, startRotation);
+    if (auto* b = body.Get()) {
+      b->SetVelocity(host::math::kZero);
+      b->SetAngularVelocity(host::math::kZero);
+    }
   }
 };
 
@@ -164,7 +190,10 @@ void BuildQuad(host::Scene& scene, Vec3 at, float yaw, float steering) {
   }
   auto& driver = root.AddComponent<CircleDriver>();
   driver.car = &car;
+  driver.body = root.GetComponent<host::Rigidbody>();
   driver.steering = steering;
+  driver.startPosition = at;
+  driver.startRotation = root.transform().rotation();
 }
 
 void BuildRace(host::Scene& scene) {
@@ -201,6 +230,8 @@ void SixVehiclesOnTerrain(benchmark::State& state) {
     return GameDriving(*engine.scene());
   });
   Report(state, sample);
+  state.counters["wandered_off"] = gameRestarts;
+  gameRestarts = 0;
   engine.scenes().UnloadAll();
 }
 

@@ -66,13 +66,17 @@ void AdvanceAngle(TyreWheel& w, double seconds) {
 }
 
 // A force that would drive the slip speed `slipSpeed` to zero at `response` (m/s per N·s) is
-// taken at its value after acting over `seconds`: f / (1 + f / slipSpeed * response * seconds).
-// Never larger than the force that cancels the slip in one sub-step, and equal to f for short
-// sub-steps.
+// taken as its mean over the sub-step while the slip closes (the trapezoid rule: the force at the
+// start and at the end of the sub-step, weighed alike): f / (1 + x / 2), with x = f / slipSpeed *
+// response * seconds the share of the slip the unchanged force would close. That is second-order
+// in the sub-step, so long sub-steps end where many short ones do. Once the force would close the
+// slip in less than half a sub-step (x > 2) it closes it exactly (f / x), and never reverses it:
+// no jitter at standstill.
 double Implicit(double force, double slipSpeed, double response, double seconds) {
   if (std::abs(slipSpeed) < 1e-9 || force == 0.0) return 0.0;
   const double stiffness = force / slipSpeed;  // same sign as the slip: >= 0
-  return force / (1.0 + std::max(0.0, stiffness) * response * seconds);
+  const double closing = std::max(0.0, stiffness) * response * seconds;
+  return closing <= 2.0 ? force / (1.0 + 0.5 * closing) : force / closing;
 }
 
 // `sharing` tyres push the chassis at once: each sees the chassis respond that many times as much.

@@ -9,10 +9,11 @@
 // torque spins the wheel, the tyre force follows from the forward and sideways slips through the
 // friction curves, limited by the friction circle, and acts on chassis and wheel at once; then
 // brake and rolling resistance slow the spin, never past zero. All tyres act together from the
-// same chassis motion (so the wheels' order does not matter). Each tyre force is taken implicit
-// in its own slip (the force that remains once it has acted over the sub-step), so it can never
-// overshoot and reverse a slip within a sub-step: no jitter at standstill, no creep, no blow-up
-// at long steps.
+// same chassis motion (so the wheels' order does not matter). Each tyre force is taken as its
+// mean over the sub-step while it closes its own slip (trapezoid rule, second-order in the
+// sub-step, so five sub-steps a step drive like many more), and never more than closes the slip:
+// it can never overshoot and reverse a slip within a sub-step: no jitter at standstill, no creep,
+// no blow-up at long steps.
 
 #include <span>
 
@@ -22,7 +23,7 @@
 
 namespace host::wheels {
 
-inline constexpr double kMaxSubStep = 0.002;  ///< seconds
+inline constexpr double kMaxSubStep = 0.004;  ///< seconds: five sub-steps in a 50 Hz step
 inline constexpr int kMaxSubSteps = 64;
 // Below this ground speed slips are measured against it instead, so they stay finite at rest.
 inline constexpr float kMinSlipSpeed = 1.0f;  ///< metres per second

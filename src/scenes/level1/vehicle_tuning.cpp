@@ -172,6 +172,19 @@ const toml::table& Section(const toml::table& root, std::string_view name) {
   return section ? *section : empty;
 }
 
+// An opponent's engine torque belongs to the race: the ranking pass sets it from the standings
+// every two seconds from the first second on, long before the opponents leave the grid, so a
+// value written here would never be driven with. Refused rather than silently dropped.
+void RefuseOpponentTorque(const toml::table& opponent, const Place& at) {
+  const toml::table* drive = opponent["drive"].as_table();
+  if (drive && drive->contains("full_torque")) {
+    throw std::runtime_error(fmt::format(
+        "vehicle data: '{}': an opponent's engine torque is set by the race's ranking every two "
+        "seconds, not here",
+        at.Sub("drive").Key("full_torque")));
+  }
+}
+
 VehicleFleet FromTable(const toml::table& root) {
   VehicleTuning base;
   ReadTuning(Section(root, "base"), {"base"}, base);
@@ -190,8 +203,10 @@ VehicleFleet FromTable(const toml::table& root) {
   for (size_t i = 0; i < fleet.opponents.size(); ++i) {
     const toml::table* entry = opponents->get(i)->as_table();
     if (!entry) throw std::runtime_error("vehicle data: 'opponents' entries must be tables");
+    const Place at{fmt::format("opponents[{}]", i)};
+    RefuseOpponentTorque(*entry, at);
     fleet.opponents[i] = base;
-    ReadTuning(*entry, {fmt::format("opponents[{}]", i)}, fleet.opponents[i]);
+    ReadTuning(*entry, at, fleet.opponents[i]);
   }
   return fleet;
 }

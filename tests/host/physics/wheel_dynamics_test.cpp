@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace {
@@ -159,6 +160,53 @@ TEST(WheelDynamicsTest, FrictionCircleLimitsCombinedForce) {
   EXPECT_LE(force, wheel.load * 1.0f + 1e-3f);
   EXPECT_GT(force, wheel.load * 0.4f);
 }
+
+// A sliding tyre's force is its mean over each sub-step while the slip closes, so how long the
+// sub-steps are barely shows: one game step of a few long sub-steps ends where many short steps
+// do. (Taking the force at the end of each sub-step instead is first-order: it lags by several
+// times this margin, even at twice as many sub-steps.) Slips small enough that the curve is
+// close to straight.
+struct SlideCase {
+  const char* name;
+  Vec3 slide;  // chassis velocity over the ground, m/s; the wheel rolls along with it
+};
+
+class TyreSubStepLengthTest : public ::testing::TestWithParam<SlideCase> {};
+
+TEST_P(TyreSubStepLengthTest, OneGameStepEndsWhereManyShortStepsDo) {
+  auto slideAfter = [](const SlideCase& c, float step, int count) {
+    ChassisState chassis = Chassis();
+    chassis.linearVelocity = c.slide;
+    TyreWheel wheel = GroundedWheel();
+    wheel.spinVelocity = c.slide.z / wheel.radius;
+    StepFor(wheel, chassis, step, count);
+    return chassis.linearVelocity;
+  };
+  const SlideCase& c = GetParam();
+  const Vec3 coarse = slideAfter(c, 0.02f, 1);
+  const Vec3 fine = slideAfter(c, 0.0001f, 200);
+  const float closed = host::math::Magnitude(fine - c.slide);
+  ASSERT_GT(closed, 0.1f * c.slide.x) << "the tyre must have taken a good part of the slide";
+  EXPECT_LT(host::math::Magnitude(coarse - fine), 0.005f * closed);
+}
+
+// A tyre stiff enough to close a creeping slide many times over within one sub-step closes it
+// exactly: it neither reverses it nor leaves it ringing from side to side.
+TEST(WheelDynamicsTest, StiffTyreClosesACreepWithoutReversingIt) {
+  ChassisState chassis = Chassis();
+  chassis.linearVelocity = {0.005f, 0, 0};
+  TyreWheel wheel = GroundedWheel(20000.0f);
+  for (int i = 0; i < 20; ++i) {
+    StepTyres({&wheel, 1}, chassis, 0.02f);
+    EXPECT_GE(chassis.linearVelocity.x, 0.0f) << "step " << i;
+    EXPECT_LT(chassis.linearVelocity.x, 1e-6f) << "step " << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Slides, TyreSubStepLengthTest,
+                         ::testing::Values(SlideCase{"FromStandstill", {0.05f, 0, 0}},
+                                           SlideCase{"WhileRolling", {0.05f, 0, 3.0f}}),
+                         [](const auto& slide) { return std::string(slide.param.name); });
 
 struct SuspensionCase {
   const char* name;

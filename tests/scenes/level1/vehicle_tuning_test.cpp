@@ -21,14 +21,14 @@ TEST(VehicleTuningTest, TheShippedFleetLoads) {
     EXPECT_FLOAT_EQ(player->drive.m_Topspeed, 182.5f) << "the upgrade table's base top speed";
     EXPECT_GT(glm::length(player->paints[0] - player->paints[1]), 0.2f);
   }
-  std::set<float> torques, cautions, wanders;
+  std::set<float> topSpeeds, cautions, wanders;
   for (const scenes::VehicleTuning& o : fleet.opponents) {
-    torques.insert(o.drive.m_FullTorqueOverAllWheels);
+    topSpeeds.insert(o.drive.m_Topspeed);
     cautions.insert(o.ai.m_CautiousSpeedFactor);
     wanders.insert(o.ai.m_LateralWanderDistance);
     EXPECT_EQ(o.ai.m_BrakeCondition, vehicle::BrakeCondition::TargetDirectionDifference);
   }
-  EXPECT_EQ(torques.size(), 4u) << "the opponents do not drive in a line";
+  EXPECT_EQ(topSpeeds.size(), 4u) << "the opponents do not drive in a line";
   EXPECT_EQ(cautions.size(), 4u);
   EXPECT_EQ(wanders.size(), 4u);
 }
@@ -141,6 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"BadColour", "[vehicle1]\npaints = [\"#12\", \"#345678\"]\n" + kFourPlainOpponents, "vehicle1.paints"},
         BadCase{"UnknownBrakeCondition", "[[opponents]]\n[opponents.ai]\nbrake_condition = \"sometimes\"\n[[opponents]]\n[[opponents]]\n[[opponents]]\n",
                 "opponents[0].ai.brake_condition"},
+        BadCase{"OpponentTorque", "[[opponents]]\n[[opponents]]\n[opponents.drive]\nfull_torque = 2600.0\n[[opponents]]\n[[opponents]]\n",
+                "opponents[1].drive.full_torque"},
         BadCase{"ThreeOpponents", "[[opponents]]\n[[opponents]]\n[[opponents]]\n", "four opponents"},
         BadCase{"NoTopSpeed", "[base.drive]\ntop_speed = 0.0\n" + kFourPlainOpponents, "top_speed"},
         BadCase{"NotToml", "[base\n", "vehicle data"}),

@@ -11,13 +11,7 @@ GlKeptPicture::~GlKeptPicture() { Drop(); }
 void GlKeptPicture::MakeStorage(int width, int height, int samples, GLenum format) {
   if (framebuffer_ && width == width_ && height == height_ && samples == samples_ && format == format_) return;
   Drop();
-  glGenRenderbuffers(1, &color_);
-  glBindRenderbuffer(GL_RENDERBUFFER, color_);
-  if (samples > 0) {
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
-  } else {
-    glRenderbufferStorage(GL_RENDERBUFFER, format, width, height);
-  }
+  color_ = Renderbuffer(format, width, height, samples);
   glGenFramebuffers(1, &framebuffer_);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_);

@@ -6,7 +6,6 @@
 #include "host/render/rgba_image.h"
 
 namespace host {
-namespace {
 
 GLuint Renderbuffer(GLenum format, int width, int height, int samples) {
   GLuint id = 0;
@@ -19,8 +18,6 @@ GLuint Renderbuffer(GLenum format, int width, int height, int samples) {
   }
   return id;
 }
-
-}  // namespace
 
 GLenum FrameColorFormat(bool precise) { return precise ? GL_RGB10_A2 : GL_RGBA8; }
 

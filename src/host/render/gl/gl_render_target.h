@@ -16,6 +16,9 @@ struct RgbaImage;
 // colour. Either is shown and read back as 8 bits.
 GLenum FrameColorFormat(bool precise);
 
+// A colour or depth buffer of `format`, multisampled when `samples` > 0; left bound.
+GLuint Renderbuffer(GLenum format, int width, int height, int samples);
+
 class GlRenderTarget {
  public:
   GlRenderTarget() = default;
