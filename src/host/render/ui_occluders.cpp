@@ -41,11 +41,4 @@ std::vector<ViewportRect> OpaqueUiRects(const UiDrawList& list, size_t first, si
   return rects;
 }
 
-size_t FirstOpaqueQuad(const UiDrawList& list, size_t first, size_t last) {
-  for (size_t i = first; i < last && i < list.commands.size(); ++i) {
-    if (IsOpaqueQuad(list.commands[i])) return i;
-  }
-  return last;
-}
-
 }  // namespace host

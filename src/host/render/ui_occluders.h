@@ -18,8 +18,4 @@ namespace host {
 // with alpha below 1 (text, lines, circles, translucent cards) covers nothing.
 std::vector<ViewportRect> OpaqueUiRects(const UiDrawList& list, size_t first, size_t last, int width, int height);
 
-// The first fully opaque quad among commands [first, last), or `last`: what is drawn before it
-// lies under every opaque quad of the list.
-size_t FirstOpaqueQuad(const UiDrawList& list, size_t first, size_t last);
-
 }  // namespace host

@@ -1,10 +1,7 @@
 // The world under opaque interface is not shaded: the GL renderer marks those pixels before each
-// camera draws, so the world's fragments there fail the depth test, and the interface under the
-// opaque quad (the dim under the results card) leaves them too. The finished frame must be the
-// one drawn with every pixel shaded, and anything not fully opaque hides nothing.
+// camera draws, so the world's fragments there fail the depth test. The finished frame must be
+// the one drawn with every pixel shaded, and anything not fully opaque hides nothing.
 
-#include <algorithm>
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -65,14 +62,12 @@ class HiddenWorld : public render_test::GlTest {
     RenderFrame();  // the shared renderer lets any kept picture go
     host::QualitySettings::Reset();
   }
-  // The frame drawn step by step, every world pixel shaded unless `hidden` names some, with the
-  // interface's commands up to `uiEnd` (all of them by default).
-  host::RgbaImage DrawnByHand(const host::UiDrawList& ui, std::vector<host::ViewportRect> hidden = {},
-                              size_t uiEnd = SIZE_MAX) {
+  // The frame drawn step by step, every world pixel shaded unless `hidden` names some.
+  host::RgbaImage DrawnByHand(const host::UiDrawList& ui, std::vector<host::ViewportRect> hidden = {}) {
     renderer().BeginFrame(kWidth, kHeight);
     renderer().HideWorldUnder(std::move(hidden));
     for (const host::Camera* camera : host::CamerasInDrawOrder(scene_)) renderer().RenderCamera(scene_, *camera);
-    renderer().RenderUi(ui, 0, std::min(uiEnd, ui.commands.size()));
+    renderer().RenderUi(ui, 0, ui.commands.size());
     renderer().EndFrame();
     host::RgbaImage image;
     renderer().ReadPixels(image);
@@ -126,15 +121,10 @@ TEST_P(HiddenWorldCards, TheFrameIsTheFullyShadedOne) {
   const host::RgbaImage frame = RenderFrame(ui);
   ASSERT_EQ(frame.rgba.size(), reference.rgba.size());
   EXPECT_TRUE(frame.rgba == reference.rgba) << c.name;
-  // The frame as it stands under the card, the dim drawn: black where neither the world nor the
-  // dim was drawn, the dim over the race around the card.
-  const host::RgbaImage under = DrawnByHand(ui, host::OpaqueUiRects(ui, 0, ui.commands.size(), kWidth, kHeight), 1);
-  const render_test::Rgb middle = MeanColor(under, 120, 70, 200, 110);
+  // The world as the renderer left it under the interface: black where it went unshaded.
+  const host::RgbaImage world = DrawnByHand({}, host::OpaqueUiRects(ui, 0, ui.commands.size(), kWidth, kHeight));
+  const render_test::Rgb middle = MeanColor(world, 120, 70, 200, 110);
   EXPECT_EQ(middle.r + middle.g + middle.b < 1.0f, c.hidesWorld) << c.name;
-  const host::RgbaImage dimmed = DrawnByHand(ui, {}, 1);
-  const render_test::Rgb around = MeanColor(under, 0, 0, 60, 180), dimmedAround = MeanColor(dimmed, 0, 0, 60, 180);
-  EXPECT_FLOAT_EQ(around.r, dimmedAround.r) << c.name;
-  EXPECT_FLOAT_EQ(around.b, dimmedAround.b) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cards, HiddenWorldCards,

@@ -12,7 +12,6 @@
 #include "host/render/quality_settings.h"
 #include "host/render/render_settings.h"
 #include "host/render/scene_lighting.h"
-#include "host/render/ui_occluders.h"
 #include "host/render/visible_set.h"
 
 namespace host {
@@ -230,10 +229,7 @@ void GlRenderer::KeepWorld(KeptWorldKey key) {
 void GlRenderer::RenderUi(const UiDrawList& list, size_t first, size_t last) {
   if (first >= last) return;
   target_.BindForDrawing();
-  // The pixels marked for the cameras still hold depth 0: what the list draws before its first
-  // opaque quad lies under all of them and leaves them alone, as the world did.
-  const size_t clipBefore = coveredByUi_.empty() ? 0 : FirstOpaqueQuad(list, 0, list.commands.size());
-  ui_.Draw(list, first, last, width_, height_, textures_, clipBefore);
+  ui_.Draw(list, first, last, width_, height_, textures_);
   passTimer_.Mark("ui", fmt::format("({} commands)", last - first));
   stats_.uiCommands += static_cast<int>(last - first);
   ++stats_.drawCalls;

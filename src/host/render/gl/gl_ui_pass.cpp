@@ -92,10 +92,8 @@ void GlUiPass::AddText(const UiDrawCommand& c, glm::vec2 scale) {
   }
 }
 
-void GlUiPass::Draw(const UiDrawList& list, size_t first, size_t last, int width, int height, GlTextures& textures,
-                    size_t clipBefore) {
+void GlUiPass::Draw(const UiDrawList& list, size_t first, size_t last, int width, int height, GlTextures& textures) {
   vertices_.clear();
-  size_t clippedVertices = 0;
   const glm::vec2 canvas = glm::max(list.canvasSize, glm::vec2(1.0f));
   const glm::vec2 scale(static_cast<float>(width) / canvas.x, static_cast<float>(height) / canvas.y);
   for (size_t i = first; i < last && i < list.commands.size(); ++i) {
@@ -107,7 +105,6 @@ void GlUiPass::Draw(const UiDrawList& list, size_t first, size_t last, int width
       case UiDrawCommand::Kind::Line: AddLine(c, scale); break;
       case UiDrawCommand::Kind::Text: AddText(c, scale); break;
     }
-    if (i < clipBefore) clippedVertices = vertices_.size();
   }
   if (vertices_.empty()) return;
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
@@ -121,34 +118,15 @@ void GlUiPass::Draw(const UiDrawList& list, size_t first, size_t last, int width
   glUniform1i(atlas_, 0);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, textures.Atlas(GlyphAtlas::Default()));
+  glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glBindVertexArray(vertexArray_);
-  DrawVertices(0, clippedVertices, true);
-  DrawVertices(clippedVertices, vertices_.size(), false);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
   glDisable(GL_BLEND);
   glEnable(GL_CULL_FACE);
   glEnable(GL_DEPTH_TEST);
-}
-
-// Clipped: every fragment at depth 0 (a depth range of nothing), kept where the depth buffer
-// holds more, so the marked pixels, at 0, reject it before it is shaded and blended.
-void GlUiPass::DrawVertices(size_t begin, size_t end, bool clipped) const {
-  if (end <= begin) return;
-  if (clipped) {
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
-    glDepthMask(GL_FALSE);
-    glDepthRangef(0.0f, 0.0f);
-  } else {
-    glDisable(GL_DEPTH_TEST);
-  }
-  glDrawArrays(GL_TRIANGLES, static_cast<GLint>(begin), static_cast<GLsizei>(end - begin));
-  if (clipped) {
-    glDepthRangef(0.0f, 1.0f);
-    glDepthMask(GL_TRUE);
-  }
 }
 
 }  // namespace host

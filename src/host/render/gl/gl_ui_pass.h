@@ -1,5 +1,5 @@
 #pragma once
-// Draws the user interface's draw list over the frame in one call (two when part of it is clipped): every command becomes
+// Draws the user interface's draw list over the frame in one call: every command becomes
 // triangles of one vertex format (shapes measured by a distance field, glyphs from the atlas),
 // in list order, so later commands cover earlier ones.
 
@@ -22,11 +22,8 @@ class GlUiPass {
   ~GlUiPass();
   bool Init(std::string& error);
   // Commands [first, last) of the list; canvas units become pixels by the screen size over the
-  // list's canvas size. Commands of the list before `clipBefore` leave out the pixels whose depth
-  // is 0: the ones the renderer marked as painted over by the list's opaque quads, all of them
-  // later in the list, so a dim under an opaque card blends only around it.
-  void Draw(const UiDrawList& list, size_t first, size_t last, int width, int height, GlTextures& textures,
-            size_t clipBefore);
+  // list's canvas size.
+  void Draw(const UiDrawList& list, size_t first, size_t last, int width, int height, GlTextures& textures);
 
  private:
   struct Vertex {
@@ -40,7 +37,6 @@ class GlUiPass {
   void AddCircle(const UiDrawCommand& c, glm::vec2 scale);
   void AddLine(const UiDrawCommand& c, glm::vec2 scale);
   void AddText(const UiDrawCommand& c, glm::vec2 scale);
-  void DrawVertices(size_t begin, size_t end, bool clipped) const;
 
   GlProgram program_;
   GLuint vertexArray_ = 0, buffer_ = 0;
