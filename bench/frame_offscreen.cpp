@@ -344,7 +344,8 @@ void BM_Results(benchmark::State& state) {
       host::Input::TapKey(host::Key::Escape);
       if (!l.RunUntil([&] { return !Paused(l); }, 2.0f)) return false;
     }
-    if (!l.RunUntil([&] { return Active(l, "LevelComplete"); }, 600.0f)) return false;
+    // The card itself: the panel's root also comes up, empty, when an opponent crosses the line first.
+    if (!l.RunUntil([&] { return Active(l, "LevelComplete") && Active(l, "BG"); }, 600.0f)) return false;
     l.RunUntil([] { return false; }, 1.0f);  // the panel settled in
     return true;
   });
