@@ -76,11 +76,14 @@ bool ClearOfParts(const btCollisionObject& set, const btCompoundShape& shape, co
   if (owner == nullptr) return MeetsNoPart(*tree, volume);
   const StaticSetState state{set.getBroadphaseHandle()->getUid(), shape.getUpdateRevision()};
   if (owner->clearOfSets.Covers(state, volume.Mins(), volume.Maxs())) return true;
-  if (!MeetsNoPart(*tree, volume)) return false;
+  // The roomy box first: away from the wall it settles both questions in one walk.
   btDbvtVolume roomy = volume;
   roomy.Expand(btVector3(kClearBoxMargin, kClearBoxMargin, kClearBoxMargin));
-  if (MeetsNoPart(*tree, roomy)) owner->clearOfSets.Remember(state, roomy.Mins(), roomy.Maxs());
-  return true;
+  if (MeetsNoPart(*tree, roomy)) {
+    owner->clearOfSets.Remember(state, roomy.Mins(), roomy.Maxs());
+    return true;
+  }
+  return MeetsNoPart(*tree, volume);
 }
 
 const btCompoundShape* StaticCompound(const btCollisionObject* object) {
