@@ -49,7 +49,7 @@ bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float maxD
   hit = {};
   const Vec3 dir = math::Normalized(direction);
   if (dir == math::kZero || !(maxDistance > 0.0f)) return false;
-  impl_->SyncForQuery();
+  impl_->SyncForQuery(layerMask);
   // Unlimited rays end where the world's contents end, so the hit keeps its precision.
   btVector3 lo, hi;
   impl_->broadphase.getBroadphaseAabb(lo, hi);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "host/core/scene_object.h"
 #include "host/physics/box_set_collider.h"
 #include "host/physics/raycast_hit.h"
@@ -87,6 +89,41 @@ TEST(BoxSetColliderTest, ABodyLandsOnABoxOfATurnedSetAndFallsBetweenItsBoxes) {
     host::Rigidbody& crate = p.BodyBox("Crate", {at.x, 8.0f, at.z}, {0.5f, 0.5f, 0.5f});
     p.Steps(150);
     EXPECT_NEAR(crate.transform().position().y, c.restsAt, 0.05f);
+  }
+}
+
+// A body beside a set remembers a box around it proven clear of the set's boxes, and is left out
+// of the close look while it stays inside. Whatever takes a box to the body must still be met: the
+// body leaving its clear box, the set moving, the set's boxes changing.
+TEST(BoxSetColliderTest, ABodyClearOfASetStillMeetsABoxThatComesToIt) {
+  struct Case {
+    const char* name;
+    void (*change)(host::BoxSetCollider& set, host::Rigidbody& crate);
+  } cases[] = {
+      {"TheCrateDriftsIntoTheTurnedBox", [](host::BoxSetCollider&, host::Rigidbody& crate) { crate.SetVelocity({1, 0, 0}); }},
+      {"TheSetMovesOntoTheCrate",
+       [](host::BoxSetCollider& set, host::Rigidbody&) { set.transform().SetPosition({4, 5, 0}); }},
+      {"ABoxIsAddedAtTheCrate",
+       [](host::BoxSetCollider& set, host::Rigidbody&) {
+         std::vector<host::BoxSetCollider::Box> boxes = set.boxes();
+         boxes.push_back({{4, 0, 0}, math::kIdentity, {1, 1, 1}});
+         set.SetBoxes(boxes);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PhysicsScene p;
+    host::BoxSetCollider& set = TwoBoxes(p);
+    // Between the boxes, inside the set's overall box, 2.75 m from the flat box and the turned one.
+    host::Rigidbody& crate = p.BodyBox("Crate", {4, 5, 0}, {0.5f, 0.5f, 0.5f});
+    crate.useGravity = false;
+    auto& recorder = crate.gameObject().AddComponent<physics_test::Recorder>();
+    p.Steps(10);
+    ASSERT_EQ(recorder.stays, 0) << "clear of the set while it hovers";
+    c.change(set, crate);
+    p.Steps(250);
+    EXPECT_GT(recorder.stays, 0);
+    EXPECT_LT(crate.transform().position().x, 6.9f) << "never inside the turned box, which starts at x = 7";
   }
 }
 

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "host/core/scene_object.h"
+#include "host/core/transform.h"
+#include "host/math/math.h"
 #include "host/physics/physics_world.h"
 #include "host/physics/raycast_hit.h"
 #include "physics_test_scene.h"
@@ -151,6 +155,83 @@ TEST(RaycastTest, IgnoredLayerPairsPassThroughEachOther) {
   crate.gameObject().SetLayer(10);
   p.Steps(100);
   EXPECT_NEAR(crate.transform().position().y, 0.5f, 0.03f) << "meet again once allowed";
+}
+
+// A query syncs only the bodies its layers can hit; the rest wait for the step. What code did to
+// a body between steps must still show in every later query that can see the body.
+struct BetweenStepsCase {
+  const char* name;
+  void (*change)(host::Rigidbody& cart, PhysicsScene& p);  // done to the cart (layer 8) after a step
+  LayerMask firstQuery;    // a query before the one checked, which may leave the cart unsynced
+  LayerMask checkedQuery;  // the checked query, straight down at x = 20
+  const char* expectedHit;
+};
+
+class RaycastBetweenStepsTest : public ::testing::TestWithParam<BetweenStepsCase> {};
+
+TEST_P(RaycastBetweenStepsTest, SeesWhatCodeDidToABodySinceTheStep) {
+  PhysicsScene p;
+  p.Floor().SetLayer(3);
+  host::Rigidbody& cart = p.BodyBox("Cart", {0, 10, 0}, {2, 2, 2});
+  cart.gameObject().SetLayer(8);
+  cart.useGravity = false;
+  p.Steps(1);
+  GetParam().change(cart, p);
+  RaycastHit hit;
+  Physics::Raycast({20, 30, 0}, {0, -1, 0}, 100.0f, GetParam().firstQuery, hit);
+  ASSERT_TRUE(Physics::Raycast({20, 30, 0}, {0, -1, 0}, 100.0f, GetParam().checkedQuery, hit));
+  EXPECT_EQ(hit.collider->gameObject().name(), GetParam().expectedHit);
+}
+
+void MoveToTwenty(host::Rigidbody& cart, PhysicsScene&) { cart.transform().SetPosition({20, 10, 0}); }
+void MoveAndSwitchToNine(host::Rigidbody& cart, PhysicsScene& p) {
+  MoveToTwenty(cart, p);
+  cart.gameObject().SetLayer(9);
+}
+void AddPanelAtTwenty(host::Rigidbody& cart, PhysicsScene& p) {
+  host::SceneObject& panel = p.scene().CreateObject("Panel", &cart.transform());
+  panel.transform().SetLocalPosition({20, 0, 0});
+  panel.AddComponent<host::BoxCollider>().size = {1, 1, 1};
+}
+
+constexpr LayerMask kFloorOnly = Physics::LayerBit(3);
+constexpr LayerMask kCartAndFloor = Physics::LayerBit(3) | Physics::LayerBit(8);
+constexpr LayerMask kNineAndFloor = Physics::LayerBit(3) | Physics::LayerBit(9);
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, RaycastBetweenStepsTest,
+    ::testing::Values(
+        BetweenStepsCase{"MovedSeenAtOnce", MoveToTwenty, kCartAndFloor, kCartAndFloor, "Cart"},
+        BetweenStepsCase{"MovedSeenAfterAQueryThatCannotSeeIt", MoveToTwenty, kFloorOnly, kCartAndFloor, "Cart"},
+        BetweenStepsCase{"MovedIsMissedByAQueryThatCannotSeeIt", MoveToTwenty, kCartAndFloor, kFloorOnly, "Floor"},
+        BetweenStepsCase{"SwitchedIntoTheQuerysLayer", MoveAndSwitchToNine, kFloorOnly, kNineAndFloor, "Cart"},
+        BetweenStepsCase{"SwitchedOutOfTheQuerysLayer", MoveAndSwitchToNine, kCartAndFloor, kCartAndFloor, "Floor"},
+        BetweenStepsCase{"NewPartAfterAQueryThatCannotSeeIt", AddPanelAtTwenty, kFloorOnly, kCartAndFloor, "Panel"},
+        BetweenStepsCase{"NewPartSeenAtOnce", AddPanelAtTwenty, kCartAndFloor, kCartAndFloor, "Panel"}),
+    [](const auto& row) { return row.param.name; });
+
+// Queries that leave bodies for the step must not change what the step makes of them.
+TEST(RaycastTest, QueriesThatCannotSeeABodyLeaveItsMotionAsItWas) {
+  auto run = [](bool queryBetweenSteps) {
+    PhysicsScene p;
+    p.Floor().SetLayer(3);
+    host::Rigidbody& crate = p.BodyBox("Crate", {0, 3, 0}, {1, 1, 1});
+    crate.gameObject().SetLayer(8);
+    for (int frame = 0; frame < 60; ++frame) {
+      if (frame == 20) crate.transform().SetPosition({1.5f, 4, 0.25f});
+      if (frame == 40) crate.transform().SetRotation(host::math::AngleAxis(30.0f, host::math::kForward));
+      if (queryBetweenSteps) {
+        RaycastHit hit;
+        Physics::Raycast({0, 30, 0}, {0, -1, 0}, 100.0f, kFloorOnly, hit);
+      }
+      p.Steps(1);
+    }
+    return std::pair{crate.transform().position(), crate.transform().rotation()};
+  };
+  const auto [plainPosition, plainRotation] = run(false);
+  const auto [queriedPosition, queriedRotation] = run(true);
+  EXPECT_EQ(queriedPosition, plainPosition);
+  EXPECT_EQ(queriedRotation, plainRotation);
 }
 
 }  // namespace

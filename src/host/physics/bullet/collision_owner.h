@@ -6,6 +6,8 @@
 
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 
+#include "host/physics/bullet/clear_box_cache.h"
+
 namespace host {
 class Collider;
 class Rigidbody;
@@ -20,6 +22,8 @@ struct CollisionOwner {
   int layer = 0;
   bool trigger = false;
   bool dynamic = false;               // simulated by forces (not static, not kinematic)
+  // Moving objects: boxes around this one proven clear of nearby static sets (ground_clearance).
+  mutable ClearBoxCache clearOfSets;
 
   // The collider behind a compound child index reported by Bullet (-1 or out of range: the first).
   Collider* ColliderAt(int part) const {

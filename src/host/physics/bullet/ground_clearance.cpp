@@ -6,6 +6,7 @@
 #include <BulletCollision/CollisionShapes/btCompoundShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
 
+#include "host/physics/bullet/collision_owner.h"
 #include "host/physics/bullet/grid_heightfield.h"
 
 namespace host::bullet {
@@ -36,23 +37,22 @@ void ForgetContacts(btBroadphasePair& pair) {
   }
 }
 
-// True when `body`'s box meets none of the boxes of `set`, a static compound (a wall of many
-// boxes along a fence): its box spans the whole fence, so it overlaps most bodies near the road
-// all the time, while a body comes near one of its boxes only now and then. Walks the compound's
-// own tree in its frame, stopping at the first box the body's box reaches.
-bool ClearOfParts(const btCollisionObject& set, const btCompoundShape& shape, const btBroadphaseProxy& body) {
-  const btDbvt* tree = shape.getDynamicAabbTree();
-  if (tree == nullptr || tree->m_root == nullptr) return false;
-  // The body's box seen from the compound's frame, as a box again (larger when the frame turns).
+// The body's box seen from the compound's frame, as a box again (larger when the frame turns).
+btDbvtVolume BoxInFrameOf(const btCollisionObject& set, const btBroadphaseProxy& body) {
   const btTransform toLocal = set.getWorldTransform().inverse();
   const btVector3 centre = toLocal * ((body.m_aabbMin + body.m_aabbMax) * btScalar(0.5));
   const btVector3 half = (body.m_aabbMax - body.m_aabbMin) * btScalar(0.5);
   const btMatrix3x3 turn = toLocal.getBasis().absolute();
   const btVector3 extent(turn[0].dot(half), turn[1].dot(half), turn[2].dot(half));
-  const btDbvtVolume volume = btDbvtVolume::FromMM(centre - extent, centre + extent);
+  return btDbvtVolume::FromMM(centre - extent, centre + extent);
+}
+
+// True when `volume` (in the compound's frame) meets none of the compound's boxes. Walks the
+// compound's own tree, stopping at the first box the volume reaches.
+bool MeetsNoPart(const btDbvt& tree, const btDbvtVolume& volume) {
   const btDbvtNode* pending[64];
   int count = 0;
-  pending[count++] = tree->m_root;
+  pending[count++] = tree.m_root;
   while (count > 0) {
     const btDbvtNode* node = pending[--count];
     if (!Intersect(node->volume, volume)) continue;
@@ -62,6 +62,28 @@ bool ClearOfParts(const btCollisionObject& set, const btCompoundShape& shape, co
     pending[count++] = node->childs[1];
   }
   return true;
+}
+
+// True when `body`'s box meets none of the boxes of `set`, a static compound (a wall of many
+// boxes along a fence): its box spans the whole fence, so it overlaps most bodies near the road
+// all the time, while a body comes near one of its boxes only now and then. A body remembers a
+// box around it that is clear of the set, so while it stays inside, no walk is needed.
+bool ClearOfParts(const btCollisionObject& set, const btCompoundShape& shape, const btBroadphaseProxy& body) {
+  const btDbvt* tree = shape.getDynamicAabbTree();
+  if (tree == nullptr || tree->m_root == nullptr) return false;
+  const btDbvtVolume volume = BoxInFrameOf(set, body);
+  const CollisionOwner* owner = OwnerOf(ObjectOf(&body));
+  if (owner == nullptr) return MeetsNoPart(*tree, volume);
+  const StaticSetState state{set.getBroadphaseHandle()->getUid(), shape.getUpdateRevision()};
+  if (owner->clearOfSets.Covers(state, volume.Mins(), volume.Maxs())) return true;
+  // The roomy box first: away from the wall it settles both questions in one walk.
+  btDbvtVolume roomy = volume;
+  roomy.Expand(btVector3(kClearBoxMargin, kClearBoxMargin, kClearBoxMargin));
+  if (MeetsNoPart(*tree, roomy)) {
+    owner->clearOfSets.Remember(state, roomy.Mins(), roomy.Maxs());
+    return true;
+  }
+  return MeetsNoPart(*tree, volume);
 }
 
 const btCompoundShape* StaticCompound(const btCollisionObject* object) {

@@ -7,7 +7,8 @@
 //    ground; testing it would walk the triangles under it every step and find nothing.
 //  - a body beside a static set of boxes (a wall along a winding fence) is only tested against it
 //    when its box meets one of the set's boxes. The set's box spans the fence, so it overlaps the
-//    bikes on the road nearly all the time.
+//    bikes on the road nearly all the time. A body remembers a larger box proven clear of the
+//    set (clear_box_cache.h), so beside a fence it walks the set's tree only now and then.
 
 #include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
 
@@ -21,5 +22,9 @@ void NearCallbackWithGroundClearance(btBroadphasePair& pair, btCollisionDispatch
 // than contacts are kept at (Bullet's breaking threshold), so nothing a closer look would find
 // is lost.
 inline constexpr btScalar kGroundClearance = 0.1f;
+
+// How much room, each way, a body's remembered clear box around it has beside a static set:
+// the walk is then repeated only when the body has moved this far (a bike at 30 m/s: 3 steps).
+inline constexpr btScalar kClearBoxMargin = 2.0f;
 
 }  // namespace host::bullet

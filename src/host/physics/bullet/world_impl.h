@@ -90,8 +90,9 @@ struct PhysicsWorld::Impl {
   // Before a query between steps: as Sync, but static geometry already in the world is taken as
   // it was at the last step (as bodies' poses are): only new static geometry is added, and all of
   // it is checked again when terrain data has changed. A level's hundreds of fence boxes are then
-  // checked once per step, not once per query as well.
-  void SyncForQuery();
+  // checked once per step, not once per query as well. Bodies (and their parts) that the query's
+  // layers cannot see are left for the step's sync too: a query only sees what it hits.
+  void SyncForQuery(LayerMask seen);
   void WriteBack();
 
   // --- callbacks (world_events.cpp) ---
@@ -99,7 +100,11 @@ struct PhysicsWorld::Impl {
 
  private:
   void Refilter();
-  void SyncColliders(bool staticGeometryToo);
+  void SyncColliders(bool staticGeometryToo, LayerMask seen, bool wheelsToo);
+  // Whether a query on the layers `seen` can hit `body`, before or after the body's sync.
+  bool BodySeen(const Rigidbody& body, LayerMask seen) const;
+  // A body's part that stays one until the next step and whose body `seen` cannot hit.
+  bool UnseenPart(const Collider& collider, LayerMask seen) const;
   void SyncCollider(Collider& collider);
   // A piece of static geometry exactly as its last sync left it (most of a level, every step).
   bool StaticColliderUnchanged(const Collider& collider) const;

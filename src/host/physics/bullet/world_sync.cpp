@@ -52,28 +52,50 @@ Vec3 AutomaticCenterOfMass(const std::vector<Collider*>& parts) {
 
 }  // namespace
 
-void PhysicsWorld::Impl::Sync() { SyncColliders(true); }
+void PhysicsWorld::Impl::Sync() { SyncColliders(true, Physics::kAllLayers, true); }
 
-void PhysicsWorld::Impl::SyncForQuery() {
+void PhysicsWorld::Impl::SyncForQuery(LayerMask seen) {
   // Terrain edits (stitching, a changed height) reach queries at once.
   const bool terrainEdited = terrainEdits != TerrainData::editsEverywhere();
-  SyncColliders(terrainEdited);
+  // Wheels only cast during a step, so their mounts wait for the step's own sync.
+  SyncColliders(terrainEdited, seen, false);
 }
 
-void PhysicsWorld::Impl::SyncColliders(bool staticGeometryToo) {
+bool PhysicsWorld::Impl::BodySeen(const Rigidbody& body, LayerMask seen) const {
+  // A ray filters a body by the layer it carries in the world; a sync would give it its object's.
+  return (seen & Physics::LayerBit(body.native().owner.layer)) != 0 ||
+         (seen & Physics::LayerBit(body.gameObject().layer())) != 0;
+}
+
+bool PhysicsWorld::Impl::UnseenPart(const Collider& collider, LayerMask seen) const {
+  const bullet::ColliderNative& n = collider.native();
+  const Rigidbody* body = n.build.compoundBody;
+  // Still a part of the same body as of the current lookups (canMoveWithBody is fixed per kind),
+  // so a sync could change only the body's shape, and rays that cannot see the body miss it anyway.
+  return n.built && body && n.body == body && n.bodyEpoch == lookupEpoch && collider.isTrigger == n.build.trigger &&
+         !BodySeen(*body, seen);
+}
+
+void PhysicsWorld::Impl::SyncColliders(bool staticGeometryToo, LayerMask seen, bool wheelsToo) {
   if (staticGeometryToo) terrainEdits = TerrainData::editsEverywhere();
   if (layerRevision != Physics::layerMatrixRevision()) Refilter();
   if (lookupHierarchy != Transform::hierarchyRevision()) {
     lookupHierarchy = Transform::hierarchyRevision();
     ++lookupEpoch;
   }
+  const bool everyLayer = seen == Physics::kAllLayers;
   for (Collider* c : colliders) {
     const bullet::ColliderNative& n = c->native();
     const bool placedStatic = n.built && n.object && !n.body && n.bodyEpoch == lookupEpoch;
-    if (staticGeometryToo || !placedStatic) SyncCollider(*c);
+    if (placedStatic ? !staticGeometryToo : (!everyLayer && UnseenPart(*c, seen))) continue;
+    SyncCollider(*c);
   }
-  for (WheelCollider* w : wheels) SyncWheel(*w);
-  for (Rigidbody* b : bodies) SyncBody(*b);
+  if (wheelsToo) {
+    for (WheelCollider* w : wheels) SyncWheel(*w);
+  }
+  for (Rigidbody* b : bodies) {
+    if (everyLayer || BodySeen(*b, seen)) SyncBody(*b);
+  }
 }
 
 // The layer matrix changed: every object goes out and back in, so Bullet asks the filter anew.
