@@ -8,7 +8,7 @@ namespace {
 struct QualityState {
   int level = 1;
   int antiAliasing = 0;
-  bool preciseFrameColor = false;
+  bool preciseFrameColor = true;  // every level: a few per cent on a software rasteriser
   AnisotropicFiltering anisotropic = AnisotropicFiltering::Enable;
   bool softParticles = false;
   bool reflectionProbes = false;
@@ -33,7 +33,6 @@ QualityState LevelValues(int level) {
       break;
     case 2:
       s.antiAliasing = 4;
-      s.preciseFrameColor = true;
       s.softParticles = true;
       s.reflectionProbes = true;
       s.billboardsFaceCameraPosition = true;

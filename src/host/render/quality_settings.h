@@ -44,9 +44,9 @@ class QualitySettings {
   static int vSyncCount();  ///< 0: no sync, 1: every vertical blank, 2: every second one
   static void SetVSyncCount(int count);
   // 10 bits a colour channel in the frame instead of 8: thick dust made of thin puffs keeps its
-  // colour instead of rounding off pink and green (see GlRenderTarget). Asked for by "Beautiful"
-  // only, because a software rasteriser writes and shows such a frame a tenth or more slower;
-  // on a GPU, where it costs nothing, the renderer uses the finer frame at every level.
+  // colour instead of rounding off pink and green (see GlRenderTarget). On at every level: a GPU
+  // writes it as fast as 8 bits, a software rasteriser pays 2-6 % of a frame for it. Turned off,
+  // a GPU still gets the finer frame; a software rasteriser gets 8 bits.
   static bool preciseFrameColor();
   static void SetPreciseFrameColor(bool on);
 

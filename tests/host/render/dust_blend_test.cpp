@@ -124,9 +124,10 @@ TEST_F(DustBlend, ThickDustOfThinPuffsStaysBetweenGroundAndDustColourInThePrecis
   }
 }
 
-// The 8-bit frame, for "Balanced" and below, is as it was: cheaper, and the cloud still thick.
+// The 8-bit frame, when the precise frame is turned off, is as it was: the cloud still thick.
 TEST_F(DustBlend, TheEightBitFrameStillShowsTheCloud) {
-  ASSERT_FALSE(host::QualitySettings::preciseFrameColor()) << "the default quality keeps 8 bits";
+  ASSERT_TRUE(host::QualitySettings::preciseFrameColor()) << "every level draws the precise frame";
+  host::QualitySettings::SetPreciseFrameColor(false);
   AddGround(kGrounds[0].colour);
   const host::RgbaImage clear = RenderFrame();
   AddDust(60, 0.03f, 0.0f);

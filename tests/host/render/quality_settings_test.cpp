@@ -51,12 +51,16 @@ TEST_F(QualitySettingsTest, LevelWithoutExpensiveChangesKeepsTheSampleCount) {
   QualitySettings::SetQualityLevel(2, false);
   EXPECT_EQ(QualitySettings::GetQualityLevel(), 2);
   EXPECT_EQ(QualitySettings::antiAliasing(), 2);
+  QualitySettings::SetPreciseFrameColor(false);
+  QualitySettings::SetQualityLevel(1, false);
   EXPECT_FALSE(QualitySettings::preciseFrameColor()) << "kept as well: it rebuilds the frame buffers too";
   QualitySettings::SetQualityLevel(2, true);
   EXPECT_EQ(QualitySettings::antiAliasing(), 4);
   EXPECT_TRUE(QualitySettings::preciseFrameColor());
-  QualitySettings::SetQualityLevel(1, true);
-  EXPECT_FALSE(QualitySettings::preciseFrameColor()) << "10-bit colour is for the top level only";
+  for (int level : {0, 1}) {
+    QualitySettings::SetQualityLevel(level, true);
+    EXPECT_TRUE(QualitySettings::preciseFrameColor()) << "10-bit colour at every level: " << level;
+  }
   QualitySettings::SetQualityLevel(99, true);
   EXPECT_EQ(QualitySettings::GetQualityLevel(), 2) << "clamped to the last level";
 }

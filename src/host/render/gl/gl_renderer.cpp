@@ -73,8 +73,8 @@ void GlRenderer::BeginFrame(int width, int height) {
 }
 
 // A GPU writes a frame of 10 bits a channel as fast as one of 8, so it always gets the finer
-// frame and its dust never rounds off pink and green; a software rasteriser pays a tenth or more
-// per frame for it and gets it only where the quality level asks.
+// frame and its dust never rounds off pink and green; a software rasteriser, which pays a few
+// per cent of a frame for it, follows the quality settings.
 GLenum GlRenderer::FrameColor() const {
   return FrameColorFormat(QualitySettings::preciseFrameColor() || !softwareRasterizer_);
 }
