@@ -3,9 +3,7 @@
 // undrawn run sets each one to its wanted turn first, as a drawn run settles on it within a
 // few frames, so the dump (and the arms' catch-up on the grips) sees the bars where they point.
 
-#include <vector>
-
-#include "host/core/scene_system.h"
+#include "host/core/undrawn_catch_up.h"
 
 namespace host {
 class Scene;
@@ -15,16 +13,12 @@ namespace presentation {
 
 class HandlebarTurn;
 
-class HandlebarPoses final : public host::SceneSystem {
+class HandlebarPoses final : public host::UndrawnCatchUp<HandlebarTurn> {
  public:
   explicit HandlebarPoses(host::Scene& /*scene*/) {}
 
-  void Add(HandlebarTurn& bars);
-  void Remove(HandlebarTurn& bars);
-  void CatchUpPresentation() override;
-
  private:
-  std::vector<HandlebarTurn*> bars_;  // enabled handlebars, in the order they were enabled
+  void CatchUp(HandlebarTurn& bars) override;
 };
 
 }  // namespace presentation

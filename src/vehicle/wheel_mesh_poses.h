@@ -3,9 +3,7 @@
 // game reads where a wheel mesh sits. A dump of an undrawn run places them first, so it shows
 // them where the wheels are.
 
-#include <vector>
-
-#include "host/core/scene_system.h"
+#include "host/core/undrawn_catch_up.h"
 
 namespace host {
 class Scene;
@@ -15,16 +13,12 @@ namespace vehicle {
 
 class CarController;
 
-class WheelMeshPoses final : public host::SceneSystem {
+class WheelMeshPoses final : public host::UndrawnCatchUp<CarController> {
  public:
   explicit WheelMeshPoses(host::Scene& /*scene*/) {}
 
-  void Add(CarController& car);
-  void Remove(CarController& car);
-  void CatchUpPresentation() override;
-
  private:
-  std::vector<CarController*> cars_;  // enabled drive models, in the order they were enabled
+  void CatchUp(CarController& car) override;
 };
 
 }  // namespace vehicle

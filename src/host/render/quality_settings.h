@@ -45,8 +45,7 @@ class QualitySettings {
   static void SetVSyncCount(int count);
   // 10 bits a colour channel in the frame instead of 8: thick dust made of thin puffs keeps its
   // colour instead of rounding off pink and green (see GlRenderTarget). On at every level: a GPU
-  // writes it as fast as 8 bits, a software rasteriser pays 2-6 % of a frame for it. Turned off,
-  // a GPU still gets the finer frame; a software rasteriser gets 8 bits.
+  // writes it as fast as 8 bits, a software rasteriser pays 2-6 % of a frame for it.
   static bool preciseFrameColor();
   static void SetPreciseFrameColor(bool on);
 

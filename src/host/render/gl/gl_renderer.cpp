@@ -6,7 +6,6 @@
 
 #include "host/core/scene.h"
 #include "host/render/camera.h"
-#include "host/render/gl/gl_driver.h"
 #include "host/render/material.h"
 #include "host/render/particle_system.h"
 #include "host/render/quality_settings.h"
@@ -51,7 +50,6 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error) {
 }
 
 bool GlRenderer::Init(std::string& error) {
-  softwareRasterizer_ = IsSoftwareRasterizer();
   return lit_.Init(error) && sky_.Init(error) && particles_.Init(error) && ui_.Init(error);
 }
 
@@ -62,7 +60,7 @@ void GlRenderer::BeginFrame(int width, int height) {
   coveredByUi_.clear();  // each frame's interface says anew what it covers
   passTimer_.BeginFrame(frameIndex_++);
   textures_.ApplyQuality();
-  target_.Prepare(width_, height_, QualitySettings::antiAliasing(), FrameColor());
+  target_.Prepare(width_, height_, QualitySettings::antiAliasing(), FrameColorFormat(QualitySettings::preciseFrameColor()));
   target_.BindForDrawing();
   glDisable(GL_SCISSOR_TEST);
   glClearColor(0, 0, 0, 1);
@@ -70,13 +68,6 @@ void GlRenderer::BeginFrame(int width, int height) {
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   passTimer_.Mark("clear");
-}
-
-// A GPU writes a frame of 10 bits a channel as fast as one of 8, so it always gets the finer
-// frame and its dust never rounds off pink and green; a software rasteriser, which pays a few
-// per cent of a frame for it, follows the quality settings.
-GLenum GlRenderer::FrameColor() const {
-  return FrameColorFormat(QualitySettings::preciseFrameColor() || !softwareRasterizer_);
 }
 
 void GlRenderer::SetSurfaceState() {

@@ -70,7 +70,6 @@ class GlRenderer final : public Renderer {
   void DrawTerrain(const std::vector<TerrainTileDraw>& tiles, const Scene& scene, size_t first);
   void DrawTransparent(const VisibleSet& visible, size_t first);
   static void SetSurfaceState();
-  GLenum FrameColor() const;
 
   GlRenderTarget target_;
   GlMeshCache meshes_;
@@ -86,7 +85,6 @@ class GlRenderer final : public Renderer {
   GlPassTimer passTimer_;
   long frameIndex_ = 0;
   int width_ = 1, height_ = 1;
-  bool softwareRasterizer_ = false;
 };
 
 }  // namespace host
