@@ -78,11 +78,12 @@ bool ClearOfGround(const btBroadphasePair& pair, const btCollisionObject& ground
   if (!(pose.getBasis() == btMatrix3x3::getIdentity())) return false;
   const btVector3 lo = body.m_aabbMin - pose.getOrigin();
   const btVector3 hi = body.m_aabbMax - pose.getOrigin();
-  // The samples first (a few loads); on a slope they stand above the ground under the box, and
-  // then the surface itself is asked; last the body's own turned boxes against the triangles'
-  // planes.
-  return lo.y() > shape.HighestUnder(lo, hi) + kGroundClearance || lo.y() > shape.HighestOver(lo, hi) + kGroundClearance ||
-         BoxesClearOfGround(pair, ground, shape, *ObjectOf(&body));
+  // The samples first (a few loads). On a slope they stand above the ground under the box; then
+  // the body's own turned boxes are held against the triangles' planes (cheaper than the highest
+  // point of the surface, and they settle nearly every look of a pair that had its first), and
+  // last the surface itself is asked, for a pair's first look and for bodies not made of boxes.
+  return lo.y() > shape.HighestUnder(lo, hi) + kGroundClearance || BoxesClearOfGround(pair, ground, shape, *ObjectOf(&body)) ||
+         lo.y() > shape.HighestOver(lo, hi) + kGroundClearance;
 }
 
 // Contacts found while the body was still down are dropped, as the next close look would.
