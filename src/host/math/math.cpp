@@ -89,6 +89,15 @@ float Wrap360(float degrees) {
 }
 }  // namespace
 
+// EulerAngles(q).y alone: the same entries of the same matrix and the same tests, without the
+// other two angles' arc functions (a vehicle's steering help asks for its heading every step).
+float EulerYaw(const Quat& q) {
+  const glm::mat3 m = glm::mat3_cast(glm::normalize(q));
+  const float sinX = Clamp(-m[2][1], -1.0f, 1.0f);
+  const float y = std::fabs(sinX) < 0.99999f ? std::atan2(m[2][0], m[2][2]) : std::atan2(-m[0][2], m[0][0]);
+  return Wrap360(y * kRad2Deg);
+}
+
 // Inverse of Euler() for the rotation matrix R = Ry * Rx * Rz.
 Vec3 EulerAngles(const Quat& q) {
   const glm::mat3 m = glm::mat3_cast(glm::normalize(q));

@@ -47,6 +47,23 @@ TEST(RotationConventions, EulerAnglesInvertEuler) {
   EXPECT_NEAR(EulerAngles(Euler(0, -90, 0)).y, 270.0f, 1e-3f);
 }
 
+// The heading alone is the heading of all three angles, to the bit: seeded turns of every kind,
+// unnormalised ones, and the gimbal lock either way (pitched straight up or down).
+TEST(RotationConventions, EulerYawIsTheYawOfEulerAnglesBitForBit) {
+  Random random(31);
+  std::vector<Quat> turns{Euler(90, 30, 0), Euler(-90, 200, 10), Euler(89.9999f, 10, 0), kIdentity,
+                          Quat(2.0f, 0.0f, 0.5f, 0.0f)};
+  for (int i = 0; i < 5000; ++i) {
+    turns.push_back(Quat(random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f),
+                         random.Range(-1.0f, 1.0f)));
+  }
+  for (const Quat& q : turns) {
+    const float all = EulerAngles(q).y;
+    const float yaw = EulerYaw(q);
+    ASSERT_EQ(std::memcmp(&all, &yaw, sizeof(float)), 0) << q.w << " " << q.x << " " << q.y << " " << q.z;
+  }
+}
+
 TEST(RotationConventions, LookRotationKeepsWorldUpAndNoRoll) {
   const Quat q = LookRotation({1, 1, 0});
   ExpectVec(q * kForward, Normalized({1, 1, 0}));
