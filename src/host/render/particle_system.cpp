@@ -29,7 +29,12 @@ void ParticleSystem::Play() {
 
 void ParticleSystem::Stop() { playing_ = false; }
 
-void ParticleSystem::Clear() { particles_.clear(); }
+void ParticleSystem::Clear() {
+  particles_.clear();
+  runs_.clear();
+  deadFront_ = 0;
+  agesInRuns_ = false;
+}
 
 void ParticleSystem::Emit(int count) {
   for (int i = 0; i < count; ++i) EmitOne();
@@ -44,7 +49,7 @@ float ParticleSystem::Random01() {
 }
 
 void ParticleSystem::EmitOne() {
-  if (static_cast<int>(particles_.size()) >= maxParticles) return;
+  if (particleCount() >= maxParticles) return;
   const float coneDraw = Random01(), turnDraw = Random01(), radiusDraw = Random01(), angleDraw = Random01();
   Particle p;
   p.lifetime = std::max(startLifetime, 1e-4f);
@@ -54,6 +59,12 @@ void ParticleSystem::EmitOne() {
   // see Simulate); the draws above keep the random sequence the same either way.
   if (FrameOutput::drawn()) Aim(p, coneDraw, turnDraw, radiusDraw, angleDraw);
   particles_.push_back(p);
+  if (!agesInRuns_) return;
+  if (!runs_.empty() && runs_.back().age == p.age && runs_.back().lifetime == p.lifetime) {
+    ++runs_.back().count;
+  } else {
+    runs_.push_back({p.age, p.lifetime, 1});
+  }
 }
 
 void ParticleSystem::Aim(Particle& p, float coneDraw, float turnDraw, float radiusDraw, float angleDraw) const {
@@ -99,11 +110,71 @@ void ParticleSystem::RunEmission(float seconds) {
 
 void ParticleSystem::Simulate(float seconds) {
   if (seconds < 0.0f) return;
-  for (Particle& p : particles_) p.age += seconds;
-  // Where a particle flies only matters to a drawn picture; its age decides when it dies.
-  if (FrameOutput::drawn()) Move(seconds);
-  std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+  if (FrameOutput::drawn()) {
+    SettleAges();
+    for (Particle& p : particles_) p.age += seconds;
+    Move(seconds);
+    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+  } else {
+    // Where a particle flies only matters to a drawn picture; its age decides when it dies.
+    AgeInRuns(seconds);
+  }
   RunEmission(seconds);
+}
+
+void ParticleSystem::AgeInRuns(float seconds) {
+  if (!agesInRuns_) GroupAgesIntoRuns();
+  size_t deadRuns = 0, deadParticles = 0;
+  bool deadBehindLive = false;
+  for (AgeRun& run : runs_) {
+    run.age += seconds;
+    const bool dead = run.age >= run.lifetime;
+    if (dead && deadRuns == static_cast<size_t>(&run - runs_.data())) {
+      ++deadRuns;
+      deadParticles += static_cast<size_t>(run.count);
+    } else if (dead) {
+      deadBehindLive = true;
+    }
+  }
+  runs_.erase(runs_.begin(), runs_.begin() + static_cast<std::ptrdiff_t>(deadRuns));
+  deadFront_ += deadParticles;
+  if (deadBehindLive) {
+    // Only when the lifetime changed between emissions: a longer-lived run ahead of a shorter one.
+    SettleAges();
+    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+    return;
+  }
+  // Dropped once they are as many as the living, so each particle is moved about once.
+  if (deadFront_ >= 64 && deadFront_ * 2 >= particles_.size()) DropDeadFront();
+}
+
+void ParticleSystem::GroupAgesIntoRuns() {
+  DropDeadFront();
+  runs_.clear();
+  for (const Particle& p : particles_) {
+    if (!runs_.empty() && runs_.back().age == p.age && runs_.back().lifetime == p.lifetime) {
+      ++runs_.back().count;
+    } else {
+      runs_.push_back({p.age, p.lifetime, 1});
+    }
+  }
+  agesInRuns_ = true;
+}
+
+void ParticleSystem::SettleAges() const {
+  if (!agesInRuns_) return;
+  auto p = particles_.begin() + static_cast<std::ptrdiff_t>(deadFront_);
+  for (const AgeRun& run : runs_) {
+    for (int i = 0; i < run.count; ++i, ++p) p->age = run.age;
+  }
+  DropDeadFront();
+  runs_.clear();
+  agesInRuns_ = false;
+}
+
+void ParticleSystem::DropDeadFront() const {
+  particles_.erase(particles_.begin(), particles_.begin() + static_cast<std::ptrdiff_t>(deadFront_));
+  deadFront_ = 0;
 }
 
 void ParticleSystem::Move(float seconds) {
@@ -116,7 +187,7 @@ void ParticleSystem::Move(float seconds) {
 }
 
 bool ParticleSystem::IsAlive(bool withChildren) const {
-  if (playing_ || !particles_.empty()) return true;
+  if (playing_ || particleCount() > 0) return true;
   if (!withChildren) return false;
   for (const ParticleSystem* child : gameObject().GetComponentsInChildren<ParticleSystem>()) {
     if (child != this && child->IsAlive(false)) return true;
