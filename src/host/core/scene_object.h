@@ -31,7 +31,11 @@ class SceneObject : public Object {
   void SetLayer(int layer);
 
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  // Cached until an active flag or a parent changes anywhere; the scene asks it of every
+  // component every frame.
+  bool activeInHierarchy() const {
+    return activeRevision_ == Transform::hierarchyRevision_ ? activeInHierarchy_ : RefreshActiveInHierarchy();
+  }
   void SetActive(bool active);
 
   Transform& transform() { return transform_; }
@@ -71,9 +75,7 @@ class SceneObject : public Object {
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> found;
-    for (const auto& c : components_) {
-      if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->destroyPending_) found.push_back(typed);
-    }
+    AppendComponents(found);
     return found;
   }
 
@@ -107,11 +109,26 @@ class SceneObject : public Object {
   void Attach(std::unique_ptr<Component> component);
   void OnHierarchyChanged();   // parent or active flag changed: bring components in line
   void SyncLifecycleRecursive();
+  bool RefreshActiveInHierarchy() const;
+
+  // This object's live components of type T, in order, added to `found`. A final class has no
+  // subclasses, so an exact type match stands in for the much dearer dynamic_cast.
+  template <class T>
+  void AppendComponents(std::vector<T*>& found) const {
+    for (const auto& c : components_) {
+      if (c->destroyPending_) continue;
+      if constexpr (std::is_final_v<T>) {
+        if (typeid(*c) == typeid(T)) found.push_back(static_cast<T*>(c.get()));
+      } else if (auto* typed = dynamic_cast<T*>(c.get())) {
+        found.push_back(typed);
+      }
+    }
+  }
 
   template <class T>
   void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
-    for (auto* c : GetComponents<T>()) found.push_back(c);
+    AppendComponents(found);
     for (const Transform* child : transform_.children()) {
       child->gameObject().CollectInChildren(found, includeInactive);
     }
