@@ -40,24 +40,37 @@ void ParticleSystem::Emit(int count) {
   for (int i = 0; i < count; ++i) EmitOne();
 }
 
+void ParticleSystem::SeedOnFirstDraw() {
+  if (seeded_) return;
+  random_.seed(randomSeed);
+  seeded_ = true;
+}
+
 float ParticleSystem::Random01() {
-  if (!seeded_) {
-    random_.seed(randomSeed);
-    seeded_ = true;
+  SeedOnFirstDraw();
+  if (skippedDraws_ > 0) {
+    random_.discard(skippedDraws_);
+    skippedDraws_ = 0;
   }
   return std::uniform_real_distribution<float>(0.0f, 1.0f)(random_);
 }
 
 void ParticleSystem::EmitOne() {
   if (particleCount() >= maxParticles) return;
-  const float coneDraw = Random01(), turnDraw = Random01(), radiusDraw = Random01(), angleDraw = Random01();
   Particle p;
   p.lifetime = std::max(startLifetime, 1e-4f);
   p.startSize = startSize;
   p.startColor = startColor;
   // Where a particle starts and where it heads only matter to a drawn picture (as where it flies,
-  // see Simulate); the draws above keep the random sequence the same either way.
-  if (FrameOutput::drawn()) Aim(p, coneDraw, turnDraw, radiusDraw, angleDraw);
+  // see Simulate). Undrawn, its draws are only counted: a float draw takes one number from the
+  // engine, so a later drawn particle skips as many and gets what it would have got.
+  if (FrameOutput::drawn()) {
+    const float coneDraw = Random01(), turnDraw = Random01(), radiusDraw = Random01(), angleDraw = Random01();
+    Aim(p, coneDraw, turnDraw, radiusDraw, angleDraw);
+  } else {
+    SeedOnFirstDraw();
+    skippedDraws_ += kDrawsPerParticle;
+  }
   particles_.push_back(p);
   if (!agesInRuns_) return;
   if (!runs_.empty() && runs_.back().age == p.age && runs_.back().lifetime == p.lifetime) {

@@ -89,7 +89,9 @@ class ParticleSystem final : public Component {
   }
 
  private:
+  static constexpr unsigned long long kDrawsPerParticle = 4;  // cone, turn, radius, angle
   void EmitOne();
+  void SeedOnFirstDraw();  // with the seed set when the first particle is made
   // Start position and velocity from the emission draws.
   void Aim(Particle& p, float coneDraw, float turnDraw, float radiusDraw, float angleDraw) const;
   void RunEmission(float seconds);
@@ -120,6 +122,7 @@ class ParticleSystem final : public Component {
   float time_ = 0.0f;
   float emitCarry_ = 0.0f;  // fraction of a particle owed by the rate
   std::mt19937 random_;
+  unsigned long long skippedDraws_ = 0;  // draws owed by undrawn particles, taken before the next
 };
 
 }  // namespace host

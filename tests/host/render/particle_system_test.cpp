@@ -190,4 +190,37 @@ INSTANTIATE_TEST_SUITE_P(
                       UndrawnAgeingCase{"SomeFramesDrawn", 30.0f, 2, 160, 300, 7}),
     [](const ::testing::TestParamInfo<UndrawnAgeingCase>& param) { return std::string(param.param.name); });
 
+// Undrawn particles take no random draws but owe them: the first particle emitted in a drawn
+// frame afterwards starts and heads exactly where it would have after all the drawn ones.
+TEST_F(ParticleSystemTest, ADrawnParticleAfterUndrawnOnesStartsWhereItWouldHave) {
+  auto& drawn = AddSystem("Drawn");
+  auto& subject = AddSystem("Subject");
+  for (host::ParticleSystem* p : {&drawn, &subject}) {
+    p->playOnAwake = false;
+    p->randomSeed = 99;
+    p->shapeRadius = 0.7f;
+    p->coneAngle = 40.0f;
+    p->transform().SetPosition({2, 1, -3});
+  }
+  struct Step {
+    bool subjectDrawn;
+    int count;
+  };
+  for (const Step step : {Step{false, 5}, Step{true, 1}, Step{false, 17}, Step{false, 2}, Step{true, 3}}) {
+    host::FrameOutput::SetDrawn(true);
+    drawn.Emit(step.count);
+    host::FrameOutput::SetDrawn(step.subjectDrawn);
+    subject.Emit(step.count);
+    host::FrameOutput::SetDrawn(true);
+    if (!step.subjectDrawn) continue;
+    const auto& expected = drawn.particles();
+    const auto& got = subject.particles();
+    ASSERT_EQ(got.size(), expected.size());
+    for (size_t i = got.size() - static_cast<size_t>(step.count); i < got.size(); ++i) {
+      EXPECT_EQ(std::memcmp(&got[i].position, &expected[i].position, sizeof(host::Vec3)), 0) << "particle " << i;
+      EXPECT_EQ(std::memcmp(&got[i].velocity, &expected[i].velocity, sizeof(host::Vec3)), 0) << "particle " << i;
+    }
+  }
+}
+
 }  // namespace
