@@ -19,15 +19,18 @@ add_library(dustline_bullet INTERFACE)
 target_include_directories(dustline_bullet SYSTEM INTERFACE ${BULLET_INCLUDE_DIRS})
 target_link_libraries(dustline_bullet INTERFACE ${BULLET_LIBRARIES})
 
-# SDL2_mixer is not linked: the audio floor loads it when a sound device is first opened (a
-# headless run never does), so only its headers are needed here.
-add_library(dustline_deps_sdl2_mixer_headers INTERFACE)
-target_include_directories(dustline_deps_sdl2_mixer_headers SYSTEM INTERFACE
+# SDL2 and SDL2_mixer are not linked: the platform floor loads SDL when a window or offscreen
+# backend opens, the audio floor loads the mixer when a sound device is first opened, and a
+# headless run does neither; so the game needs only their headers. (Tests and benchmarks that
+# call SDL themselves link it.)
+add_library(dustline_deps_sdl2_headers INTERFACE)
+target_include_directories(dustline_deps_sdl2_headers SYSTEM INTERFACE
+  $<TARGET_PROPERTY:SDL2::SDL2,INTERFACE_INCLUDE_DIRECTORIES>
   $<TARGET_PROPERTY:SDL2_mixer::SDL2_mixer,INTERFACE_INCLUDE_DIRECTORIES>)
 
 add_library(dustline_deps_host INTERFACE)
 target_link_libraries(dustline_deps_host INTERFACE
-  SDL2::SDL2 dustline_deps_sdl2_mixer_headers ${CMAKE_DL_LIBS} glm::glm fmt::fmt tomlplusplus::tomlplusplus
+  dustline_deps_sdl2_headers ${CMAKE_DL_LIBS} glm::glm fmt::fmt tomlplusplus::tomlplusplus
   nlohmann_json::nlohmann_json SQLite::SQLite3 PkgConfig::EPOXY PkgConfig::STB PkgConfig::FONTCONFIG
   dustline_bullet Threads::Threads)
 # glm: angles in radians everywhere, no experimental warnings.

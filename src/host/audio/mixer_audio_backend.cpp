@@ -71,10 +71,10 @@ std::vector<int16_t> Resampled(const AudioClip& clip, float pitch) {
 }
 
 bool OpenDevice() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (Mix().InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   // No format changes: the device takes our mono 16-bit PCM as it is (SDL converts if needed).
   if (Mix().OpenAudioDevice(AudioClip::kSampleRate, AUDIO_S16SYS, 1, 1024, nullptr, 0) == 0) return true;
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  Mix().QuitSubSystem(SDL_INIT_AUDIO);
   return false;
 }
 
@@ -137,7 +137,7 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open() {
   if (!MixerLibrary::Get()) return nullptr;
   bool opened = OpenDevice();
   if (!opened) {
-    LogWarning(fmt::format("Audio: no sound device ({}); using the dummy driver", SDL_GetError()));
+    LogWarning(fmt::format("Audio: no sound device ({}); using the dummy driver", Mix().GetError()));
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     opened = OpenDevice();
   }
@@ -147,7 +147,7 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open() {
   State& s = *backend->state_;
   s.silentChunk = Mix().QuickLoad_RAW(reinterpret_cast<Uint8*>(s.silence.data()),
                                     static_cast<Uint32>(s.silence.size() * sizeof(int16_t)));
-  LogInfo(fmt::format("Audio: {} device open", SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?"));
+  LogInfo(fmt::format("Audio: {} device open", Mix().GetCurrentAudioDriver() ? Mix().GetCurrentAudioDriver() : "?"));
   return backend;
 }
 
@@ -156,7 +156,7 @@ MixerAudioBackend::~MixerAudioBackend() {
   for (auto& [clip, chunk] : state_->clipChunks) Mix().FreeChunk(chunk);
   if (state_->silentChunk) Mix().FreeChunk(state_->silentChunk);
   Mix().CloseAudio();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  Mix().QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 VoiceId MixerAudioBackend::Play(const AudioClip& clip, const VoiceParams& params) {

@@ -32,6 +32,11 @@ bool BindAll(void* library, MixerLibrary& mix) {
   ok = Bind(library, "Mix_Volume", mix.Volume) && ok;
   ok = Bind(library, "Mix_RegisterEffect", mix.RegisterEffect) && ok;
   ok = Bind(library, "Mix_UnregisterAllEffects", mix.UnregisterAllEffects) && ok;
+  // A handle's lookups also search the libraries it brought in, SDL2 among them.
+  ok = Bind(library, "SDL_InitSubSystem", mix.InitSubSystem) && ok;
+  ok = Bind(library, "SDL_QuitSubSystem", mix.QuitSubSystem) && ok;
+  ok = Bind(library, "SDL_GetError", mix.GetError) && ok;
+  ok = Bind(library, "SDL_GetCurrentAudioDriver", mix.GetCurrentAudioDriver) && ok;
   return ok;
 }
 

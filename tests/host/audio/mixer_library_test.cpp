@@ -19,6 +19,10 @@ TEST(MixerLibraryTest, LoadsOnceAndBindsEveryFunctionTheBackendCalls) {
   EXPECT_NE(mix->Volume, nullptr);
   EXPECT_NE(mix->RegisterEffect, nullptr);
   EXPECT_NE(mix->UnregisterAllEffects, nullptr);
+  EXPECT_NE(mix->InitSubSystem, nullptr);
+  EXPECT_NE(mix->QuitSubSystem, nullptr);
+  EXPECT_NE(mix->GetError, nullptr);
+  EXPECT_NE(mix->GetCurrentAudioDriver, nullptr);
   EXPECT_EQ(MixerLibrary::Get(), mix);
 }
 
