@@ -28,10 +28,14 @@ target_include_directories(dustline_deps_sdl2_headers SYSTEM INTERFACE
   $<TARGET_PROPERTY:SDL2::SDL2,INTERFACE_INCLUDE_DIRECTORIES>
   $<TARGET_PROPERTY:SDL2_mixer::SDL2_mixer,INTERFACE_INCLUDE_DIRECTORIES>)
 
+# fontconfig likewise: the render floor loads it when it first looks for the typeface.
+add_library(dustline_deps_fontconfig_headers INTERFACE)
+target_include_directories(dustline_deps_fontconfig_headers SYSTEM INTERFACE ${FONTCONFIG_INCLUDE_DIRS})
+
 add_library(dustline_deps_host INTERFACE)
 target_link_libraries(dustline_deps_host INTERFACE
   dustline_deps_sdl2_headers ${CMAKE_DL_LIBS} glm::glm fmt::fmt tomlplusplus::tomlplusplus
-  nlohmann_json::nlohmann_json SQLite::SQLite3 PkgConfig::EPOXY PkgConfig::STB PkgConfig::FONTCONFIG
+  nlohmann_json::nlohmann_json SQLite::SQLite3 PkgConfig::EPOXY PkgConfig::STB dustline_deps_fontconfig_headers
   dustline_bullet Threads::Threads)
 # glm: angles in radians everywhere, no experimental warnings.
 target_compile_definitions(dustline_deps_host INTERFACE GLM_FORCE_RADIANS GLM_ENABLE_EXPERIMENTAL)
