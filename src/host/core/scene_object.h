@@ -62,7 +62,7 @@ class SceneObject : public Object {
     if constexpr (std::is_final_v<T>) {
       // A final class has no subclasses: an exact type match is the same test, and much cheaper.
       for (const auto& c : components_) {
-        if (typeid(*c) == typeid(T) && !c->destroyPending_) return static_cast<T*>(c.get());
+        if (IsExactly<T>(*c) && !c->destroyPending_) return static_cast<T*>(c.get());
       }
     } else {
       for (const auto& c : components_) {
@@ -111,6 +111,17 @@ class SceneObject : public Object {
   void SyncLifecycleRecursive();
   bool RefreshActiveInHierarchy() const;
 
+  // Whether `c` is of class T itself. By type key when T declared itself (DL_COMPONENT): a
+  // mismatch then costs no comparison of type names, which most lookups end in.
+  template <class T>
+  static bool IsExactly(const Component& c) {
+    if constexpr (std::is_same_v<typename T::DlComponentClass, T>) {
+      return c.TypeKey() == T::StaticTypeKey();
+    } else {
+      return typeid(c) == typeid(T);
+    }
+  }
+
   // This object's live components of type T, in order, added to `found`. A final class has no
   // subclasses, so an exact type match stands in for the much dearer dynamic_cast.
   template <class T>
@@ -118,7 +129,7 @@ class SceneObject : public Object {
     for (const auto& c : components_) {
       if (c->destroyPending_) continue;
       if constexpr (std::is_final_v<T>) {
-        if (typeid(*c) == typeid(T)) found.push_back(static_cast<T*>(c.get()));
+        if (IsExactly<T>(*c)) found.push_back(static_cast<T*>(c.get()));
       } else if (auto* typed = dynamic_cast<T*>(c.get())) {
         found.push_back(typed);
       }

@@ -32,6 +32,12 @@ class Beacon final : public Tagged {
   using Tagged::Tagged;
 };
 
+// Final but without a declaration of its own: found by its exact type all the same.
+class Quiet final : public Tagged {
+ public:
+  using Tagged::Tagged;
+};
+
 template <class T>
 std::string Labels(const std::vector<T*>& found) {
   std::string out;
@@ -80,6 +86,18 @@ TEST_F(ComponentLookupTest, FinalTypesMatchExactlyAndBaseTypesMatchEverySubclass
   for (const Case& c : cases) EXPECT_EQ(c.found, c.expected) << c.what;
   EXPECT_EQ(deep.GetComponent<Marker>()->label, "g");
   EXPECT_EQ(deep.GetComponent<Tagged>()->label, "f");
+}
+
+TEST_F(ComponentLookupTest, AFinalClassWithoutItsOwnDeclarationIsToldFromItsBase) {
+  SceneObject& mixed = scene.CreateObject("Mixed");
+  mixed.AddComponent<Tagged>("t");
+  mixed.AddComponent<Quiet>("q");
+  mixed.AddComponent<Marker>("m");
+  EXPECT_EQ(Labels(mixed.GetComponents<Quiet>()), "q");
+  EXPECT_EQ(Labels(mixed.GetComponents<Marker>()), "m");
+  EXPECT_EQ(Labels(mixed.GetComponents<Tagged>()), "t q m");
+  EXPECT_EQ(mixed.GetComponent<Quiet>()->label, "q");
+  EXPECT_EQ(mixed.GetComponent<Beacon>(), nullptr);
 }
 
 TEST_F(ComponentLookupTest, DestroyedComponentsAreNotFound) {
