@@ -106,7 +106,7 @@ void CarController::SteerHelper() {
     if (wheel) wheel->GetGroundHit(hit);
     if (math::NearlyEqual(hit.normal, math::kZero)) return;
   }
-  const float yaw = transform().eulerAngles().y;
+  const float yaw = math::EulerYaw(transform().rotation());
   if (std::abs(m_OldRotation - yaw) < 10.0f) {
     if (host::Rigidbody* body = m_Rigidbody.Get()) {
       const float turn = (yaw - m_OldRotation) * m_SteerHelper;
