@@ -2,9 +2,9 @@
 // Particles of every visible system, sorted back to front together (so smoke from two wheels
 // blends correctly) and drawn as instanced, alpha-blended billboards, one call per rectangle the
 // interface leaves of the world, under a scissor: every pixel gets the same billboards in the
-// same order as from one call over the whole view, so the picture is the same. Each billboard is an octagon around its round puff: the
-// square's corners are transparent, and on a software rasteriser a blended pixel costs whether it
-// changes anything or not.
+// same order as from one call over the whole view, so the picture is the same. Each billboard
+// is an octagon around its round puff: the square's corners are transparent, and on a software
+// rasteriser a blended pixel costs whether it changes anything or not.
 
 #include <string>
 #include <vector>
