@@ -19,10 +19,23 @@ add_library(dustline_bullet INTERFACE)
 target_include_directories(dustline_bullet SYSTEM INTERFACE ${BULLET_INCLUDE_DIRS})
 target_link_libraries(dustline_bullet INTERFACE ${BULLET_LIBRARIES})
 
+# SDL2 and SDL2_mixer are not linked: the platform floor loads SDL when a window or offscreen
+# backend opens, the audio floor loads the mixer when a sound device is first opened, and a
+# headless run does neither; so the game needs only their headers. (Tests and benchmarks that
+# call SDL themselves link it.)
+add_library(dustline_deps_sdl2_headers INTERFACE)
+target_include_directories(dustline_deps_sdl2_headers SYSTEM INTERFACE
+  $<TARGET_PROPERTY:SDL2::SDL2,INTERFACE_INCLUDE_DIRECTORIES>
+  $<TARGET_PROPERTY:SDL2_mixer::SDL2_mixer,INTERFACE_INCLUDE_DIRECTORIES>)
+
+# fontconfig likewise: the render floor loads it when it first looks for the typeface.
+add_library(dustline_deps_fontconfig_headers INTERFACE)
+target_include_directories(dustline_deps_fontconfig_headers SYSTEM INTERFACE ${FONTCONFIG_INCLUDE_DIRS})
+
 add_library(dustline_deps_host INTERFACE)
 target_link_libraries(dustline_deps_host INTERFACE
-  SDL2::SDL2 SDL2_mixer::SDL2_mixer glm::glm fmt::fmt tomlplusplus::tomlplusplus
-  nlohmann_json::nlohmann_json SQLite::SQLite3 PkgConfig::EPOXY PkgConfig::STB PkgConfig::FONTCONFIG
+  dustline_deps_sdl2_headers ${CMAKE_DL_LIBS} glm::glm fmt::fmt tomlplusplus::tomlplusplus
+  nlohmann_json::nlohmann_json SQLite::SQLite3 PkgConfig::EPOXY PkgConfig::STB dustline_deps_fontconfig_headers
   dustline_bullet Threads::Threads)
 # glm: angles in radians everywhere, no experimental warnings.
 target_compile_definitions(dustline_deps_host INTERFACE GLM_FORCE_RADIANS GLM_ENABLE_EXPERIMENTAL)

@@ -64,7 +64,8 @@ void SmoothFollowAdvanced::LateUpdate() {
   const Vec3 targetPosition = followed->position();
   const Vec3 cameraPosition = self.position();
 
-  const float heading = DampedHeading(followed->eulerAngles().y, self.eulerAngles().y, rotationDamping * dt);
+  const float heading =
+      DampedHeading(math::EulerYaw(followed->rotation()), math::EulerYaw(self.rotation()), rotationDamping * dt);
   ProbeGround(cameraPosition);
 
   Vec3 base = targetPosition;

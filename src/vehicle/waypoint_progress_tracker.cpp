@@ -37,9 +37,11 @@ void WaypointProgressTracker::UpdateSmoothAlongRoute(WaypointCircuit& route, con
   if (dt > 0.0f) speed_ = math::Lerp(speed_, math::Distance(lastPosition_, vehicle) / dt, dt);
 
   // The faster the vehicle, the further ahead it aims and the earlier it sees the next bend.
+  // The aim takes its place from one look-ahead and its heading from the other, so each asks
+  // the route only for what it takes.
   host::Transform& aim = *target.Get();
-  aim.SetPosition(route.GetRoutePoint(progressDistance_ + tuning_.lookAheadForTargetOffset +
-                                      tuning_.lookAheadForTargetFactor * speed_).position);
+  aim.SetPosition(route.GetRoutePosition(progressDistance_ + tuning_.lookAheadForTargetOffset +
+                                         tuning_.lookAheadForTargetFactor * speed_));
   aim.SetRotation(math::LookRotation(route.GetRoutePoint(progressDistance_ + tuning_.lookAheadForSpeedOffset +
                                                          tuning_.lookAheadForSpeedFactor * speed_).direction));
   AdvancePastVehicle(route, vehicle, 0.5f);

@@ -1,7 +1,6 @@
 #include "host/audio/mixer_audio_backend.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <array>
@@ -14,10 +13,14 @@
 #include <fmt/format.h>
 
 #include "host/audio/audio_clip.h"
+#include "host/audio/mixer_library.h"
 #include "host/core/log.h"
 
 namespace host {
 namespace {
+
+// Only reached once Open has found the library.
+const MixerLibrary& Mix() { return *MixerLibrary::Get(); }
 
 // Resamples a looping clip into a channel's buffer on the audio thread, so the pitch can follow
 // the revs smoothly. The channel itself plays a silent loop that this overwrites.
@@ -68,10 +71,10 @@ std::vector<int16_t> Resampled(const AudioClip& clip, float pitch) {
 }
 
 bool OpenDevice() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (Mix().InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   // No format changes: the device takes our mono 16-bit PCM as it is (SDL converts if needed).
-  if (Mix_OpenAudioDevice(AudioClip::kSampleRate, AUDIO_S16SYS, 1, 1024, nullptr, 0) == 0) return true;
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (Mix().OpenAudioDevice(AudioClip::kSampleRate, AUDIO_S16SYS, 1, 1024, nullptr, 0) == 0) return true;
+  Mix().QuitSubSystem(SDL_INIT_AUDIO);
   return false;
 }
 
@@ -95,7 +98,7 @@ struct MixerAudioBackend::State {
     if (it != clipChunks.end()) return it->second;
     // Mix_QuickLoad_RAW plays from the clip's memory without copying; clips live for the run.
     auto* bytes = reinterpret_cast<Uint8*>(const_cast<int16_t*>(clip.samples().data()));
-    Mix_Chunk* chunk = Mix_QuickLoad_RAW(bytes, static_cast<Uint32>(clip.samples().size() * sizeof(int16_t)));
+    Mix_Chunk* chunk = Mix().QuickLoad_RAW(bytes, static_cast<Uint32>(clip.samples().size() * sizeof(int16_t)));
     clipChunks.emplace(&clip, chunk);
     return chunk;
   }
@@ -103,15 +106,15 @@ struct MixerAudioBackend::State {
   // Ends whatever a channel played and frees what belonged to that voice.
   void Release(int index) {
     Channel& channel = channels[static_cast<size_t>(index)];
-    Mix_UnregisterAllEffects(index);
-    Mix_HaltChannel(index);
-    if (channel.ownChunk) Mix_FreeChunk(channel.ownChunk);
+    Mix().UnregisterAllEffects(index);
+    Mix().HaltChannel(index);
+    if (channel.ownChunk) Mix().FreeChunk(channel.ownChunk);
     channel = Channel{};
   }
 
   int FreeChannel() {
     for (int i = 0; i < kChannels; ++i) {
-      if (!Mix_Playing(i)) {
+      if (!Mix().Playing(i)) {
         Release(i);
         return i;
       }
@@ -131,28 +134,29 @@ struct MixerAudioBackend::State {
 MixerAudioBackend::MixerAudioBackend() : state_(std::make_unique<State>()) {}
 
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open() {
+  if (!MixerLibrary::Get()) return nullptr;
   bool opened = OpenDevice();
   if (!opened) {
-    LogWarning(fmt::format("Audio: no sound device ({}); using the dummy driver", SDL_GetError()));
+    LogWarning(fmt::format("Audio: no sound device ({}); using the dummy driver", Mix().GetError()));
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     opened = OpenDevice();
   }
   if (!opened) return nullptr;
-  Mix_AllocateChannels(kChannels);
+  Mix().AllocateChannels(kChannels);
   std::unique_ptr<MixerAudioBackend> backend(new MixerAudioBackend());
   State& s = *backend->state_;
-  s.silentChunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(s.silence.data()),
+  s.silentChunk = Mix().QuickLoad_RAW(reinterpret_cast<Uint8*>(s.silence.data()),
                                     static_cast<Uint32>(s.silence.size() * sizeof(int16_t)));
-  LogInfo(fmt::format("Audio: {} device open", SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?"));
+  LogInfo(fmt::format("Audio: {} device open", Mix().GetCurrentAudioDriver() ? Mix().GetCurrentAudioDriver() : "?"));
   return backend;
 }
 
 MixerAudioBackend::~MixerAudioBackend() {
   for (int i = 0; i < kChannels; ++i) state_->Release(i);
-  for (auto& [clip, chunk] : state_->clipChunks) Mix_FreeChunk(chunk);
-  if (state_->silentChunk) Mix_FreeChunk(state_->silentChunk);
-  Mix_CloseAudio();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  for (auto& [clip, chunk] : state_->clipChunks) Mix().FreeChunk(chunk);
+  if (state_->silentChunk) Mix().FreeChunk(state_->silentChunk);
+  Mix().CloseAudio();
+  Mix().QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 VoiceId MixerAudioBackend::Play(const AudioClip& clip, const VoiceParams& params) {
@@ -161,21 +165,21 @@ VoiceId MixerAudioBackend::Play(const AudioClip& clip, const VoiceParams& params
   const int index = s.FreeChannel();
   if (index < 0) return 0;
   State::Channel& channel = s.channels[static_cast<size_t>(index)];
-  Mix_Volume(index, MixerVolume(params));
+  Mix().Volume(index, MixerVolume(params));
   int started = -1;
   if (params.loop) {
     channel.loop = std::make_unique<PitchedLoop>();
     channel.loop->clip = &clip;
     channel.loop->pitch = params.pitch;
-    Mix_RegisterEffect(index, ResampleLoop, nullptr, channel.loop.get());
-    started = Mix_PlayChannel(index, s.silentChunk, -1);
+    Mix().RegisterEffect(index, ResampleLoop, nullptr, channel.loop.get());
+    started = Mix().PlayChannel(index, s.silentChunk, -1);
   } else if (params.pitch != 1.0f) {
     channel.ownSamples = Resampled(clip, params.pitch);
-    channel.ownChunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(channel.ownSamples.data()),
+    channel.ownChunk = Mix().QuickLoad_RAW(reinterpret_cast<Uint8*>(channel.ownSamples.data()),
                                          static_cast<Uint32>(channel.ownSamples.size() * sizeof(int16_t)));
-    started = Mix_PlayChannel(index, channel.ownChunk, 0);
+    started = Mix().PlayChannel(index, channel.ownChunk, 0);
   } else {
-    started = Mix_PlayChannel(index, s.ChunkOf(clip), 0);
+    started = Mix().PlayChannel(index, s.ChunkOf(clip), 0);
   }
   if (started < 0) {
     s.Release(index);
@@ -188,7 +192,7 @@ VoiceId MixerAudioBackend::Play(const AudioClip& clip, const VoiceParams& params
 void MixerAudioBackend::Update(VoiceId voice, const VoiceParams& params) {
   const int index = state_->ChannelOf(voice);
   if (index < 0) return;
-  Mix_Volume(index, MixerVolume(params));
+  Mix().Volume(index, MixerVolume(params));
   if (auto& loop = state_->channels[static_cast<size_t>(index)].loop) loop->pitch = params.pitch;
 }
 
@@ -199,7 +203,7 @@ void MixerAudioBackend::Stop(VoiceId voice) {
 
 bool MixerAudioBackend::IsPlaying(VoiceId voice) const {
   const int index = state_->ChannelOf(voice);
-  return index >= 0 && Mix_Playing(index);
+  return index >= 0 && Mix().Playing(index);
 }
 
 void MixerAudioBackend::StopAll() {

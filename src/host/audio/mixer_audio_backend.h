@@ -11,8 +11,8 @@ namespace host {
 
 class MixerAudioBackend final : public AudioBackend {
  public:
-  // Opens the device; without a sound card it falls back to SDL's dummy driver. Null when
-  // neither works.
+  // Loads the mixer library (mixer_library.h) and opens the device; without a sound card it
+  // falls back to SDL's dummy driver. Null when the library is missing or neither device works.
   static std::unique_ptr<MixerAudioBackend> Open();
   ~MixerAudioBackend() override;
 

@@ -57,6 +57,10 @@ class Component : public Object {
 
   // Describes the component for state dumps: its class name and every field under its own name.
   virtual const char* TypeName() const = 0;
+  // The address of a variable of the object's own class (see DL_COMPONENT): equal keys mean the
+  // same class, found without comparing type names. Null for a class without its own.
+  virtual const void* TypeKey() const { return nullptr; }
+  using DlComponentClass = Component;  ///< the nearest class that declared itself with DL_COMPONENT
   virtual void Describe(FieldSink& /*out*/) const {}
 
   // Delayed calls on scaled game time, once. Use INVOKE(Method, seconds) inside a component.
@@ -97,7 +101,13 @@ constexpr uint8_t FramePhasesOf() {
 //   INVOKE(PositionCheck, 2.0f);
 #define INVOKE(Method, DelaySeconds) this->InvokeNamed(#Method, [this] { this->Method(); }, (DelaySeconds))
 
-// Declares the class name a component reports in logs and state dumps.
-#define DL_COMPONENT(Class) \
- public:                    \
+// Declares the class name a component reports in logs and state dumps, and its type key.
+#define DL_COMPONENT(Class)                                   \
+ public:                                                      \
+  using DlComponentClass [[maybe_unused]] = Class;            \
+  static const void* StaticTypeKey() {                        \
+    static char key;                                          \
+    return &key;                                              \
+  }                                                           \
+  const void* TypeKey() const override { return StaticTypeKey(); } \
   const char* TypeName() const override { return #Class; }

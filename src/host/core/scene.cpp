@@ -134,11 +134,12 @@ void Scene::RunStarts() {
 
 template <class Hook>
 void Scene::ForEachRunning(const std::vector<Component*>& list, Hook hook) {
-  // Components added during the pass wait for their Start in the next frame.
+  // Components added during the pass wait for their Start in the next frame. The test is
+  // isActiveAndEnabled written out, as it is asked of every component in every pass.
   const size_t count = list.size();
   for (size_t i = 0; i < count; ++i) {
     Component* c = list[i];
-    if (c->started_ && c->isActiveAndEnabled()) hook(*c);
+    if (c->started_ && c->enabled_ && !c->destroyPending_ && c->gameObject().activeInHierarchy()) hook(*c);
   }
 }
 

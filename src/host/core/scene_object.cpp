@@ -11,14 +11,11 @@ SceneObject::~SceneObject() = default;
 
 void SceneObject::SetLayer(int layer) { layer_ = (layer < 0 || layer > 31) ? 0 : layer; }
 
-bool SceneObject::activeInHierarchy() const {
+bool SceneObject::RefreshActiveInHierarchy() const {
   // The answer only changes when an active flag or a parent changes; both bump the revision.
-  const unsigned long long revision = Transform::hierarchyRevision_;
-  if (activeRevision_ != revision) {
-    const Transform* parent = transform_.parent();
-    activeInHierarchy_ = activeSelf_ && (!parent || parent->gameObject().activeInHierarchy());
-    activeRevision_ = revision;
-  }
+  const Transform* parent = transform_.parent();
+  activeInHierarchy_ = activeSelf_ && (!parent || parent->gameObject().activeInHierarchy());
+  activeRevision_ = Transform::hierarchyRevision_;
   return activeInHierarchy_;
 }
 

@@ -31,7 +31,11 @@ class SceneObject : public Object {
   void SetLayer(int layer);
 
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  // Cached until an active flag or a parent changes anywhere; the scene asks it of every
+  // component every frame.
+  bool activeInHierarchy() const {
+    return activeRevision_ == Transform::hierarchyRevision_ ? activeInHierarchy_ : RefreshActiveInHierarchy();
+  }
   void SetActive(bool active);
 
   Transform& transform() { return transform_; }
@@ -58,7 +62,7 @@ class SceneObject : public Object {
     if constexpr (std::is_final_v<T>) {
       // A final class has no subclasses: an exact type match is the same test, and much cheaper.
       for (const auto& c : components_) {
-        if (typeid(*c) == typeid(T) && !c->destroyPending_) return static_cast<T*>(c.get());
+        if (IsExactly<T>(*c) && !c->destroyPending_) return static_cast<T*>(c.get());
       }
     } else {
       for (const auto& c : components_) {
@@ -71,9 +75,7 @@ class SceneObject : public Object {
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> found;
-    for (const auto& c : components_) {
-      if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->destroyPending_) found.push_back(typed);
-    }
+    AppendComponents(found);
     return found;
   }
 
@@ -107,11 +109,37 @@ class SceneObject : public Object {
   void Attach(std::unique_ptr<Component> component);
   void OnHierarchyChanged();   // parent or active flag changed: bring components in line
   void SyncLifecycleRecursive();
+  bool RefreshActiveInHierarchy() const;
+
+  // Whether `c` is of class T itself. By type key when T declared itself (DL_COMPONENT): a
+  // mismatch then costs no comparison of type names, which most lookups end in.
+  template <class T>
+  static bool IsExactly(const Component& c) {
+    if constexpr (std::is_same_v<typename T::DlComponentClass, T>) {
+      return c.TypeKey() == T::StaticTypeKey();
+    } else {
+      return typeid(c) == typeid(T);
+    }
+  }
+
+  // This object's live components of type T, in order, added to `found`. A final class has no
+  // subclasses, so an exact type match stands in for the much dearer dynamic_cast.
+  template <class T>
+  void AppendComponents(std::vector<T*>& found) const {
+    for (const auto& c : components_) {
+      if (c->destroyPending_) continue;
+      if constexpr (std::is_final_v<T>) {
+        if (IsExactly<T>(*c)) found.push_back(static_cast<T*>(c.get()));
+      } else if (auto* typed = dynamic_cast<T*>(c.get())) {
+        found.push_back(typed);
+      }
+    }
+  }
 
   template <class T>
   void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
-    for (auto* c : GetComponents<T>()) found.push_back(c);
+    AppendComponents(found);
     for (const Transform* child : transform_.children()) {
       child->gameObject().CollectInChildren(found, includeInactive);
     }

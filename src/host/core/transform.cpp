@@ -89,10 +89,6 @@ const glm::mat3& Transform::FromWorld() const {
   return fromWorld_;
 }
 
-Vec3 Transform::position() const { return Fresh().worldPosition_; }
-
-Quat Transform::rotation() const { return Fresh().worldRotation_; }
-
 Quat Transform::RotationUnder(const Quat& parentRotation) const {
   return parent_ ? glm::normalize(parentRotation * localRotation_) : localRotation_;
 }
@@ -125,10 +121,6 @@ void Transform::SetPositionAndRotation(const Vec3& p, const Quat& q) {
   SetPosition(p);
   SetRotation(q);
 }
-
-Vec3 Transform::forward() const { return rotation() * math::kForward; }
-Vec3 Transform::right() const { return rotation() * math::kRight; }
-Vec3 Transform::up() const { return rotation() * math::kUp; }
 
 Vec3 Transform::TransformPoint(const Vec3& local) const {
   const Transform& t = Fresh();

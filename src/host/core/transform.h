@@ -37,9 +37,10 @@ class Transform {
   Vec3 localEulerAngles() const;
   void SetLocalEulerAngles(const Vec3& degrees);
 
-  // World pose.
-  Vec3 position() const;
-  Quat rotation() const;
+  // World pose. The reads are inline: the drivers, the physics sync and the camera ask for them
+  // thousands of times a frame, mostly of a pose that is already fresh.
+  Vec3 position() const { return Fresh().worldPosition_; }
+  Quat rotation() const { return Fresh().worldRotation_; }
   Vec3 lossyScale() const;
   void SetPosition(const Vec3& p);
   void SetRotation(const Quat& q);
@@ -53,9 +54,9 @@ class Transform {
   // The parent's world rotation, identity without a parent.
   Quat parentRotation() const;
 
-  Vec3 forward() const;
-  Vec3 right() const;
-  Vec3 up() const;
+  Vec3 forward() const { return rotation() * math::kForward; }
+  Vec3 right() const { return rotation() * math::kRight; }
+  Vec3 up() const { return rotation() * math::kUp; }
 
   Vec3 TransformPoint(const Vec3& local) const;
   Vec3 InverseTransformPoint(const Vec3& world) const;

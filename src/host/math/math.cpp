@@ -93,33 +93,31 @@ float Wrap360(float degrees) {
   if (wrapped >= 360.0f) wrapped -= 360.0f;
   return wrapped;
 }
-}  // namespace
 
-// EulerAngles(q).y alone: the same entries of the same matrix and the same tests, without the
-// other two angles' arc functions (a vehicle's steering help asks for its heading every step).
-float EulerYaw(const Quat& q) {
-  const glm::mat3 m = glm::mat3_cast(glm::normalize(q));
-  const float sinX = Clamp(-m[2][1], -1.0f, 1.0f);
-  const float y = std::fabs(sinX) < 0.99999f ? std::atan2(m[2][0], m[2][2]) : std::atan2(-m[0][2], m[0][0]);
-  return Wrap360(y * kRad2Deg);
+// R[1][2] (row 1, col 2) of R = Ry * Rx * Rz is -sin(x); m is m[col][row].
+float SinPitch(const glm::mat3& m) { return Clamp(-m[2][1], -1.0f, 1.0f); }
+bool GimbalLocked(float sinX) { return !(std::fabs(sinX) < 0.99999f); }
+
+// Radians; at gimbal lock the whole turn is folded into y.
+float YawRadians(const glm::mat3& m, float sinX) {
+  return GimbalLocked(sinX) ? std::atan2(-m[0][2], m[0][0]) : std::atan2(m[2][0], m[2][2]);
 }
+}  // namespace
 
 // Inverse of Euler() for the rotation matrix R = Ry * Rx * Rz.
 Vec3 EulerAngles(const Quat& q) {
   const glm::mat3 m = glm::mat3_cast(glm::normalize(q));
-  // m[col][row]; R[1][2] (row 1, col 2) = -sin(x).
-  const float sinX = Clamp(-m[2][1], -1.0f, 1.0f);
+  const float sinX = SinPitch(m);
   const float x = std::asin(sinX);
-  float y = 0.0f;
-  float z = 0.0f;
-  if (std::fabs(sinX) < 0.99999f) {
-    y = std::atan2(m[2][0], m[2][2]);
-    z = std::atan2(m[0][1], m[1][1]);
-  } else {
-    // Gimbal lock: fold the whole turn into y.
-    y = std::atan2(-m[0][2], m[0][0]);
-  }
+  const float y = YawRadians(m, sinX);
+  const float z = GimbalLocked(sinX) ? 0.0f : std::atan2(m[0][1], m[1][1]);
   return {Wrap360(x * kRad2Deg), Wrap360(y * kRad2Deg), Wrap360(z * kRad2Deg)};
+}
+
+// Steering and camera code want only the heading: no asin, no second atan2, one wrap.
+float EulerYaw(const Quat& q) {
+  const glm::mat3 m = glm::mat3_cast(glm::normalize(q));
+  return Wrap360(YawRadians(m, SinPitch(m)) * kRad2Deg);
 }
 
 Quat LookRotation(const Vec3& forward, const Vec3& up) {

@@ -76,7 +76,7 @@ Quat AngleAxis(float degrees, const Vec3& axis);
 Quat Euler(float x, float y, float z);            // z, then x, then y
 Quat Euler(const Vec3& degrees);
 Vec3 EulerAngles(const Quat& q);                  // each in 0..360, inverse of Euler()
-float EulerYaw(const Quat& q);                    // EulerAngles(q).y, to the bit
+float EulerYaw(const Quat& q);                    // EulerAngles(q).y to the bit, without x and z
 Quat LookRotation(const Vec3& forward, const Vec3& up = kUp); // no roll; identity for zero forward
 Quat Slerp(const Quat& a, const Quat& b, float t);           // t clamped to 0..1
 Quat Lerp(const Quat& a, const Quat& b, float t);            // normalised, t clamped to 0..1

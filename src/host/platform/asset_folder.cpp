@@ -1,7 +1,5 @@
 #include "host/platform/asset_folder.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cstdlib>
 
@@ -40,12 +38,12 @@ std::vector<fs::path> Candidates(const AssetSearch& search) {
   return candidates;
 }
 
+// The folder of the running program, with a closing separator; empty when it cannot be told.
 fs::path ProgramFolder() {
-  char* base = SDL_GetBasePath();
-  if (!base) return {};
-  fs::path folder(base);
-  SDL_free(base);
-  return folder;
+  std::error_code error;
+  const fs::path program = fs::read_symlink("/proc/self/exe", error);
+  if (error || program.empty()) return {};
+  return program.parent_path() / "";
 }
 
 }  // namespace

@@ -4,13 +4,15 @@
 
 #include "host/core/time.h"
 #include "host/input/input.h"
+#include "host/platform/sdl_library.h"
 #include "host/render/gl/gl_renderer.h"
 
 namespace host {
 
 bool OffscreenBackend::Open(const AppOptions& options) {
+  if (!SdlLibrary::Get()) return false;
   // Without a chosen driver SDL would look for a display first; offscreen needs none.
-  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_DEFAULT);
+  Sdl().SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_DEFAULT);
   return GraphicalBackend::Open(options);
 }
 

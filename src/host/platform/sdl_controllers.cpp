@@ -9,6 +9,7 @@
 
 #include "host/core/log.h"
 #include "host/input/virtual_input.h"
+#include "host/platform/sdl_library.h"
 
 namespace host {
 namespace {
@@ -25,21 +26,21 @@ float StickValue(Sint16 raw, float deadZone) {
 }  // namespace
 
 SdlControllers::SdlControllers() {
-  available_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+  available_ = Sdl().InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
   if (!available_) {
-    LogWarning(fmt::format("game controllers unavailable: {}", SDL_GetError()));
+    LogWarning(fmt::format("game controllers unavailable: {}", Sdl().GetError()));
     return;
   }
   // Controllers plugged in before the start arrive as device-added events too, but only once
   // events are pumped; opening them here lets the first frame read them.
-  for (int i = 0; i < SDL_NumJoysticks(); ++i) Open(i);
+  for (int i = 0; i < Sdl().NumJoysticks(); ++i) Open(i);
 }
 
 SdlControllers::~SdlControllers() {
-  for (auto& [id, controller] : open_) SDL_GameControllerClose(controller);
+  for (auto& [id, controller] : open_) Sdl().GameControllerClose(controller);
   open_.clear();
   VirtualInput::SetControllerAxes(0, 0);
-  if (available_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+  if (available_) Sdl().QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 std::optional<Key> SdlControllers::KeyForButton(int sdlButton) {
@@ -57,23 +58,23 @@ std::optional<Key> SdlControllers::KeyForButton(int sdlButton) {
 }
 
 void SdlControllers::Open(int deviceIndex) {
-  if (!SDL_IsGameController(deviceIndex)) return;
-  const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
+  if (!Sdl().IsGameController(deviceIndex)) return;
+  const SDL_JoystickID id = Sdl().JoystickGetDeviceInstanceID(deviceIndex);
   if (open_.contains(id)) return;
-  SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+  SDL_GameController* controller = Sdl().GameControllerOpen(deviceIndex);
   if (!controller) {
-    LogWarning(fmt::format("game controller {} could not be opened: {}", deviceIndex, SDL_GetError()));
+    LogWarning(fmt::format("game controller {} could not be opened: {}", deviceIndex, Sdl().GetError()));
     return;
   }
   open_[id] = controller;
-  const char* name = SDL_GameControllerName(controller);
+  const char* name = Sdl().GameControllerName(controller);
   LogInfo(fmt::format("game controller connected: {}", name ? name : "unnamed"));
 }
 
 void SdlControllers::Close(int32_t instanceId) {
   auto it = open_.find(instanceId);
   if (it == open_.end()) return;
-  SDL_GameControllerClose(it->second);
+  Sdl().GameControllerClose(it->second);
   open_.erase(it);
   LogInfo("game controller disconnected");
   if (open_.empty()) VirtualInput::SetControllerAxes(0, 0);
@@ -104,9 +105,9 @@ void SdlControllers::ApplyAxes() const {
   float steer = 0, throttle = 0, brake = 0;
   // Several controllers add up, as two players on one couch would expect of one bike.
   for (const auto& [id, controller] : open_) {
-    steer += StickValue(SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_LEFTX), kStickDeadZone);
-    throttle += StickValue(SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_TRIGGERRIGHT), kTriggerDeadZone);
-    brake += StickValue(SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_TRIGGERLEFT), kTriggerDeadZone);
+    steer += StickValue(Sdl().GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_LEFTX), kStickDeadZone);
+    throttle += StickValue(Sdl().GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_TRIGGERRIGHT), kTriggerDeadZone);
+    brake += StickValue(Sdl().GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_TRIGGERLEFT), kTriggerDeadZone);
   }
   VirtualInput::SetControllerAxes(steer, throttle - brake);
 }

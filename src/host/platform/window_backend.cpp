@@ -9,6 +9,7 @@
 #include "host/core/time.h"
 #include "host/input/input.h"
 #include "host/platform/platform.h"
+#include "host/platform/sdl_library.h"
 #include "host/render/gl/gl_renderer.h"
 #include "host/render/quality_settings.h"
 #include "host/settings/settings.h"
@@ -16,14 +17,15 @@
 namespace host {
 
 bool WindowBackend::Open(const AppOptions& options) {
+  if (!SdlLibrary::Get()) return false;
   // Touch screens deliver fingers; a mouse emulates one touch here, not in SDL.
-  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  Sdl().SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   if (!GraphicalBackend::Open(options)) return false;
   UpdateSizes();
   controllers_ = std::make_unique<SdlControllers>();
   settingFullscreen_ = Settings::Current().fullscreen;
   Platform::SetUrlOpener([](std::string_view url) {
-    if (SDL_OpenURL(std::string(url).c_str()) != 0) LogWarning(std::string("cannot open ") + std::string(url));
+    if (Sdl().OpenURL(std::string(url).c_str()) != 0) LogWarning(std::string("cannot open ") + std::string(url));
   });
   lastCounter_ = 0;
   return true;
@@ -45,10 +47,10 @@ GlContextOptions WindowBackend::ContextOptions(const AppOptions& options) const 
 }
 
 float WindowBackend::NextFrameSeconds() {
-  const uint64_t now = SDL_GetPerformanceCounter();
+  const uint64_t now = Sdl().GetPerformanceCounter();
   float seconds = 1.0f / 60.0f;  // the first frame has no predecessor to measure from
   if (lastCounter_ != 0) {
-    seconds = static_cast<float>(static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency()));
+    seconds = static_cast<float>(static_cast<double>(now - lastCounter_) / static_cast<double>(Sdl().GetPerformanceFrequency()));
   }
   lastCounter_ = now;
   return std::clamp(seconds, 1e-4f, kMaxFrameSeconds);
@@ -64,7 +66,7 @@ void WindowBackend::UpdateSizes() {
 
 void WindowBackend::PumpEvents() {
   SDL_Event event;
-  while (SDL_PollEvent(&event)) {
+  while (Sdl().PollEvent(&event)) {
     if (event.type == SDL_QUIT) {
       closeRequested_ = true;
     } else if (event.type == SDL_WINDOWEVENT) {
@@ -85,7 +87,7 @@ void WindowBackend::HandleWindowEvent(const SDL_Event& event) {
 void WindowBackend::ApplyCursor() {
   const int wanted = Input::cursorVisible() ? 1 : 0;
   if (wanted == cursorShown_) return;
-  SDL_ShowCursor(wanted ? SDL_ENABLE : SDL_DISABLE);
+  Sdl().ShowCursor(wanted ? SDL_ENABLE : SDL_DISABLE);
   cursorShown_ = wanted;
 }
 
@@ -100,8 +102,8 @@ void WindowBackend::ApplyWindowMode() {
   const bool wanted = Settings::Current().fullscreen;
   if (wanted == settingFullscreen_) return;
   settingFullscreen_ = wanted;
-  if (SDL_SetWindowFullscreen(context().window(), wanted ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
-    LogWarning(std::string("fullscreen could not be switched: ") + SDL_GetError());
+  if (Sdl().SetWindowFullscreen(context().window(), wanted ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    LogWarning(std::string("fullscreen could not be switched: ") + Sdl().GetError());
   }
 }
 

@@ -1,42 +1,46 @@
 #include "host/render/font_file.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <filesystem>
 #include <memory>
+
+#include "host/render/fontconfig_library.h"
 
 namespace host {
 namespace {
 
+// Only reached once MatchTypeface has found the library.
+const FontconfigLibrary& Fc() { return *FontconfigLibrary::Get(); }
+
 struct ConfigDeleter {
-  void operator()(FcConfig* config) const { FcConfigDestroy(config); }
+  void operator()(FcConfig* config) const { Fc().ConfigDestroy(config); }
 };
 struct PatternDeleter {
-  void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
+  void operator()(FcPattern* pattern) const { Fc().PatternDestroy(pattern); }
 };
 using ConfigPtr = std::unique_ptr<FcConfig, ConfigDeleter>;
 using PatternPtr = std::unique_ptr<FcPattern, PatternDeleter>;
 
 std::optional<std::string> StringOf(const FcPattern* pattern, const char* property) {
   FcChar8* value = nullptr;
-  if (FcPatternGetString(pattern, property, 0, &value) != FcResultMatch || !value) return std::nullopt;
+  if (Fc().PatternGetString(pattern, property, 0, &value) != FcResultMatch || !value) return std::nullopt;
   return std::string(reinterpret_cast<const char*>(value));
 }
 
 }  // namespace
 
 std::optional<FontMatch> MatchTypeface() {
+  if (!FontconfigLibrary::Get()) return std::nullopt;
   // A configuration of our own, destroyed afterwards, instead of fontconfig's process-wide one.
-  ConfigPtr config(FcInitLoadConfigAndFonts());
+  ConfigPtr config(Fc().InitLoadConfigAndFonts());
   if (!config) return std::nullopt;
-  PatternPtr wanted(FcPatternCreate());
-  FcPatternAddString(wanted.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(kTypefaceFamily));
-  FcPatternAddInteger(wanted.get(), FC_WEIGHT, FC_WEIGHT_REGULAR);
-  FcPatternAddInteger(wanted.get(), FC_SLANT, FC_SLANT_ROMAN);
-  FcConfigSubstitute(config.get(), wanted.get(), FcMatchPattern);
-  FcDefaultSubstitute(wanted.get());
+  PatternPtr wanted(Fc().PatternCreate());
+  Fc().PatternAddString(wanted.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(kTypefaceFamily));
+  Fc().PatternAddInteger(wanted.get(), FC_WEIGHT, FC_WEIGHT_REGULAR);
+  Fc().PatternAddInteger(wanted.get(), FC_SLANT, FC_SLANT_ROMAN);
+  Fc().ConfigSubstitute(config.get(), wanted.get(), FcMatchPattern);
+  Fc().DefaultSubstitute(wanted.get());
   FcResult result = FcResultNoMatch;
-  PatternPtr found(FcFontMatch(config.get(), wanted.get(), &result));
+  PatternPtr found(Fc().FontMatch(config.get(), wanted.get(), &result));
   if (!found || result != FcResultMatch) return std::nullopt;
   std::optional<std::string> file = StringOf(found.get(), FC_FILE);
   if (!file) return std::nullopt;

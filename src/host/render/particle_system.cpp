@@ -29,31 +29,55 @@ void ParticleSystem::Play() {
 
 void ParticleSystem::Stop() { playing_ = false; }
 
-void ParticleSystem::Clear() { particles_.clear(); }
+void ParticleSystem::Clear() {
+  particles_.clear();
+  runs_.clear();
+  deadFront_ = 0;
+  agesInRuns_ = false;
+}
 
 void ParticleSystem::Emit(int count) {
   for (int i = 0; i < count; ++i) EmitOne();
 }
 
+void ParticleSystem::SeedOnFirstDraw() {
+  if (seeded_) return;
+  random_.seed(randomSeed);
+  seeded_ = true;
+}
+
 float ParticleSystem::Random01() {
-  if (!seeded_) {
-    random_.seed(randomSeed);
-    seeded_ = true;
+  SeedOnFirstDraw();
+  if (skippedDraws_ > 0) {
+    random_.discard(skippedDraws_);
+    skippedDraws_ = 0;
   }
   return std::uniform_real_distribution<float>(0.0f, 1.0f)(random_);
 }
 
 void ParticleSystem::EmitOne() {
-  if (static_cast<int>(particles_.size()) >= maxParticles) return;
-  const float coneDraw = Random01(), turnDraw = Random01(), radiusDraw = Random01(), angleDraw = Random01();
+  if (particleCount() >= maxParticles) return;
   Particle p;
   p.lifetime = std::max(startLifetime, 1e-4f);
   p.startSize = startSize;
   p.startColor = startColor;
   // Where a particle starts and where it heads only matter to a drawn picture (as where it flies,
-  // see Simulate); the draws above keep the random sequence the same either way.
-  if (FrameOutput::drawn()) Aim(p, coneDraw, turnDraw, radiusDraw, angleDraw);
+  // see Simulate). Undrawn, its draws are only counted: a float draw takes one number from the
+  // engine, so a later drawn particle skips as many and gets what it would have got.
+  if (FrameOutput::drawn()) {
+    const float coneDraw = Random01(), turnDraw = Random01(), radiusDraw = Random01(), angleDraw = Random01();
+    Aim(p, coneDraw, turnDraw, radiusDraw, angleDraw);
+  } else {
+    SeedOnFirstDraw();
+    skippedDraws_ += kDrawsPerParticle;
+  }
   particles_.push_back(p);
+  if (!agesInRuns_) return;
+  if (!runs_.empty() && runs_.back().age == p.age && runs_.back().lifetime == p.lifetime) {
+    ++runs_.back().count;
+  } else {
+    runs_.push_back({p.age, p.lifetime, 1});
+  }
 }
 
 void ParticleSystem::Aim(Particle& p, float coneDraw, float turnDraw, float radiusDraw, float angleDraw) const {
@@ -99,11 +123,71 @@ void ParticleSystem::RunEmission(float seconds) {
 
 void ParticleSystem::Simulate(float seconds) {
   if (seconds < 0.0f) return;
-  for (Particle& p : particles_) p.age += seconds;
-  // Where a particle flies only matters to a drawn picture; its age decides when it dies.
-  if (FrameOutput::drawn()) Move(seconds);
-  std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+  if (FrameOutput::drawn()) {
+    SettleAges();
+    for (Particle& p : particles_) p.age += seconds;
+    Move(seconds);
+    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+  } else {
+    // Where a particle flies only matters to a drawn picture; its age decides when it dies.
+    AgeInRuns(seconds);
+  }
   RunEmission(seconds);
+}
+
+void ParticleSystem::AgeInRuns(float seconds) {
+  if (!agesInRuns_) GroupAgesIntoRuns();
+  size_t deadRuns = 0, deadParticles = 0;
+  bool deadBehindLive = false;
+  for (AgeRun& run : runs_) {
+    run.age += seconds;
+    const bool dead = run.age >= run.lifetime;
+    if (dead && deadRuns == static_cast<size_t>(&run - runs_.data())) {
+      ++deadRuns;
+      deadParticles += static_cast<size_t>(run.count);
+    } else if (dead) {
+      deadBehindLive = true;
+    }
+  }
+  runs_.erase(runs_.begin(), runs_.begin() + static_cast<std::ptrdiff_t>(deadRuns));
+  deadFront_ += deadParticles;
+  if (deadBehindLive) {
+    // Only when the lifetime changed between emissions: a longer-lived run ahead of a shorter one.
+    SettleAges();
+    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+    return;
+  }
+  // Dropped once they are as many as the living, so each particle is moved about once.
+  if (deadFront_ >= 64 && deadFront_ * 2 >= particles_.size()) DropDeadFront();
+}
+
+void ParticleSystem::GroupAgesIntoRuns() {
+  DropDeadFront();
+  runs_.clear();
+  for (const Particle& p : particles_) {
+    if (!runs_.empty() && runs_.back().age == p.age && runs_.back().lifetime == p.lifetime) {
+      ++runs_.back().count;
+    } else {
+      runs_.push_back({p.age, p.lifetime, 1});
+    }
+  }
+  agesInRuns_ = true;
+}
+
+void ParticleSystem::SettleAges() const {
+  if (!agesInRuns_) return;
+  auto p = particles_.begin() + static_cast<std::ptrdiff_t>(deadFront_);
+  for (const AgeRun& run : runs_) {
+    for (int i = 0; i < run.count; ++i, ++p) p->age = run.age;
+  }
+  DropDeadFront();
+  runs_.clear();
+  agesInRuns_ = false;
+}
+
+void ParticleSystem::DropDeadFront() const {
+  particles_.erase(particles_.begin(), particles_.begin() + static_cast<std::ptrdiff_t>(deadFront_));
+  deadFront_ = 0;
 }
 
 void ParticleSystem::Move(float seconds) {
@@ -116,7 +200,7 @@ void ParticleSystem::Move(float seconds) {
 }
 
 bool ParticleSystem::IsAlive(bool withChildren) const {
-  if (playing_ || !particles_.empty()) return true;
+  if (playing_ || particleCount() > 0) return true;
   if (!withChildren) return false;
   for (const ParticleSystem* child : gameObject().GetComponentsInChildren<ParticleSystem>()) {
     if (child != this && child->IsAlive(false)) return true;

@@ -57,13 +57,16 @@ class ParticleSystem final : public Component {
 
   bool isPlaying() const { return playing_; }
   bool isEmitting() const { return playing_; }
-  int particleCount() const { return static_cast<int>(particles_.size()); }
+  int particleCount() const { return static_cast<int>(particles_.size() - deadFront_); }
   float time() const { return time_; }
   // Has live particles or will emit more; withChildren also counts the particle systems on the
   // object's active descendants.
   bool IsAlive(bool withChildren = true) const;
 
-  const std::vector<Particle>& particles() const { return particles_; }
+  const std::vector<Particle>& particles() const {
+    SettleAges();
+    return particles_;
+  }
   // Current size and colour of a particle, after its ageing.
   float SizeOf(const Particle& p) const;
   glm::vec4 ColorOf(const Particle& p) const;
@@ -86,19 +89,40 @@ class ParticleSystem final : public Component {
   }
 
  private:
+  static constexpr unsigned long long kDrawsPerParticle = 4;  // cone, turn, radius, angle
   void EmitOne();
+  void SeedOnFirstDraw();  // with the seed set when the first particle is made
   // Start position and velocity from the emission draws.
   void Aim(Particle& p, float coneDraw, float turnDraw, float radiusDraw, float angleDraw) const;
   void RunEmission(float seconds);
   void Move(float seconds);  // flight of the live particles
   float Random01();
 
-  std::vector<Particle> particles_;
+  // While no frame is drawn, ages are kept per run of neighbouring particles that share an age
+  // and a lifetime (those emitted between the same two frames): one sum per run instead of one
+  // per particle. Each run gets the very sums its particles would, so each dies on exactly the
+  // frame it would. Runs that die at the front are only counted off (deadFront_); the particles
+  // get their ages back and the dead ones go when someone looks (particles(), a drawn frame).
+  struct AgeRun {
+    float age;
+    float lifetime;
+    int count;
+  };
+  void AgeInRuns(float seconds);
+  void GroupAgesIntoRuns();
+  void SettleAges() const;
+  void DropDeadFront() const;
+
+  mutable std::vector<Particle> particles_;
+  mutable std::vector<AgeRun> runs_;
+  mutable size_t deadFront_ = 0;  // particles at the front that have died, still stored
+  mutable bool agesInRuns_ = false;
   bool playing_ = false;
   bool seeded_ = false;
   float time_ = 0.0f;
   float emitCarry_ = 0.0f;  // fraction of a particle owed by the rate
   std::mt19937 random_;
+  unsigned long long skippedDraws_ = 0;  // draws owed by undrawn particles, taken before the next
 };
 
 }  // namespace host

@@ -7,12 +7,26 @@
 
 namespace host {
 
+namespace {
+
+bool IsDown(const Touch& touch) { return touch.phase != TouchPhase::Ended && touch.phase != TouchPhase::Canceled; }
+
+// Nearly every frame has no finger and no button down: then no area needs laying out.
+bool AnyPointerDown() {
+  if (Input::GetMouseButton(0)) return true;
+  for (const Touch& touch : Input::touches()) {
+    if (IsDown(touch)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 bool TouchDriveControls::AnyPointerInside(const RectTransform* area) const {
-  if (!area || !area->gameObject().activeInHierarchy()) return false;
+  if (!area || !area->gameObject().activeInHierarchy() || !AnyPointerDown()) return false;
   const UiRect rect = area->WorldRect();
   for (const Touch& touch : Input::touches()) {
-    const bool down = touch.phase != TouchPhase::Ended && touch.phase != TouchPhase::Canceled;
-    if (down && rect.Contains(Canvas::ScreenToCanvas(touch.position))) return true;
+    if (IsDown(touch) && rect.Contains(Canvas::ScreenToCanvas(touch.position))) return true;
   }
   return Input::GetMouseButton(0) && rect.Contains(Canvas::ScreenToCanvas(Input::mousePosition()));
 }

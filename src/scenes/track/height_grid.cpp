@@ -11,9 +11,6 @@ HeightGrid::HeightGrid(int samplesPerSide, float spacing, host::Vec2 origin)
       origin_(origin),
       heights_(static_cast<size_t>(samplesPerSide) * samplesPerSide, 0.0f) {}
 
-host::Vec2 HeightGrid::PointOf(int ix, int iz) const {
-  return origin_ + host::Vec2(static_cast<float>(ix), static_cast<float>(iz)) * spacing_;
-}
 
 float HeightGrid::Sample(float x, float z) const {
   const float last = static_cast<float>(samples_ - 1);

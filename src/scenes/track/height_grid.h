@@ -18,7 +18,10 @@ class HeightGrid {
 
   float& At(int ix, int iz) { return heights_[Index(ix, iz)]; }
   float At(int ix, int iz) const { return heights_[Index(ix, iz)]; }
-  host::Vec2 PointOf(int ix, int iz) const;  ///< world (x, z) of a sample
+  // World (x, z) of a sample; inline, as the road stamp asks it for every row of every segment.
+  host::Vec2 PointOf(int ix, int iz) const {
+    return origin_ + host::Vec2(static_cast<float>(ix), static_cast<float>(iz)) * spacing_;
+  }
 
   // Bilinear height at world (x, z); outside the grid the nearest edge is used.
   float Sample(float x, float z) const;

@@ -26,10 +26,12 @@ bool RowSpan(const HeightGrid& ground, int iz, Vec2 a, Vec2 b, float reach, int&
   const float limit = reach + kSlack;
   if (dz > limit) return false;
   const float halfWidth = std::sqrt(limit * limit - dz * dz) + kSlack;
-  const float spacing = ground.spacing();
+  // Multiplying by the inverse spacing may round the column a hair differently from dividing;
+  // the slack above is far wider, so no sample within the reach is lost either way.
+  const float perSample = 1.0f / ground.spacing();
   const float originX = ground.origin().x;
-  x0 = std::max(x0, static_cast<int>(std::floor((std::min(a.x, b.x) - halfWidth - originX) / spacing)));
-  x1 = std::min(x1, static_cast<int>(std::ceil((std::max(a.x, b.x) + halfWidth - originX) / spacing)));
+  x0 = std::max(x0, static_cast<int>(std::floor((std::min(a.x, b.x) - halfWidth - originX) * perSample)));
+  x1 = std::min(x1, static_cast<int>(std::ceil((std::max(a.x, b.x) + halfWidth - originX) * perSample)));
   return x0 <= x1;
 }
 

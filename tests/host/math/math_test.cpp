@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -47,20 +48,26 @@ TEST(RotationConventions, EulerAnglesInvertEuler) {
   EXPECT_NEAR(EulerAngles(Euler(0, -90, 0)).y, 270.0f, 1e-3f);
 }
 
-// The heading alone is the heading of all three angles, to the bit: seeded turns of every kind,
-// unnormalised ones, and the gimbal lock either way (pitched straight up or down).
-TEST(RotationConventions, EulerYawIsTheYawOfEulerAnglesBitForBit) {
-  Random random(31);
-  std::vector<Quat> turns{Euler(90, 30, 0), Euler(-90, 200, 10), Euler(89.9999f, 10, 0), kIdentity,
-                          Quat(2.0f, 0.0f, 0.5f, 0.0f)};
-  for (int i = 0; i < 5000; ++i) {
-    turns.push_back(Quat(random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f),
-                         random.Range(-1.0f, 1.0f)));
+// The heading alone must be the full conversion's y to the bit: steering and the chase camera
+// read it, and race results follow from it. Seeded random turns, plus turns at and near the
+// straight-up and straight-down pitch where the turn is folded into y.
+TEST(RotationConventions, EulerYawIsTheYOfEulerAnglesToTheBit) {
+  std::vector<Quat> turns;
+  uint32_t state = 12345u;
+  auto next = [&state] {
+    state = state * 1664525u + 1013904223u;
+    return static_cast<float>(state >> 8) / 16777216.0f;
+  };
+  for (int i = 0; i < 20000; ++i) {
+    turns.push_back(Quat(next() * 2 - 1, next() * 2 - 1, next() * 2 - 1, next() * 2 - 1));
   }
+  for (float pitch : {90.0f, -90.0f, 89.9f, -89.9f, 89.99f, 270.0f}) {
+    for (float yaw : {0.0f, 33.0f, 181.0f, -75.0f}) turns.push_back(Euler(pitch, yaw, 12.0f));
+  }
+  turns.push_back(Quat(1, 0, 0, 0));
   for (const Quat& q : turns) {
-    const float all = EulerAngles(q).y;
-    const float yaw = EulerYaw(q);
-    ASSERT_EQ(std::memcmp(&all, &yaw, sizeof(float)), 0) << q.w << " " << q.x << " " << q.y << " " << q.z;
+    const float full = EulerAngles(q).y, yaw = EulerYaw(q);
+    ASSERT_EQ(std::memcmp(&full, &yaw, sizeof(float)), 0) << q.w << " " << q.x << " " << q.y << " " << q.z;
   }
 }
 

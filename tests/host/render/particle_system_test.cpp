@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <random>
+
+#include "host/core/frame_output.h"
 #include "host/core/scene.h"
 #include "host/core/time.h"
 #include "support/test_engine.h"
@@ -119,6 +123,104 @@ TEST_F(ParticleSystemTest, GravityPullsParticlesDown) {
   engine_.Seconds(1.0f);
   ASSERT_EQ(p.particleCount(), 1);
   EXPECT_NEAR(p.particles()[0].position.y, -0.5f * 9.81f, 0.3f);
+}
+
+// Undrawn frames age particles a run at a time; every particle must still die on the very frame
+// it dies on when each is aged on its own (a drawn frame), so counts and dumps stay the same.
+struct UndrawnAgeingCase {
+  const char* name;
+  float emissionRate;  // per second, on top of the puffs emitted by hand
+  int puffsPerFrame;   // Emit(1) calls between frames, as the wheels make
+  int maxParticles;
+  int lifetimeChangeFrame;  // from this frame on the lifetime is shorter (-1: never)
+  int drawnEvery;           // every n-th frame of the subject is drawn (0: none)
+};
+
+class UndrawnParticleAgeingTest : public ParticleSystemTest,
+                                  public ::testing::WithParamInterface<UndrawnAgeingCase> {
+ protected:
+  void TearDown() override { host::FrameOutput::SetDrawn(true); }
+};
+
+TEST_P(UndrawnParticleAgeingTest, EveryParticleDiesOnTheFrameItWouldInADrawnRun) {
+  const UndrawnAgeingCase& c = GetParam();
+  auto& drawn = AddSystem("Drawn");
+  auto& subject = AddSystem("Subject");
+  for (host::ParticleSystem* p : {&drawn, &subject}) {
+    p->emissionRate = c.emissionRate;
+    p->startLifetime = 1.6f;
+    p->maxParticles = c.maxParticles;
+    p->duration = 0.7f;
+    p->burstCount = 3;
+    p->Play();
+  }
+  std::mt19937 random(7);
+  const float steps[] = {1.0f / 60.0f, 1.0f / 30.0f, 0.0f, 1e-4f, 0.25f, 1.0f / 60.0f};
+  for (int frame = 0; frame < 600; ++frame) {
+    const float seconds = steps[random() % std::size(steps)];
+    const bool subjectDrawn = c.drawnEvery > 0 && frame % c.drawnEvery == 0;
+    if (frame == c.lifetimeChangeFrame) drawn.startLifetime = subject.startLifetime = 0.4f;
+    const float size = static_cast<float>(frame % 3);
+    for (host::ParticleSystem* p : {&drawn, &subject}) {
+      host::FrameOutput::SetDrawn(p == &drawn || subjectDrawn);
+      p->startSize = size;
+      for (int i = 0; i < c.puffsPerFrame; ++i) p->Emit(1);
+      p->Simulate(seconds);
+    }
+    ASSERT_EQ(subject.particleCount(), drawn.particleCount()) << "frame " << frame;
+    ASSERT_EQ(subject.IsAlive(false), drawn.IsAlive(false)) << "frame " << frame;
+  }
+  host::FrameOutput::SetDrawn(true);
+  const auto& expected = drawn.particles();
+  const auto& got = subject.particles();
+  ASSERT_EQ(got.size(), expected.size());
+  for (size_t i = 0; i < got.size(); ++i) {
+    EXPECT_EQ(std::memcmp(&got[i].age, &expected[i].age, sizeof(float)), 0) << "particle " << i;
+    EXPECT_EQ(got[i].lifetime, expected[i].lifetime) << "particle " << i;
+    EXPECT_EQ(got[i].startSize, expected[i].startSize) << "particle " << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UndrawnParticleAgeingTest,
+    ::testing::Values(UndrawnAgeingCase{"RateOnly", 40.0f, 0, 1000, -1, 0},
+                      UndrawnAgeingCase{"PuffsFromWheels", 0.0f, 4, 160, -1, 0},
+                      UndrawnAgeingCase{"FullPool", 60.0f, 3, 50, -1, 0},
+                      UndrawnAgeingCase{"ShorterLifetimeLater", 20.0f, 2, 1000, 200, 0},
+                      UndrawnAgeingCase{"SomeFramesDrawn", 30.0f, 2, 160, 300, 7}),
+    [](const ::testing::TestParamInfo<UndrawnAgeingCase>& param) { return std::string(param.param.name); });
+
+// Undrawn particles take no random draws but owe them: the first particle emitted in a drawn
+// frame afterwards starts and heads exactly where it would have after all the drawn ones.
+TEST_F(ParticleSystemTest, ADrawnParticleAfterUndrawnOnesStartsWhereItWouldHave) {
+  auto& drawn = AddSystem("Drawn");
+  auto& subject = AddSystem("Subject");
+  for (host::ParticleSystem* p : {&drawn, &subject}) {
+    p->playOnAwake = false;
+    p->randomSeed = 99;
+    p->shapeRadius = 0.7f;
+    p->coneAngle = 40.0f;
+    p->transform().SetPosition({2, 1, -3});
+  }
+  struct Step {
+    bool subjectDrawn;
+    int count;
+  };
+  for (const Step step : {Step{false, 5}, Step{true, 1}, Step{false, 17}, Step{false, 2}, Step{true, 3}}) {
+    host::FrameOutput::SetDrawn(true);
+    drawn.Emit(step.count);
+    host::FrameOutput::SetDrawn(step.subjectDrawn);
+    subject.Emit(step.count);
+    host::FrameOutput::SetDrawn(true);
+    if (!step.subjectDrawn) continue;
+    const auto& expected = drawn.particles();
+    const auto& got = subject.particles();
+    ASSERT_EQ(got.size(), expected.size());
+    for (size_t i = got.size() - static_cast<size_t>(step.count); i < got.size(); ++i) {
+      EXPECT_EQ(std::memcmp(&got[i].position, &expected[i].position, sizeof(host::Vec3)), 0) << "particle " << i;
+      EXPECT_EQ(std::memcmp(&got[i].velocity, &expected[i].velocity, sizeof(host::Vec3)), 0) << "particle " << i;
+    }
+  }
 }
 
 }  // namespace

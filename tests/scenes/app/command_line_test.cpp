@@ -43,6 +43,25 @@ TEST_F(CommandLineTest, HeadlessRunForTwoSecondsExitsCleanly) {
 // The game's debug lines stay out of the terminal and go to the log file in
 // $XDG_STATE_HOME/dustline; --verbose prints them, the per-frame ones ("call ad is : 0" every
 // frame of a race) included.
+// SDL, the sound mixer, fontconfig and the sixty-odd display, input, codec and font libraries
+// under them are loaded only when a backend, a sound device or the typeface is first wanted: a
+// headless run draws nothing and stays silent, so it never pays for loading them. The dynamic loader's own list of the files it opens
+// (LD_DEBUG=files) shows which were loaded.
+TEST_F(CommandLineTest, OnlyARunThatDrawsLoadsSdlTheMixerAndFontconfig) {
+  struct Case {
+    const char* backend;
+    bool loadsSdl;
+  };
+  for (const Case& c : {Case{"--headless", false}, Case{"--offscreen", true}}) {
+    const RunResult run = RunGame(std::string(c.backend) + " --seconds 0.1" + DataDir(), "LD_DEBUG=files");
+    ASSERT_EQ(run.exitCode, 0) << c.backend << "\n" << run.output;
+    ASSERT_NE(run.output.find("file=libstdc++"), std::string::npos) << "no loader listing for " << c.backend;
+    EXPECT_EQ(run.output.find("file=libSDL2-2.0") != std::string::npos, c.loadsSdl) << c.backend;
+    EXPECT_EQ(run.output.find("file=libSDL2_mixer") != std::string::npos, c.loadsSdl) << c.backend;
+    EXPECT_EQ(run.output.find("file=libfontconfig") != std::string::npos, c.loadsSdl) << c.backend;
+  }
+}
+
 TEST_F(CommandLineTest, DebugLinesGoToTheLogFileAndOnlyVerboseRunsPrintThem) {
   testing_support::TempFolder state("state");
   const std::string env = "XDG_STATE_HOME=" + state.path().string() + " ";
