@@ -14,8 +14,11 @@
 // Each case frame is timed from the start of drawing until the rasteriser has finished it
 // (glFinish); the game's own update between frames (physics, rules, the interface's painting
 // into its draw list) is not timed. Counters per case: median, 99th percentile and worst frame,
-// the floor's median and the ratio, triangles and draw calls. The cases share one level that
-// moves forward in game time, so they run in the order above (a filter may skip some).
+// the floor's median and the ratio, triangles and draw calls, and the level's clock when the case
+// began. The cases share one level that moves forward in game time, so they run in the order
+// above. A case a filter skips is still played through, untimed (its moment and as many frames
+// as it would have timed): the pause holds the race back and so moves where it ends, and every
+// case must meet the same moment whichever cases run.
 //
 //   SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy build/dev/bench/bench_frame_offscreen
 //
@@ -87,6 +90,7 @@ struct Level {
   // The merged scenery frees its arrays once on the GPU; the floor still needs its triangles,
   // so copies of those meshes are taken before the first frame, keyed by the scene's mesh.
   std::unordered_map<const host::Mesh*, host::Mesh> cpuCopies;
+  int momentsPassed = 0;  // how many of the cases' moments (kMoments) the level has gone through
 
   host::Scene& scene() const { return *engine->scene(); }
   // The mesh's arrays: its own, or the copy taken before the GPU took them.
@@ -285,21 +289,6 @@ void TimeCase(benchmark::State& state, Level& level, const std::string& name) {
   state.counters["cameras"] = cameras;  // the most in one frame
 }
 
-// Brings the shared level to the case's moment, then times it.
-template <class Prepare>
-void RunCase(benchmark::State& state, const char* name, Prepare prepare) {
-  Level& level = Shared();
-  if (!level.renderer) {
-    state.SkipWithError("no OpenGL context");
-    return;
-  }
-  if (!prepare(level)) {
-    state.SkipWithError("the level never reached this moment");
-    return;
-  }
-  TimeCase(state, level, name);
-}
-
 bool Active(const Level& level, const char* name) {
   const host::SceneObject* object = level.scene().FindByName(name);
   return object && object->activeInHierarchy();
@@ -307,49 +296,74 @@ bool Active(const Level& level, const char* name) {
 
 bool Paused(const Level& level) { return Active(level, "PauseMenu"); }
 
-void BM_Flyover(benchmark::State& state) {
-  RunCase(state, "flyover", [](Level& l) {
-    l.RunUntil(0.5f);
-    return Active(l, "IntroCamera1");
-  });
+bool ReachFlyover(Level& l) {
+  l.RunUntil(0.5f);
+  return Active(l, "IntroCamera1");
 }
 
-void BM_Sweep(benchmark::State& state) {
-  RunCase(state, "sweep", [](Level& l) {
-    l.RunUntil(6.5f);
-    return Active(l, "IntroCamera2");
-  });
+bool ReachSweep(Level& l) {
+  l.RunUntil(6.5f);
+  return Active(l, "IntroCamera2");
 }
 
-void BM_Chase(benchmark::State& state) {
-  RunCase(state, "chase", [](Level& l) {
-    l.RunUntil(18.0f);
-    return !Active(l, "IntroCamera2") && !Paused(l);
-  });
+bool ReachChase(Level& l) {
+  l.RunUntil(18.0f);
+  return !Active(l, "IntroCamera2") && !Paused(l);
 }
 
 // Escape, as a player would; the race stands still behind the menu.
-void BM_Pause(benchmark::State& state) {
-  RunCase(state, "pause", [](Level& l) {
-    l.RunUntil(36.0f);
-    host::Input::TapKey(host::Key::Escape);
-    return l.RunUntil([&] { return Paused(l); }, 2.0f);
-  });
+bool ReachPause(Level& l) {
+  l.RunUntil(36.0f);
+  host::Input::TapKey(host::Key::Escape);
+  return l.RunUntil([&] { return Paused(l); }, 2.0f);
 }
 
 // Escape again to go on; the autopilot finishes the three laps.
-void BM_Results(benchmark::State& state) {
-  RunCase(state, "results", [](Level& l) {
-    if (Paused(l)) {
-      host::Input::TapKey(host::Key::Escape);
-      if (!l.RunUntil([&] { return !Paused(l); }, 2.0f)) return false;
-    }
-    // The card itself: the panel's root also comes up, empty, when an opponent crosses the line first.
-    if (!l.RunUntil([&] { return Active(l, "LevelComplete") && Active(l, "BG"); }, 600.0f)) return false;
-    l.RunUntil([] { return false; }, 1.0f);  // the panel settled in
-    return true;
-  });
+bool ReachResults(Level& l) {
+  if (Paused(l)) {
+    host::Input::TapKey(host::Key::Escape);
+    if (!l.RunUntil([&] { return !Paused(l); }, 2.0f)) return false;
+  }
+  // The card itself: the panel's root also comes up, empty, when an opponent crosses the line first.
+  if (!l.RunUntil([&] { return Active(l, "LevelComplete") && Active(l, "BG"); }, 600.0f)) return false;
+  l.RunUntil([] { return false; }, 1.0f);  // the panel settled in
+  return true;
 }
+
+// The cases' moments in the order the level meets them.
+struct Moment {
+  const char* name;
+  bool (*reach)(Level&);
+};
+constexpr Moment kMoments[] = {{"flyover", ReachFlyover}, {"sweep", ReachSweep}, {"chase", ReachChase},
+                               {"pause", ReachPause},     {"results", ReachResults}};
+
+// Brings the shared level to the case's moment, playing through the cases before it that did not
+// run, then times it.
+void RunCase(benchmark::State& state, int moment) {
+  Level& level = Shared();
+  if (!level.renderer) {
+    state.SkipWithError("no OpenGL context");
+    return;
+  }
+  for (; level.momentsPassed < moment; ++level.momentsPassed) {
+    kMoments[level.momentsPassed].reach(level);
+    for (int frame = 0; frame < kFrames; ++frame) level.Tick();
+  }
+  level.momentsPassed = moment + 1;
+  if (!kMoments[moment].reach(level)) {
+    state.SkipWithError("the level never reached this moment");
+    return;
+  }
+  state.counters["start_s"] = host::Time::UnscaledTime();
+  TimeCase(state, level, kMoments[moment].name);
+}
+
+void BM_Flyover(benchmark::State& state) { RunCase(state, 0); }
+void BM_Sweep(benchmark::State& state) { RunCase(state, 1); }
+void BM_Chase(benchmark::State& state) { RunCase(state, 2); }
+void BM_Pause(benchmark::State& state) { RunCase(state, 3); }
+void BM_Results(benchmark::State& state) { RunCase(state, 4); }
 
 BENCHMARK(BM_Flyover)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Sweep)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);

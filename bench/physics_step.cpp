@@ -8,8 +8,8 @@
 //                         circles; what a Bullet user would pick instead of the game's wheels
 // Target: the six-vehicle step within 1.5 times the floor, on one core (the game's case prints
 // the share as ratio_to_floor). Both print, averaged over 20 s of driving after the timed loop,
-// the wheels on the ground and the mean speed: the two worlds must do the same work. The floor
-// puts a vehicle that rolled over back where it began (rolled_over counts them).
+// the wheels on the ground and the mean speed: the two worlds must do the same work. Both put a
+// vehicle that rolled over back where it began (rolled_over counts them).
 
 #include <benchmark/benchmark.h>
 
@@ -103,11 +103,14 @@ void Report(benchmark::State& state, const DrivingSample& sample) {
 
 // Vehicles of the game's case put back where they began (see CircleDriver).
 int gameRestarts = 0;
+int gameRollovers = 0;
 
 // Full throttle and a little steering every physics step: the vehicles drive circles. Over the
 // hundreds of thousands of timed steps a circle wanders, as the floor's do; one that has wandered
 // off the middle of the tiles starts again where it began, as on the floor (a vehicle falling
 // past the edge does no wheel work, and a game with a vehicle less at work is no fair measure).
+// So does one that has rolled over (now and then, after an hour of circling at full throttle):
+// on its back it casts rays that meet nothing, and its chassis walks the ground's triangles.
 class CircleDriver final : public host::Component {
   DL_COMPONENT(CircleDriver)
  public:
@@ -117,7 +120,8 @@ class CircleDriver final : public host::Component {
   Vec3 startPosition{0, 0, 0};
   host::Quat startRotation = host::math::kIdentity;
   void FixedUpdate() override {
-    if (OffTheTiles()) StartAgain();
+    if (RolledOver()) ++gameRollovers;
+    if (OffTheTiles() || RolledOver()) StartAgain();
     if (auto* c = car.Get()) c->Move(steering, 1.0f, 0.0f, 0.0f);
   }
 
@@ -128,6 +132,7 @@ class CircleDriver final : public host::Component {
     const float far = kTiles * kTileSize - margin;
     return !(at.x > margin && at.x < far && at.z > margin && at.z < far);
   }
+  bool RolledOver() { return transform().up().y < 0.5f; }
   void StartAgain() {
     ++gameRestarts;
     transform().SetPositionAndRotation(startPosition, startRotation);
@@ -230,8 +235,10 @@ void SixVehiclesOnTerrain(benchmark::State& state) {
     return GameDriving(*engine.scene());
   });
   Report(state, sample);
-  state.counters["wandered_off"] = gameRestarts;
+  state.counters["wandered_off"] = gameRestarts - gameRollovers;
+  state.counters["rolled_over"] = gameRollovers;
   gameRestarts = 0;
+  gameRollovers = 0;
   engine.scenes().UnloadAll();
 }
 
@@ -343,8 +350,7 @@ struct RaycastVehicleWorld {
   // Bullet's vehicle slides a little on every lap, so its circles wander; one that has wandered
   // off the middle of the tiles starts again where it began (rarely: some hundred seconds apart).
   // So does one that has rolled over: lying on its back it casts rays that meet nothing and
-  // solves no wheel at all, and a floor with a vehicle less at work is no fair floor (the game's
-  // own vehicles stay on their wheels here).
+  // solves no wheel at all, and a floor with a vehicle less at work is no fair floor.
   static bool OffTheTiles(const FloorVehicle& v) {
     const btVector3& at = v.chassis->getCenterOfMassPosition();
     const float margin = kTileSize * 0.5f;

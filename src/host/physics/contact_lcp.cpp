@@ -13,16 +13,14 @@ constexpr int kMaxPivots = 64;
 // rounding in the solve cannot send the pivoting back and forth over a row that just touches.
 constexpr double kApproachTolerance = 1e-12;
 
-// Solves K_AA x_A = -q_A for the pushing rows (Gaussian elimination, partial pivoting); the free
-// rows get 0. False when the system is singular.
-bool SolvePushing(size_t n, const double* k, const double* q, const bool* pushing, double* x) {
-  size_t rows[kMaxContactRows];
-  size_t m = 0;
-  for (size_t i = 0; i < n; ++i) {
-    x[i] = 0.0;
-    if (pushing[i]) rows[m++] = i;
-  }
-  double a[kMaxContactRows][kMaxContactRows + 1];
+// Solves K_AA x_A = -q_A for the `m` pushing rows `rows` (Gaussian elimination, partial
+// pivoting). `Fixed` is m when known at compile time (0 otherwise): a four-wheel vehicle's
+// elimination then unrolls, with the same operations in the same order.
+template <size_t Fixed>
+bool Eliminate(size_t n, const double* k, const double* q, const size_t* rows, size_t count, double* x) {
+  constexpr size_t kSize = Fixed ? Fixed : kMaxContactRows;
+  const size_t m = Fixed ? Fixed : count;
+  double a[kSize][kSize + 1];
   for (size_t r = 0; r < m; ++r) {
     for (size_t c = 0; c < m; ++c) a[r][c] = k[rows[r] * n + rows[c]];
     a[r][m] = -q[rows[r]];
@@ -45,6 +43,22 @@ bool SolvePushing(size_t n, const double* k, const double* q, const bool* pushin
     x[rows[r]] = sum / a[r][r];
   }
   return true;
+}
+
+// Solves the pushing rows as equalities; the free rows get 0. False when the system is singular.
+bool SolvePushing(size_t n, const double* k, const double* q, const bool* pushing, double* x) {
+  size_t rows[kMaxContactRows];
+  size_t m = 0;
+  for (size_t i = 0; i < n; ++i) {
+    x[i] = 0.0;
+    if (pushing[i]) rows[m++] = i;
+  }
+  switch (m) {
+    case 2: return Eliminate<2>(n, k, q, rows, m, x);
+    case 3: return Eliminate<3>(n, k, q, rows, m, x);
+    case 4: return Eliminate<4>(n, k, q, rows, m, x);
+    default: return Eliminate<0>(n, k, q, rows, m, x);
+  }
 }
 
 // The first row that breaks the conditions, or n when none does.

@@ -15,25 +15,26 @@ constexpr double kTwoPi = 6.283185307179586;
 // Bottoming out: past full compression a much stiffer spring takes over.
 constexpr float kBumpStopStiffness = 10.0f;
 
-// Per wheel, what stays fixed during the sub-steps of one step.
+// Per wheel, what stays fixed during the sub-steps of one step. Plain members, so a step's array
+// of frames costs nothing until MakeFrame fills in those of the wheels at hand.
 struct TyreFrame {
-  float forwardResponse = 0.0f;   // contact velocity along forward per unit impulse along forward
-  float sidewaysResponse = 0.0f;  // the same sideways
-  float circle = 0.0f;            // largest combined tyre force, newtons
+  float forwardResponse;   // contact velocity along forward per unit impulse along forward
+  float sidewaysResponse;  // the same sideways
+  float circle;            // largest combined tyre force, newtons
   // How the chassis' spin moves the contact point along each tyre axis, and how a unit impulse
   // along each axis at the force point changes that spin.
-  Vec3 forwardArm{0, 0, 0};
-  Vec3 sidewaysArm{0, 0, 0};
-  Vec3 forwardSpin{0, 0, 0};
-  Vec3 sidewaysSpin{0, 0, 0};
+  Vec3 forwardArm;
+  Vec3 sidewaysArm;
+  Vec3 forwardSpin;
+  Vec3 sidewaysSpin;
   // The parts of each sub-step's spin and resistance that stay the same for the whole step,
   // worked out once in the same order of operations as they would be each time.
-  double motorSpin = 0.0;        // spin the motor adds over a sub-step
-  double brake = 0.0;            // brake torque, never negative
-  double damping = 0.0;          // spin damping rate
-  double rolling = 0.0;          // rolling resistance torque (0 in the air)
-  double inertia = 1.0;
-  double forwardSlipResponse = 0.0;  // how the wheel's spin and the chassis together close the forward slip
+  double motorSpin;        // spin the motor adds over a sub-step
+  double brake;            // brake torque, never negative
+  double damping;          // spin damping rate
+  double rolling;          // rolling resistance torque (0 in the air)
+  double inertia;
+  double forwardSlipResponse;  // how the wheel's spin and the chassis together close the forward slip
 };
 
 double Sign(double v) { return v < 0.0 ? -1.0 : 1.0; }
@@ -80,9 +81,11 @@ double Implicit(double force, double slipSpeed, double response, double seconds)
 }
 
 // `sharing` tyres push the chassis at once: each sees the chassis respond that many times as much.
+// A wheel in the air has no contact terms: they stay zero.
 TyreFrame MakeFrame(const TyreWheel& w, const ChassisState& chassis, float sharing) {
+  TyreFrame frame{};
+  if (!w.grounded) return frame;
   const GroundContact& c = w.contact;
-  TyreFrame frame;
   frame.forwardArm = glm::cross(c.point - chassis.centerOfMass, c.forward);
   frame.sidewaysArm = glm::cross(c.point - chassis.centerOfMass, c.sideways);
   if (chassis.movable()) {
@@ -315,7 +318,7 @@ void StepTyres(std::span<TyreWheel> wheels, ChassisState& chassis, float seconds
     w.forwardSlip = 0.0f;
     w.sidewaysSlip = 0.0f;
     w.inertia = std::max(w.inertia, 1e-4f);
-    if (w.grounded) frames[i] = MakeFrame(w, chassis, grounded);
+    frames[i] = MakeFrame(w, chassis, grounded);
     FixSpinTerms(w, h, frames[i]);
   }
   for (int step = 0; step < count; ++step) SubStep(wheels.first(n), frames, chassis, h);

@@ -12,7 +12,13 @@
 
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btTriangleCallback.h>
+#include <BulletCollision/CollisionShapes/btTriangleShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
+#include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
+#include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
 
 namespace host::bullet {
 namespace {
@@ -198,6 +204,108 @@ TEST_F(GridHeightfieldTest, ALongRayIsLeftToBullet) {
   bool handled = true;
   shape.CastLocal(btVector3(-50, 10, -40), btVector3(50, -10, 40), fraction, normal, triangle, handled);
   EXPECT_FALSE(handled);
+}
+
+// The distance from a box (at `pose`, half extents `half`) to the nearest of Bullet's triangles
+// around it, by Bullet's own convex distance (negative when they overlap).
+class NearestTriangle final : public btTriangleCallback {
+ public:
+  NearestTriangle(const btTransform& pose, const btVector3& half) : box_(half), pose_(pose) { box_.setMargin(0); }
+  void processTriangle(btVector3* triangle, int, int) override {
+    btTriangleShape shape(triangle[0], triangle[1], triangle[2]);
+    shape.setMargin(0);
+    btVoronoiSimplexSolver simplex;
+    btGjkEpaPenetrationDepthSolver depth;
+    btGjkPairDetector detector(&box_, &shape, &simplex, &depth);
+    btDiscreteCollisionDetectorInterface::ClosestPointInput input;
+    input.m_transformA = pose_;
+    input.m_transformB.setIdentity();
+    btPointCollector result;
+    detector.getClosestPoints(input, result, nullptr);
+    if (result.m_hasResult) nearest = std::min(nearest, result.m_distance);
+  }
+  btScalar nearest = BT_LARGE_FLOAT;
+
+ private:
+  btBoxShape box_;
+  btTransform pose_;
+};
+
+// Turned boxes (a leaning chassis) are let off the close look at the ground when the test below
+// proves them clear: then none of Bullet's triangles may come within the clearance of the box.
+// Boxes hover from just inside the ground to well above it, leaning up to 60 degrees, some past
+// the tile's edges; many of those proven clear are ones whose box in the world is not clear of
+// the surface over it.
+TEST_F(GridHeightfieldTest, ABoxProvenClearOfTheSurfaceHasNoTriangleWithinTheClearance) {
+  constexpr btScalar kClearance = 0.1f;
+  std::mt19937 random(23);
+  std::uniform_real_distribution<float> across(-0.51f, 0.51f);
+  std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+  std::uniform_real_distribution<float> gap(-0.2f, 0.5f);
+  int proven = 0;
+  int provenWhereTheWorldBoxIsNot = 0;
+  int near = 0;
+  for (int i = 0; i < 3000; ++i) {
+    const btVector3 half(0.3f + 0.7f * unit(random), 0.1f + 0.3f * unit(random), 0.4f + 0.8f * unit(random));
+    const btVector3 leanAxis(std::cos(6.3f * unit(random)), 0.0f, std::sin(6.3f * unit(random)));
+    const btQuaternion turn = btQuaternion(leanAxis.normalized(), 1.05f * unit(random)) *
+                              btQuaternion(btVector3(0, 1, 0), 6.3f * unit(random));
+    const btMatrix3x3 basis(turn);
+    const btVector3 halfAxes[3] = {basis.getColumn(0) * half.x(), basis.getColumn(1) * half.y(),
+                                   basis.getColumn(2) * half.z()};
+    const btVector3 reach(std::abs(halfAxes[0].x()) + std::abs(halfAxes[1].x()) + std::abs(halfAxes[2].x()),
+                          std::abs(halfAxes[0].y()) + std::abs(halfAxes[1].y()) + std::abs(halfAxes[2].y()),
+                          std::abs(halfAxes[0].z()) + std::abs(halfAxes[1].z()) + std::abs(halfAxes[2].z()));
+    btVector3 centre(across(random) * kWidth, 0.0f, across(random) * kLength);
+    const btScalar ground = shape.HighestOver(centre - reach, centre + reach);
+    if (ground == -BT_LARGE_FLOAT) continue;  // beside the tile
+    centre.setY(ground + reach.y() * unit(random) + gap(random));
+
+    const bool clear = shape.BoxClearAbove(centre, halfAxes, kClearance);
+    NearestTriangle bullet(btTransform(basis, centre), half);
+    const btVector3 around(kClearance + 0.5f, kClearance + 0.5f, kClearance + 0.5f);
+    shape.processAllTriangles(&bullet, centre - reach - around, centre + reach + around);
+    near += bullet.nearest <= kClearance;
+    if (!clear) continue;
+    ++proven;
+    ASSERT_GT(bullet.nearest, kClearance - 1e-4f) << "box " << i;
+    provenWhereTheWorldBoxIsNot += centre.y() - reach.y() <= shape.HighestOver(centre - reach, centre + reach) + kClearance;
+  }
+  EXPECT_GT(near, 500) << "many boxes come near the ground";
+  EXPECT_GT(proven, 300);
+  EXPECT_GT(provenWhereTheWorldBoxIsNot, 200) << "the turned box is proven clear where its world box is not";
+  const btVector3 flat[3] = {btVector3(1, 0, 0), btVector3(0, 1, 0), btVector3(0, 0, 1)};
+  EXPECT_TRUE(shape.BoxClearAbove(btVector3(kWidth, 0, 0), flat, kClearance)) << "beside the tile";
+}
+
+// Flat ground that rises 3 m over the one metre of cells past x = 0 (in the shape's space), and an
+// unturned box standing beside the rise: the triangles of the rise are part of the answer even
+// where the box's own footprint ends short of them.
+TEST(BoxBesideARiseTest, IsProvenClearOnlyWhereTheRiseIsFartherThanTheClearance) {
+  constexpr int kSide = 9;  // 8 cells of 1 m; grid x = 4 lies at the shape's x = 0
+  std::vector<float> heights(kSide * kSide);
+  for (int z = 0; z < kSide; ++z) {
+    for (int x = 0; x < kSide; ++x) heights[static_cast<size_t>(z * kSide + x)] = x <= 4 ? 1.0f : 4.0f;
+  }
+  const GridHeightfieldShape shape(heights, kSide, 8.0f, 4.0f, 8.0f);
+  const btScalar flat = shape.HighestUnder(btVector3(-3, 0, -1), btVector3(-2, 0, 1));
+  constexpr btScalar kClearance = 0.1f;
+  const btVector3 half(0.3f, 0.2f, 0.3f);
+  const btVector3 halfAxes[3] = {btVector3(half.x(), 0, 0), btVector3(0, half.y(), 0), btVector3(0, 0, half.z())};
+  struct Case {
+    btScalar besideTheRise;  // from the box's face to where the rise starts
+    btScalar aboveTheGround;  // of the box's bottom
+    bool clear;
+  };
+  for (const Case c : {Case{0.02f, 0.15f, false}, Case{0.5f, 0.15f, true}, Case{0.02f, 1.0f, true},
+                       Case{0.5f, 0.05f, false}}) {
+    SCOPED_TRACE(testing::Message() << "beside " << c.besideTheRise << " above " << c.aboveTheGround);
+    const btVector3 centre(-c.besideTheRise - half.x(), flat + c.aboveTheGround + half.y(), 0.5f);
+    EXPECT_EQ(shape.BoxClearAbove(centre, halfAxes, kClearance), c.clear);
+    NearestTriangle bullet(btTransform(btMatrix3x3::getIdentity(), centre), half);
+    shape.processAllTriangles(&bullet, centre - btVector3(2, 2, 2), centre + btVector3(2, 2, 2));
+    EXPECT_EQ(bullet.nearest > kClearance, c.clear) << "Bullet's triangles agree (nearest " << bullet.nearest << ")";
+  }
 }
 
 }  // namespace

@@ -119,4 +119,57 @@ TEST(TerrainTest, FallingBodiesStayOnTopOfTheSurface) {
   EXPECT_LT(ball.transform().position().y, 45.0f) << "it did fall";
 }
 
+// A 250 m tile rising 1 m in 6 along x, with gentle waves on it.
+Terrain& SlopedTile(host::Scene& scene) {
+  host::SceneObject& object = scene.CreateObject("Tile");
+  Terrain& terrain = object.AddComponent<Terrain>();
+  host::TerrainData& data = terrain.terrainData();
+  data.SetHeightmapResolution(129);
+  data.SetSize({250, 60, 250});
+  std::vector<float> heights(129 * 129);
+  for (int z = 0; z < 129; ++z) {
+    for (int x = 0; x < 129; ++x) {
+      const float metres = 250.0f * static_cast<float>(x) / 128.0f;
+      heights[static_cast<size_t>(z * 129 + x)] = 5.0f + metres / 6.0f + 0.6f * std::sin(0.7f * static_cast<float>(x + z));
+    }
+  }
+  data.SetHeights(heights);
+  object.AddComponent<host::TerrainCollider>();
+  return terrain;
+}
+
+// A chassis with a rider's box above it (two boxes on one body), dropped leaning onto a slope:
+// while it falls, tips and slides, no corner of the chassis sinks into the ground. The ground is
+// left out of the close look while the turned boxes are proven clear of its triangles, so a
+// proof that let a box through would show here.
+TEST(TerrainTest, ALeaningChassisLandsOnTheSlopeAndNeverSinksIntoIt) {
+  for (const float lean : {10.0f, 35.0f, 60.0f}) {
+    SCOPED_TRACE(testing::Message() << "leaning " << lean << " degrees");
+    PhysicsScene p;
+    Terrain& tile = SlopedTile(p.scene());
+    host::SceneObject& chassis = p.scene().CreateObject("Chassis");
+    chassis.transform().SetPosition({125, tile.SampleHeight({125, 0, 125}) + 1.5f, 125});
+    chassis.transform().SetRotation(host::math::Euler(0, 30.0f, lean));
+    auto& body = chassis.AddComponent<host::BoxCollider>();
+    body.size = {1.1f, 0.45f, 1.8f};
+    auto& rider = chassis.AddComponent<host::BoxCollider>();
+    rider.size = {0.6f, 0.8f, 0.9f};
+    rider.center = {0.0f, 0.7f, 0.0f};
+    chassis.AddComponent<host::Rigidbody>().mass = 300.0f;
+    const float start = chassis.transform().position().y;
+    for (int i = 0; i < 250; ++i) {
+      p.Steps(1);
+      for (const float x : {-0.55f, 0.55f}) {
+        for (const float z : {-0.9f, 0.9f}) {
+          for (const float y : {-0.225f, 0.225f}) {
+            const Vec3 corner = chassis.transform().TransformPoint({x, y, z});
+            ASSERT_GT(corner.y, tile.SampleHeight(corner) - 0.05f) << "a corner sank into the ground at step " << i;
+          }
+        }
+      }
+    }
+    EXPECT_LT(chassis.transform().position().y, start - 0.5f) << "it did come down";
+  }
+}
+
 }  // namespace

@@ -194,4 +194,48 @@ btScalar GridHeightfieldShape::HighestOver(const btVector3& lo, const btVector3&
   return highest - halfHeight_;
 }
 
+namespace {
+
+// Whether the box lies above the plane of triangle v0 v1 v2 by more than `clearance`, measured
+// across the plane: its lowest point towards the plane is the centre less the half-axes'
+// reach along the plane's normal.
+bool BoxAbovePlane(const btVector3& v0, const btVector3& v1, const btVector3& v2, const btVector3& centre,
+                   const btVector3 (&halfAxes)[3], btScalar clearance) {
+  btVector3 n = (v1 - v0).cross(v2 - v0);
+  if (n.y() < btScalar(0)) n = -n;
+  const btScalar reach = std::abs(n.dot(halfAxes[0])) + std::abs(n.dot(halfAxes[1])) + std::abs(n.dot(halfAxes[2]));
+  return n.dot(centre - v0) - reach > clearance * n.length();
+}
+
+}  // namespace
+
+bool GridHeightfieldShape::BoxClearAbove(const btVector3& centre, const btVector3 (&halfAxes)[3],
+                                         btScalar clearance) const {
+  const auto extent = [&](int axis) {
+    return std::abs(halfAxes[0][axis]) + std::abs(halfAxes[1][axis]) + std::abs(halfAxes[2][axis]) + clearance;
+  };
+  const btScalar ex = extent(0);
+  const btScalar ez = extent(2);
+  const auto cellOf = [](btScalar v, btScalar offset, btScalar perCell) {
+    return static_cast<int>(std::floor((v - offset) * perCell));
+  };
+  const int last = samples_ - 2;
+  const int x0 = std::max(0, cellOf(centre.x() - ex, offset_.x(), perCell_.x()));
+  const int x1 = std::min(last, cellOf(centre.x() + ex, offset_.x(), perCell_.x()));
+  const int z0 = std::max(0, cellOf(centre.z() - ez, offset_.z(), perCell_.z()));
+  const int z1 = std::min(last, cellOf(centre.z() + ez, offset_.z(), perCell_.z()));
+  for (int z = z0; z <= z1; ++z) {
+    for (int x = x0; x <= x1; ++x) {
+      // The cell's two triangles, split along the (x + 1, z)-(x, z + 1) diagonal.
+      const btVector3 c00 = Corner(x, z);
+      const btVector3 c01 = Corner(x, z + 1);
+      const btVector3 c10 = Corner(x + 1, z);
+      const btVector3 c11 = Corner(x + 1, z + 1);
+      if (!BoxAbovePlane(c00, c10, c01, centre, halfAxes, clearance)) return false;
+      if (!BoxAbovePlane(c10, c11, c01, centre, halfAxes, clearance)) return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace host::bullet

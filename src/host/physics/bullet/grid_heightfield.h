@@ -40,6 +40,12 @@ class GridHeightfieldShape final : private HeightSamples, public btHeightfieldTe
   // most HighestUnder, and less on a slope, where the samples around the footprint stand higher
   // than any ground inside it. Far below everything when the footprint is beside the tile.
   btScalar HighestOver(const btVector3& lo, const btVector3& hi) const;
+  // True when a box (its centre and its three half-axes, in the shape's space) lies above the
+  // plane of every triangle under its footprint, grown by `clearance`, and farther than
+  // `clearance` from it. Then no triangle comes within `clearance` of the box: a triangle lies in
+  // its plane. Tighter than either height above for a turned box, whose own box in the world
+  // reaches far below its lowest corner. True when the footprint is beside the tile.
+  bool BoxClearAbove(const btVector3& centre, const btVector3 (&halfAxes)[3], btScalar clearance) const;
 
  private:
   btVector3 Corner(int x, int z) const;  // a sample in the shape's space

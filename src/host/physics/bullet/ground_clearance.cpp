@@ -3,8 +3,10 @@
 #include <BulletCollision/BroadphaseCollision/btCollisionAlgorithm.h>
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btCompoundShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
+#include <LinearMath/btAabbUtil2.h>
 
 #include "host/physics/bullet/collision_owner.h"
 #include "host/physics/bullet/grid_heightfield.h"
@@ -16,22 +18,78 @@ const btCollisionObject* ObjectOf(const btBroadphaseProxy* proxy) {
   return static_cast<const btCollisionObject*>(proxy->m_clientObject);
 }
 
+// True when the box `box`, placed at `pose` in the world, is clear of the tile's triangles.
+bool BoxClearOfGround(const GridHeightfieldShape& shape, const btVector3& tileOrigin, const btTransform& pose,
+                      const btBoxShape& box) {
+  const btVector3 half = box.getHalfExtentsWithMargin();
+  const btMatrix3x3& basis = pose.getBasis();
+  const btVector3 halfAxes[3] = {basis.getColumn(0) * half.x(), basis.getColumn(1) * half.y(),
+                                 basis.getColumn(2) * half.z()};
+  return shape.BoxClearAbove(pose.getOrigin() - tileOrigin, halfAxes, kGroundClearance);
+}
+
+// The manifolds of a pair's close look, gathered into a list kept for the next call.
+const btManifoldArray& ManifoldsOf(btCollisionAlgorithm& algorithm) {
+  thread_local btManifoldArray manifolds;
+  manifolds.resize(0);
+  algorithm.getAllContactManifolds(manifolds);
+  return manifolds;
+}
+
+// True when each of the body's boxes (a box, or a compound of boxes such as a chassis with its
+// rider) stands clear of the tile's triangles. A leaning chassis' box in the broadphase is the
+// world box of its whole turned compound, which reaches far below the chassis' lowest corner.
+//
+// Only once the pair has had its close look, and only while that look would neither make nor
+// drop a part of it: Bullet keeps one part (with its own manifold) for each of the compound's
+// boxes whose world box meets the tile's, and the solver visits the manifolds in the order they
+// were made. So every box must meet the tile's box and have its part already.
+bool BoxesClearOfGround(const btBroadphasePair& pair, const btCollisionObject& ground, const GridHeightfieldShape& shape,
+                        const btCollisionObject& body) {
+  if (pair.m_algorithm == nullptr) return false;
+  const btCollisionShape* own = body.getCollisionShape();
+  const btTransform& pose = body.getWorldTransform();
+  const btVector3& tileOrigin = ground.getWorldTransform().getOrigin();
+  if (own->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+    return BoxClearOfGround(shape, tileOrigin, pose, *static_cast<const btBoxShape*>(own));
+  }
+  if (own->getShapeType() != COMPOUND_SHAPE_PROXYTYPE) return false;
+  const auto* compound = static_cast<const btCompoundShape*>(own);
+  const int boxes = compound->getNumChildShapes();
+  if (ManifoldsOf(*pair.m_algorithm).size() != boxes) return false;
+  btVector3 tileLo, tileHi;
+  shape.getAabb(ground.getWorldTransform(), tileLo, tileHi);
+  for (int i = 0; i < boxes; ++i) {
+    const btCollisionShape* child = compound->getChildShape(i);
+    if (child->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
+    const btTransform childPose = pose * compound->getChildTransform(i);
+    btVector3 lo, hi;
+    child->getAabb(childPose, lo, hi);
+    if (!TestAabbAgainstAabb2(lo, hi, tileLo, tileHi)) return false;
+    if (!BoxClearOfGround(shape, tileOrigin, childPose, *static_cast<const btBoxShape*>(child))) return false;
+  }
+  return true;
+}
+
 // True when `body` is clear of the tile `ground` (a translated, unturned tile).
-bool ClearOfGround(const btCollisionObject& ground, const GridHeightfieldShape& shape, const btBroadphaseProxy& body) {
+bool ClearOfGround(const btBroadphasePair& pair, const btCollisionObject& ground, const GridHeightfieldShape& shape,
+                   const btBroadphaseProxy& body) {
   const btTransform& pose = ground.getWorldTransform();
   if (!(pose.getBasis() == btMatrix3x3::getIdentity())) return false;
   const btVector3 lo = body.m_aabbMin - pose.getOrigin();
   const btVector3 hi = body.m_aabbMax - pose.getOrigin();
-  // The samples first (a few loads); on a slope they stand above the ground under the box, and
-  // then the surface itself is asked.
-  return lo.y() > shape.HighestUnder(lo, hi) + kGroundClearance || lo.y() > shape.HighestOver(lo, hi) + kGroundClearance;
+  // The samples first (a few loads). On a slope they stand above the ground under the box; then
+  // the body's own turned boxes are held against the triangles' planes (cheaper than the highest
+  // point of the surface, and they settle nearly every look of a pair that had its first), and
+  // last the surface itself is asked, for a pair's first look and for bodies not made of boxes.
+  return lo.y() > shape.HighestUnder(lo, hi) + kGroundClearance || BoxesClearOfGround(pair, ground, shape, *ObjectOf(&body)) ||
+         lo.y() > shape.HighestOver(lo, hi) + kGroundClearance;
 }
 
 // Contacts found while the body was still down are dropped, as the next close look would.
 void ForgetContacts(btBroadphasePair& pair) {
   if (!pair.m_algorithm) return;
-  btManifoldArray manifolds;
-  pair.m_algorithm->getAllContactManifolds(manifolds);
+  const btManifoldArray& manifolds = ManifoldsOf(*pair.m_algorithm);
   for (int i = 0; i < manifolds.size(); ++i) {
     if (manifolds[i]->getNumContacts() > 0) manifolds[i]->clearManifold();
   }
@@ -99,11 +157,11 @@ void NearCallbackWithGroundClearance(btBroadphasePair& pair, btCollisionDispatch
   const btCollisionObject* b = ObjectOf(pair.m_pProxy1);
   const GridHeightfieldShape* groundA = GridHeightfieldShape::From(a->getCollisionShape());
   const GridHeightfieldShape* groundB = GridHeightfieldShape::From(b->getCollisionShape());
-  if (groundA != nullptr && groundB == nullptr && ClearOfGround(*a, *groundA, *pair.m_pProxy1)) {
+  if (groundA != nullptr && groundB == nullptr && ClearOfGround(pair, *a, *groundA, *pair.m_pProxy1)) {
     ForgetContacts(pair);
     return;
   }
-  if (groundB != nullptr && groundA == nullptr && ClearOfGround(*b, *groundB, *pair.m_pProxy0)) {
+  if (groundB != nullptr && groundA == nullptr && ClearOfGround(pair, *b, *groundB, *pair.m_pProxy0)) {
     ForgetContacts(pair);
     return;
   }

@@ -59,20 +59,26 @@ void CastBox(const btCollisionObject* object, const btBoxShape& shape, const btT
 }
 
 // A terrain tile answers from its samples; Bullet's test remains for rays too long for that.
+// A tile stands unturned (only moved), so its own space is the world's less its origin: the same
+// values the full inverse transform gives, without its products.
 bool CastHeightfield(const btCollisionObject* object, const GridHeightfieldShape& shape, const btTransform& pose,
                      const btVector3& from, const btVector3& to, FilteredRayCallback& callback) {
-  const btTransform toLocal = pose.inverse();
+  const bool unturned = pose.getBasis() == btMatrix3x3::getIdentity();
+  btTransform toLocal;
+  if (!unturned) toLocal = pose.inverse();
+  const btVector3 localFrom = unturned ? from - pose.getOrigin() : toLocal * from;
+  const btVector3 localTo = unturned ? to - pose.getOrigin() : toLocal * to;
   btScalar fraction = 0;
   btVector3 normal;
   int triangle = -1;
   bool handled = false;
-  const bool hit = shape.CastLocal(toLocal * from, toLocal * to, fraction, normal, triangle, handled);
+  const bool hit = shape.CastLocal(localFrom, localTo, fraction, normal, triangle, handled);
   if (!handled) return false;
   if (!hit || fraction >= callback.m_closestHitFraction) return true;
   btCollisionWorld::LocalShapeInfo part;
   part.m_shapePart = 0;
   part.m_triangleIndex = triangle;
-  btCollisionWorld::LocalRayResult result(object, &part, pose.getBasis() * normal, fraction);
+  btCollisionWorld::LocalRayResult result(object, &part, unturned ? normal : pose.getBasis() * normal, fraction);
   callback.addSingleResult(result, true);
   return true;
 }

@@ -18,8 +18,9 @@ namespace {
 
 constexpr size_t kMaxWheels = 16;
 
+// What the step keeps of a wheel beside its tyre (the tyres lie together, as the tyre pass takes
+// them).
 struct Probe {
-  wheels::TyreWheel tyre;
   wheels::SuspensionSettings suspension;
   float extension = 0.0f;
   Ref<Collider> ground;
@@ -79,7 +80,7 @@ SuspensionRay RayOf(const WheelCollider& wheel, const btTransform& objectFrame) 
 
 // Casts the suspension ray and fills in the contact.
 void Cast(const WheelCollider& wheel, const SuspensionRay& cast, const RegionRays& region, const Rigidbody& self,
-          Probe& probe) {
+          Probe& probe, wheels::TyreWheel& tyre) {
   const float r = cast.radius;
   const float travel = cast.travel;
   const float length = travel + 2.0f * r;
@@ -91,7 +92,6 @@ void Cast(const WheelCollider& wheel, const SuspensionRay& cast, const RegionRay
   ray.castingLayer = wheel.gameObject().layer();
   region.Cast(cast.from, cast.to, ray);
 
-  wheels::TyreWheel& tyre = probe.tyre;
   probe.extension = travel;
   tyre.grounded = ray.hasHit();
   if (!tyre.grounded) return;
@@ -115,9 +115,8 @@ void Cast(const WheelCollider& wheel, const SuspensionRay& cast, const RegionRay
                          : math::kZero;
 }
 
-void Prepare(const WheelCollider& wheel, Probe& probe) {
+void Prepare(const WheelCollider& wheel, Probe& probe, wheels::TyreWheel& t) {
   const WheelState& s = wheel.state();
-  wheels::TyreWheel& t = probe.tyre;
   t.forwardCurve = &wheel.forwardFriction;
   t.sidewaysCurve = &wheel.sidewaysFriction;
   t.radius = std::max(wheel.radius, 1e-3f);
@@ -132,9 +131,8 @@ void Prepare(const WheelCollider& wheel, Probe& probe) {
                       wheel.suspensionSpring.damper, wheel.suspensionSpring.targetPosition};
 }
 
-void Store(WheelCollider& wheel, const Probe& probe) {
+void Store(WheelCollider& wheel, const Probe& probe, const wheels::TyreWheel& t) {
   WheelState& s = wheel.state();
-  const wheels::TyreWheel& t = probe.tyre;
   s.spinVelocity = t.spinVelocity;
   s.spinAngle = t.spinAngle;
   s.extension = probe.extension;
@@ -181,30 +179,31 @@ void WheelAction::Step(btScalar seconds) {
   scratch.springs.resize(count);
   scratch.springOf.resize(count);
   std::span<Probe> probes(scratch.probes);
+  std::span<wheels::TyreWheel> tyres(scratch.tyres);
   for (size_t i = 0; i < count; ++i) {
     probes[i] = Probe{};
-    Prepare(*wheels_[i], probes[i]);
-    if (i < cast) Cast(*wheels_[i], rays_[i], region_, *body_, probes[i]);
+    tyres[i] = wheels::TyreWheel{};
+    Prepare(*wheels_[i], probes[i], tyres[i]);
+    if (i < cast) Cast(*wheels_[i], rays_[i], region_, *body_, probes[i], tyres[i]);
   }
   // Suspension first: it decides how hard each tyre is pressed on the ground.
   std::span<wheels::SuspensionWheel> springs(scratch.springs);
   std::span<size_t> springOf(scratch.springOf);
   size_t grounded = 0;
   for (size_t i = 0; i < count; ++i) {
-    if (!probes[i].tyre.grounded) continue;
-    springs[grounded] = {probes[i].suspension, probes[i].tyre.contact, 0.0f};
+    if (!tyres[i].grounded) continue;
+    springs[grounded] = {probes[i].suspension, tyres[i].contact, 0.0f};
     springOf[grounded++] = i;
   }
   wheels::SolveSuspension(springs.first(grounded), chassis, seconds);
   for (size_t g = 0; g < grounded; ++g) {
-    Probe& p = probes[springOf[g]];
-    p.tyre.load = springs[g].impulse / seconds;
+    const Probe& p = probes[springOf[g]];
+    wheels::TyreWheel& tyre = tyres[springOf[g]];
+    tyre.load = springs[g].impulse / seconds;
     if (p.groundBody) {
-      pushes_.push_back({p.groundBody, ToBt(-p.tyre.contact.normal * springs[g].impulse), ToBt(p.tyre.contact.point)});
+      pushes_.push_back({p.groundBody, ToBt(-tyre.contact.normal * springs[g].impulse), ToBt(tyre.contact.point)});
     }
   }
-  std::span<wheels::TyreWheel> tyres(scratch.tyres);
-  for (size_t i = 0; i < count; ++i) tyres[i] = probes[i].tyre;
   wheels::StepTyres(tyres, chassis, seconds);
 
   // Only the wheels' own change goes back: Bullet applies the step's forces itself.
@@ -213,11 +212,10 @@ void WheelAction::Step(btScalar seconds) {
     rb.setAngularVelocity(rb.getAngularVelocity() + ToBt(chassis.angularVelocity - before.angularVelocity));
   }
   for (size_t i = 0; i < count; ++i) {
-    probes[i].tyre = tyres[i];
     if (btRigidBody* ground = probes[i].groundBody) {
       pushes_.push_back({ground, ToBt(-tyres[i].groundImpulse), ToBt(tyres[i].contact.point)});
     }
-    Store(*wheels_[i], probes[i]);
+    Store(*wheels_[i], probes[i], tyres[i]);
   }
 }
 
