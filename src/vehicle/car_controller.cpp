@@ -9,6 +9,7 @@
 #include "host/core/scene_object.h"
 #include "host/core/time.h"
 #include "host/effects/wheel_effects.h"
+#include "host/math/angle_below.h"
 #include "host/physics/rigidbody.h"
 #include "host/physics/wheel_collider.h"
 #include "vehicle/wheel_mesh_poses.h"
@@ -133,8 +134,10 @@ void CarController::ApplyDrive(float accel, float footbrake) {
   const Vec3 velocity = BodyVelocity();
   const Vec3 forward = transform().forward();
   // A standing vehicle (zero velocity) counts as both moving forward and rolling back.
-  const bool movingForward = math::Angle(forward, velocity) < 50.0f;
-  const bool rollingBack = math::Angle(-forward, velocity) < 5.0f;
+  static const math::AngleBelow kWithin50(50.0f);
+  static const math::AngleBelow kWithin5(5.0f);
+  const bool movingForward = kWithin50(forward, velocity);
+  const bool rollingBack = kWithin5(-forward, velocity);
   for (int slot = 0; slot < 4; ++slot) ApplyFootbrake(slot, accel, footbrake, mph, movingForward, rollingBack);
 }
 

@@ -47,11 +47,17 @@ Vec3 Project(const Vec3& v, const Vec3& onNormal) {
 
 Vec3 ProjectOnPlane(const Vec3& v, const Vec3& planeNormal) { return v - Project(v, planeNormal); }
 
-float Angle(const Vec3& from, const Vec3& to) {
+bool AngleCosine(const Vec3& from, const Vec3& to, float& cosine) {
   // Vectors shorter than kEpsilon have no direction worth measuring.
-  if (SqrMagnitude(from) < kEpsilon * kEpsilon || SqrMagnitude(to) < kEpsilon * kEpsilon) return 0.0f;
+  if (SqrMagnitude(from) < kEpsilon * kEpsilon || SqrMagnitude(to) < kEpsilon * kEpsilon) return false;
   const float denominator = std::sqrt(SqrMagnitude(from) * SqrMagnitude(to));
-  const float cosine = Clamp(Dot(from, to) / denominator, -1.0f, 1.0f);
+  cosine = Clamp(Dot(from, to) / denominator, -1.0f, 1.0f);
+  return true;
+}
+
+float Angle(const Vec3& from, const Vec3& to) {
+  float cosine = 1.0f;
+  if (!AngleCosine(from, to, cosine)) return 0.0f;
   return std::acos(cosine) * kRad2Deg;
 }
 

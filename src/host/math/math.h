@@ -65,6 +65,8 @@ inline float Dot(const Vec3& a, const Vec3& b) { return a.x * b.x + a.y * b.y + 
 Vec3 Project(const Vec3& v, const Vec3& onNormal);
 Vec3 ProjectOnPlane(const Vec3& v, const Vec3& planeNormal);
 float Angle(const Vec3& from, const Vec3& to);    // unsigned degrees; 0 when either is shorter than 1e-5
+// The cosine of that angle, clamped to -1..1; false (and `cosine` untouched) for a short vector.
+bool AngleCosine(const Vec3& from, const Vec3& to, float& cosine);
 float SignedAngle(const Vec3& from, const Vec3& to, const Vec3& axis);
 bool NearlyEqual(const Vec3& a, const Vec3& b);   // squared difference below 1e-10
 Vec3 ClampMagnitude(const Vec3& v, float maxLength);

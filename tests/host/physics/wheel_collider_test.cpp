@@ -134,6 +134,42 @@ TEST(WheelColliderTest, WorldPoseCarriesSteerAndSpin) {
   EXPECT_NEAR((rotation * host::math::kForward).y, -1.0f, 1e-3f) << "the front of the tyre has rolled down";
 }
 
+// A wheel's mount moved or turned on the body after the cart has settled is where the next step's
+// ray starts, also after another wheel of the body has gone.
+TEST(WheelColliderTest, AMountMovedOnTheBodyCarriesItsRayAlong) {
+  struct Case {
+    const char* name;
+    Vec3 shift;
+    float turn;  // degrees about the body's up
+    bool removeAnotherFirst;
+  };
+  for (const Case c : {Case{"moved out", {0.3f, 0, 0}, 0.0f, false}, Case{"turned", {0, 0, 0}, 40.0f, false},
+                       Case{"moved after another went", {0, 0, -0.4f}, 0.0f, true}}) {
+    SCOPED_TRACE(c.name);
+    PhysicsScene p;
+    p.Floor();
+    Cart cart = BuildCart(p.scene(), {0, 0.55f, 0});
+    p.Steps(50);
+    WheelCollider& wheel = *cart.wheels[1];
+    WheelHit before;
+    ASSERT_TRUE(wheel.GetGroundHit(before));
+    if (c.removeAnotherFirst) {
+      p.scene().Destroy(cart.wheels[0]->gameObject());
+      p.Steps(1);
+    }
+    host::Transform& mount = wheel.transform();
+    mount.SetLocalPosition(mount.localPosition() + c.shift);
+    mount.SetLocalRotation(host::math::Euler(0, c.turn, 0));
+    p.Steps(1);
+    WheelHit after;
+    ASSERT_TRUE(wheel.GetGroundHit(after));
+    const Vec3 moved = cart.body->transform().InverseTransformDirection(after.point - before.point);
+    EXPECT_NEAR(moved.x, c.shift.x, 0.02f);
+    EXPECT_NEAR(moved.z, c.shift.z, 0.02f);
+    EXPECT_NEAR(host::math::SignedAngle(before.forwardDir, after.forwardDir, host::math::kUp), c.turn, 0.5f);
+  }
+}
+
 TEST(WheelColliderTest, SteeredWheelsTurnTheCart) {
   PhysicsScene p;
   p.Floor();

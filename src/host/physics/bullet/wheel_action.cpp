@@ -1,6 +1,7 @@
 #include "host/physics/bullet/wheel_action.h"
 
 #include <algorithm>
+#include <cstring>
 #include <span>
 
 #include "host/core/scene_object.h"
@@ -63,10 +64,11 @@ btVector3 GroundVelocity(const btCollisionObject* object, btRigidBody& ground, c
 }
 
 using SuspensionRay = WheelAction::SuspensionRay;
+using MountFrame = WheelAction::MountFrame;
 
-SuspensionRay RayOf(const WheelCollider& wheel, const btTransform& objectFrame) {
+SuspensionRay RayOf(const WheelCollider& wheel, const btTransform& objectFrame, MountFrame& mountFrame) {
   const WheelState& s = wheel.state();
-  const btTransform mount = objectFrame * btTransform(ToBt(s.mountRotation), ToBt(s.mountPosition));
+  const btTransform mount = objectFrame * mountFrame.Of(s.mountRotation, s.mountPosition);
   SuspensionRay ray;
   ray.rotation = ToQuat(mount.getRotation());
   ray.up = ray.rotation * math::kUp;
@@ -159,11 +161,30 @@ WheelAction::WheelAction(Rigidbody& body) : body_(&body), scratch_(std::make_uni
 
 WheelAction::~WheelAction() = default;
 
-void WheelAction::Add(WheelCollider& wheel) {
-  if (std::find(wheels_.begin(), wheels_.end(), &wheel) == wheels_.end()) wheels_.push_back(&wheel);
+const btTransform& WheelAction::MountFrame::Of(const Quat& rotation, const Vec3& position) {
+  // Compared bit for bit, so a mount is never taken for another that only compares equal.
+  if (!known || std::memcmp(&rotation, &madeFromRotation, sizeof(Quat)) != 0 ||
+      std::memcmp(&position, &madeFromPosition, sizeof(Vec3)) != 0) {
+    frame = btTransform(ToBt(rotation), ToBt(position));
+    madeFromRotation = rotation;
+    madeFromPosition = position;
+    known = true;
+  }
+  return frame;
 }
 
-void WheelAction::Remove(WheelCollider& wheel) { std::erase(wheels_, &wheel); }
+void WheelAction::Add(WheelCollider& wheel) {
+  if (std::find(wheels_.begin(), wheels_.end(), &wheel) != wheels_.end()) return;
+  wheels_.push_back(&wheel);
+  mounts_.emplace_back();
+}
+
+void WheelAction::Remove(WheelCollider& wheel) {
+  const auto at = std::find(wheels_.begin(), wheels_.end(), &wheel);
+  if (at == wheels_.end()) return;
+  mounts_.erase(mounts_.begin() + (at - wheels_.begin()));
+  wheels_.erase(at);
+}
 
 void WheelAction::Step(btScalar seconds) {
   if (!(seconds > 0)) return;
@@ -232,7 +253,7 @@ void WheelAction::BeginStep(btCollisionWorld& world) {
   btVector3 lo(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
   btVector3 hi = -lo;
   for (size_t i = 0; i < std::min(wheels_.size(), kMaxWheels); ++i) {
-    rays_.push_back(RayOf(*wheels_[i], objectFrame));
+    rays_.push_back(RayOf(*wheels_[i], objectFrame, mounts_[i]));
     for (const btVector3& end : {rays_.back().from, rays_.back().to}) {
       lo.setMin(end);
       hi.setMax(end);

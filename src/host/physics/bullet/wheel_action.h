@@ -52,9 +52,22 @@ class WheelAction final {
     float travel = 0.0f;
   };
 
+  // A wheel's mount in its body object's frame, as Bullet's transform: made again only when the
+  // mount moves on the body (rarely: a mount is fixed on a bike), not every step.
+  struct MountFrame {
+    const btTransform& Of(const Quat& rotation, const Vec3& position);
+
+   private:
+    bool known = false;
+    Quat madeFromRotation{1, 0, 0, 0};
+    Vec3 madeFromPosition{0, 0, 0};
+    btTransform frame;
+  };
+
  private:
   Rigidbody* body_;
   std::vector<WheelCollider*> wheels_;
+  std::vector<MountFrame> mounts_;  // one per wheel, in the same order
   std::vector<SuspensionRay> rays_;  // one per wheel, from BeginStep
   RegionRays region_;  // kept between steps so its list is not allocated anew each time
   btVector3 startLinear_{0, 0, 0};
