@@ -10,8 +10,38 @@ namespace vehicle {
 using host::Vec3;
 
 void WaypointCircuit::Awake() {
-  if (Waypoints().size() > 1) CachePositionsAndDistances();
   numPoints_ = static_cast<int>(Waypoints().size());
+  if (numPoints_ > 1) {
+    CachePositionsAndDistances();
+    CacheSplineTerms();
+  }
+}
+
+namespace {
+
+// CatmullRom's sums, term by term, in its own order of operations.
+Vec3 ConstantTerm(const Vec3& /*p0*/, const Vec3& p1, const Vec3& /*p2*/, const Vec3& /*p3*/) { return 2.0f * p1; }
+Vec3 LinearTerm(const Vec3& p0, const Vec3& /*p1*/, const Vec3& p2, const Vec3& /*p3*/) { return p2 - p0; }
+Vec3 SquareTerm(const Vec3& p0, const Vec3& p1, const Vec3& p2, const Vec3& p3) {
+  return 2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3;
+}
+Vec3 CubeTerm(const Vec3& p0, const Vec3& p1, const Vec3& p2, const Vec3& p3) {
+  return 3.0f * p1 - p0 - 3.0f * p2 + p3;
+}
+
+}  // namespace
+
+void WaypointCircuit::CacheSplineTerms() {
+  const int n = numPoints_;
+  terms_.assign(points_.size(), SplineTerms{});
+  for (int k = 0; k < static_cast<int>(points_.size()); ++k) {
+    const Vec3& p0 = points_[(k - 2 + n) % n];
+    const Vec3& p1 = points_[(k - 1 + n) % n];
+    const Vec3& p2 = points_[k % n];
+    const Vec3& p3 = points_[(k + 1) % n];
+    terms_[k] = {ConstantTerm(p0, p1, p2, p3), LinearTerm(p0, p1, p2, p3), SquareTerm(p0, p1, p2, p3),
+                 CubeTerm(p0, p1, p2, p3)};
+  }
 }
 
 void WaypointCircuit::CachePositionsAndDistances() {
@@ -34,10 +64,15 @@ void WaypointCircuit::CachePositionsAndDistances() {
   distancesAscend_ = std::is_sorted(distances_.begin(), distances_.end());
 }
 
-int WaypointCircuit::FirstPointAtOrBeyond(float dist) const {
+int WaypointCircuit::FirstPointAtOrBeyond(float dist, int leg) const {
   // The same point as the walk below; found by halving while the distances ascend, which they do
   // unless a destroyed waypoint left a zero among them.
   if (distancesAscend_ && !distances_.empty()) {
+    const int last = static_cast<int>(distances_.size()) - 1;
+    // The first point at or beyond `dist` among all but the last, as the halving finds it.
+    if (leg >= 0 && leg <= last && (leg == 0 || distances_[leg - 1] < dist) && (leg == last || dist <= distances_[leg])) {
+      return leg;
+    }
     return static_cast<int>(std::lower_bound(distances_.begin(), distances_.end() - 1, dist) - distances_.begin());
   }
   int k = 0;
@@ -47,11 +82,17 @@ int WaypointCircuit::FirstPointAtOrBeyond(float dist) const {
 }
 
 Vec3 WaypointCircuit::GetRoutePosition(float dist) {
+  int found = -1;
+  return RoutePositionNear(dist, -1, found);
+}
+
+Vec3 WaypointCircuit::RoutePositionNear(float dist, int leg, int& found) {
   if (numPoints_ < 2 || points_.empty()) return host::math::kZero;  // no route to ask about
   if (length_ == 0.0f) length_ = distances_.back();
   dist = length_ > 0.0f ? host::math::Repeat(dist, length_) : 0.0f;
 
-  const int k = FirstPointAtOrBeyond(dist);
+  const int k = FirstPointAtOrBeyond(dist, leg);
+  found = k;
   p1n_ = (k - 1 + numPoints_) % numPoints_;
   p2n_ = k;
   const float span = distances_[p2n_] - distances_[p1n_];
@@ -65,7 +106,11 @@ Vec3 WaypointCircuit::GetRoutePosition(float dist) {
     P1_ = points_[p1n_];
     P2_ = points_[p2n_];
     P3_ = points_[p3n_];
-    return CatmullRom(P0_, P1_, P2_, P3_, i_);
+    // CatmullRom(P0_, P1_, P2_, P3_, i_) to the bit, its sums of the points done once per leg.
+    const SplineTerms& t = terms_[k];
+    const float i2 = i_ * i_;
+    const float i3 = i2 * i_;
+    return 0.5f * (t.constant + t.linear * i_ + t.square * i2 + t.cube * i3);
   }
   // Straight legs: k stays unwrapped, so the last leg ends on the repeated waypoint 0.
   return host::math::Lerp(points_[p1n_], points_[k], i_);
@@ -73,8 +118,10 @@ Vec3 WaypointCircuit::GetRoutePosition(float dist) {
 
 RoutePoint WaypointCircuit::GetRoutePoint(float dist) {
   // The direction is a tiny finite difference, so it follows whichever curve the position uses.
-  const Vec3 here = GetRoutePosition(dist);
-  const Vec3 ahead = GetRoutePosition(dist + 0.1f);
+  // A tenth of a metre on is nearly always on the same leg, so that leg is tried first.
+  int leg = -1;
+  const Vec3 here = RoutePositionNear(dist, -1, leg);
+  const Vec3 ahead = RoutePositionNear(dist + 0.1f, leg, leg);
   const Vec3 delta = ahead - here;
   RoutePoint point;
   point.position = here;
@@ -85,8 +132,8 @@ RoutePoint WaypointCircuit::GetRoutePoint(float dist) {
 Vec3 WaypointCircuit::CatmullRom(const Vec3& p0, const Vec3& p1, const Vec3& p2, const Vec3& p3, float i) {
   const float i2 = i * i;
   const float i3 = i2 * i;
-  return 0.5f * (2.0f * p1 + (p2 - p0) * i + (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * i2 +
-                 (3.0f * p1 - p0 - 3.0f * p2 + p3) * i3);
+  return 0.5f * (ConstantTerm(p0, p1, p2, p3) + LinearTerm(p0, p1, p2, p3) * i + SquareTerm(p0, p1, p2, p3) * i2 +
+                 CubeTerm(p0, p1, p2, p3) * i3);
 }
 
 void WaypointCircuit::Describe(host::FieldSink& out) const {

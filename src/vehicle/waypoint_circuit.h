@@ -79,12 +79,23 @@ class WaypointCircuit : public host::Component {
 
  private:
   void CachePositionsAndDistances();
-  int FirstPointAtOrBeyond(float dist) const;
+  void CacheSplineTerms();
+  // `leg`, when it is the answer (the search's, for ascending distances), else the search.
+  int FirstPointAtOrBeyond(float dist, int leg = -1) const;
+  // GetRoutePosition, trying `leg` first; `found` gets the leg the position is on.
+  host::Vec3 RoutePositionNear(float dist, int leg, int& found);
+
+  // The spline's terms on each leg k (the one ending at cached point k): CatmullRom's own
+  // sums of the leg's four points, so a query only weighs them by its powers of i.
+  struct SplineTerms {
+    host::Vec3 constant, linear, square, cube;
+  };
 
   bool smoothRoute_ = true;        ///< true: spline through the waypoints; false: straight legs
   int numPoints_ = 0;              ///< number of waypoints, counted at creation
   std::vector<host::Vec3> points_; ///< numPoints + 1 positions, the last repeating the first
   std::vector<float> distances_;   ///< loop distance at each cached point; the last is the loop length
+  std::vector<SplineTerms> terms_; ///< per cached point; set with the cache
   bool distancesAscend_ = false;   ///< distances_ never fall, so a search may halve them
   float length_ = 0;               ///< metres
 

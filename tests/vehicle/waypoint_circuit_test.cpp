@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -122,6 +123,41 @@ TEST_P(WaypointCircuitTest, RouteDirectionIsAUnitVectorAlongTheRoute) {
 }
 
 std::string StyleName(const ::testing::TestParamInfo<bool>& style) { return style.param ? "Smooth" : "Straight"; }
+
+bool SameBits(const Vec3& a, const Vec3& b) { return std::memcmp(&a, &b, sizeof(Vec3)) == 0; }
+
+// The position on the loop as the circuit's description says: the leg is found by walking the
+// cached distances, then the spline through that leg's four points (or the straight leg).
+Vec3 PositionByTheBook(const WaypointCircuit& c, float dist) {
+  const std::vector<float>& at = c.distances();
+  const std::vector<Vec3>& points = c.points();
+  const int n = c.numPoints();
+  dist = host::math::Repeat(dist, at.back());
+  int k = 0;
+  while (k < static_cast<int>(at.size()) - 1 && at[k] < dist) ++k;
+  const int p1 = (k - 1 + n) % n;
+  const float span = at[k] - at[p1];
+  const float i = span == 0.0f ? 0.0f : host::math::Clamp01((dist - at[p1]) / span);
+  if (!c.smoothRoute()) return host::math::Lerp(points[p1], points[k], i);
+  return WaypointCircuit::CatmullRom(points[(k - 2 + n) % n], points[p1], points[k % n], points[(k + 1) % n], i);
+}
+
+// The answers the drivers steer by must not move by a bit however a query is worked out; a
+// route point is the position and the unit step to the one a tenth of a metre on. Every few
+// centimetres round the loop and past both ends, so leg ends and the wrap are crossed.
+TEST_P(WaypointCircuitTest, QueriesGiveTheFormulasAnswerToTheBit) {
+  WaypointCircuit& c = Build(kLoop, GetParam());
+  const float length = LoopLength(kLoop);
+  for (float d = -length - 3.0f; d < 2.0f * length; d += 0.037f) {
+    const Vec3 position = PositionByTheBook(c, d);
+    ASSERT_TRUE(SameBits(c.GetRoutePosition(d), position)) << d;
+    const Vec3 delta = PositionByTheBook(c, d + 0.1f) - position;
+    const Vec3 direction = host::math::Magnitude(delta) < 1e-5f ? host::math::kZero : delta / host::math::Magnitude(delta);
+    const vehicle::RoutePoint point = c.GetRoutePoint(d);
+    ASSERT_TRUE(SameBits(point.position, position)) << d;
+    ASSERT_TRUE(SameBits(point.direction, direction)) << d;
+  }
+}
 
 INSTANTIATE_TEST_SUITE_P(SmoothAndStraight, WaypointCircuitTest, ::testing::Bool(), StyleName);
 

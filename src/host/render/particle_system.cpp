@@ -31,7 +31,7 @@ void ParticleSystem::Stop() { playing_ = false; }
 
 void ParticleSystem::Clear() {
   particles_.clear();
-  runs_.clear();
+  runs_.Clear();
   deadFront_ = 0;
   agesInRuns_ = false;
 }
@@ -72,12 +72,7 @@ void ParticleSystem::EmitOne() {
     skippedDraws_ += kDrawsPerParticle;
   }
   particles_.push_back(p);
-  if (!agesInRuns_) return;
-  if (!runs_.empty() && runs_.back().age == p.age && runs_.back().lifetime == p.lifetime) {
-    ++runs_.back().count;
-  } else {
-    runs_.push_back({p.age, p.lifetime, 1});
-  }
+  if (agesInRuns_) runs_.Append(p.age, p.lifetime);
 }
 
 void ParticleSystem::Aim(Particle& p, float coneDraw, float turnDraw, float radiusDraw, float angleDraw) const {
@@ -137,21 +132,9 @@ void ParticleSystem::Simulate(float seconds) {
 
 void ParticleSystem::AgeInRuns(float seconds) {
   if (!agesInRuns_) GroupAgesIntoRuns();
-  size_t deadRuns = 0, deadParticles = 0;
-  bool deadBehindLive = false;
-  for (AgeRun& run : runs_) {
-    run.age += seconds;
-    const bool dead = run.age >= run.lifetime;
-    if (dead && deadRuns == static_cast<size_t>(&run - runs_.data())) {
-      ++deadRuns;
-      deadParticles += static_cast<size_t>(run.count);
-    } else if (dead) {
-      deadBehindLive = true;
-    }
-  }
-  runs_.erase(runs_.begin(), runs_.begin() + static_cast<std::ptrdiff_t>(deadRuns));
-  deadFront_ += deadParticles;
-  if (deadBehindLive) {
+  const ParticleAgeRuns::Deaths deaths = runs_.Age(seconds);
+  deadFront_ += deaths.particles;
+  if (deaths.behindLiving) {
     // Only when the lifetime changed between emissions: a longer-lived run ahead of a shorter one.
     SettleAges();
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
@@ -163,25 +146,19 @@ void ParticleSystem::AgeInRuns(float seconds) {
 
 void ParticleSystem::GroupAgesIntoRuns() {
   DropDeadFront();
-  runs_.clear();
-  for (const Particle& p : particles_) {
-    if (!runs_.empty() && runs_.back().age == p.age && runs_.back().lifetime == p.lifetime) {
-      ++runs_.back().count;
-    } else {
-      runs_.push_back({p.age, p.lifetime, 1});
-    }
-  }
+  runs_.Clear();
+  for (const Particle& p : particles_) runs_.Append(p.age, p.lifetime);
   agesInRuns_ = true;
 }
 
 void ParticleSystem::SettleAges() const {
   if (!agesInRuns_) return;
   auto p = particles_.begin() + static_cast<std::ptrdiff_t>(deadFront_);
-  for (const AgeRun& run : runs_) {
-    for (int i = 0; i < run.count; ++i, ++p) p->age = run.age;
-  }
+  runs_.ForEachRun([&p](float age, int count) {
+    for (int i = 0; i < count; ++i, ++p) p->age = age;
+  });
   DropDeadFront();
-  runs_.clear();
+  runs_.Clear();
   agesInRuns_ = false;
 }
 

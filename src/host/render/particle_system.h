@@ -12,6 +12,7 @@
 #include <glm/vec4.hpp>
 
 #include "host/core/component.h"
+#include "host/render/particle_age_runs.h"
 
 namespace host {
 
@@ -98,23 +99,16 @@ class ParticleSystem final : public Component {
   void Move(float seconds);  // flight of the live particles
   float Random01();
 
-  // While no frame is drawn, ages are kept per run of neighbouring particles that share an age
-  // and a lifetime (those emitted between the same two frames): one sum per run instead of one
-  // per particle. Each run gets the very sums its particles would, so each dies on exactly the
-  // frame it would. Runs that die at the front are only counted off (deadFront_); the particles
-  // get their ages back and the dead ones go when someone looks (particles(), a drawn frame).
-  struct AgeRun {
-    float age;
-    float lifetime;
-    int count;
-  };
+  // While no frame is drawn, ages are kept per run (particle_age_runs.h). The particles at the
+  // front whose runs died are only counted off (deadFront_); the particles get their ages back
+  // and the dead ones go when someone looks (particles(), a drawn frame).
   void AgeInRuns(float seconds);
   void GroupAgesIntoRuns();
   void SettleAges() const;
   void DropDeadFront() const;
 
   mutable std::vector<Particle> particles_;
-  mutable std::vector<AgeRun> runs_;
+  mutable ParticleAgeRuns runs_;
   mutable size_t deadFront_ = 0;  // particles at the front that have died, still stored
   mutable bool agesInRuns_ = false;
   bool playing_ = false;

@@ -1,6 +1,7 @@
 // The world under opaque interface is not shaded: the GL renderer marks those pixels before each
-// camera draws, so the world's fragments there fail the depth test. The finished frame must be
-// the one drawn with every pixel shaded, and anything not fully opaque hides nothing.
+// camera draws, so the world's fragments there fail the depth test, and draws the dust only
+// around them. The finished frame must be the one drawn with every pixel shaded, and anything not
+// fully opaque hides nothing.
 
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "host/render/material_library.h"
 #include "host/render/mesh_generators.h"
 #include "host/render/mesh_renderer.h"
+#include "host/render/particle_system.h"
 #include "host/render/quality_settings.h"
 #include "host/render/renderer.h"
 #include "host/render/ui_occluders.h"
@@ -56,6 +58,18 @@ class HiddenWorld : public render_test::GlTest {
     box.transform().SetPosition({-1.5f, 0, 8});
     auto& look = scene_.System<host::MaterialLibrary>().Create("Red", {0.9f, 0.1f, 0.1f, 1});
     box.AddComponent<host::MeshRenderer>(host::meshes::Box({4, 4, 4}), &look);
+    // Dust in front of the box across the card's right edge: some puffs wholly under the card,
+    // some wholly beside it, most of them over both.
+    host::SceneObject& cloud = scene_.CreateObject("Dust");
+    cloud.transform().SetPosition({1.5f, 0.5f, 6});
+    auto& dust = cloud.AddComponent<host::ParticleSystem>();
+    dust.playOnAwake = false;
+    dust.startSpeed = 0;
+    dust.startSize = 3;
+    dust.shapeRadius = 4;
+    dust.startColor = {0.78f, 0.70f, 0.56f, 0.3f};
+    dust.fadeOut = false;
+    dust.Emit(40);
   }
   void TearDown() override {
     host::FrozenWorld::Release();

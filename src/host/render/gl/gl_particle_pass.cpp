@@ -59,9 +59,9 @@ void GlParticlePass::Gather(const std::vector<const ParticleSystem*>& systems, c
 }
 
 int GlParticlePass::Draw(const std::vector<const ParticleSystem*>& systems, const View& view,
-                         const SceneLighting& lighting) {
+                         const SceneLighting& lighting, const std::vector<ViewportRect>& shown) {
   Gather(systems, view);
-  if (instances_.empty()) return 0;
+  if (instances_.empty() || shown.empty()) return 0;
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
   const size_t bytes = instances_.size() * sizeof(Instance);
   if (bytes > capacity_) capacity_ = std::max(bytes, capacity_ * 2);
@@ -82,7 +82,13 @@ int GlParticlePass::Draw(const std::vector<const ParticleSystem*>& systems, cons
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
   glBindVertexArray(vertexArray_);
-  glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(instances_.size()));
+  const auto count = static_cast<GLsizei>(instances_.size());
+  glEnable(GL_SCISSOR_TEST);
+  for (const ViewportRect& r : shown) {
+    glScissor(r.x, r.y, r.width, r.height);
+    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, shaders::kParticleOutlineVertices, count);
+  }
+  glDisable(GL_SCISSOR_TEST);
   glEnable(GL_CULL_FACE);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);

@@ -1,6 +1,10 @@
 #pragma once
 // Particles of every visible system, sorted back to front together (so smoke from two wheels
-// blends correctly) and drawn as instanced, alpha-blended billboards in one call.
+// blends correctly) and drawn as instanced, alpha-blended billboards, one call per rectangle the
+// interface leaves of the world, under a scissor: every pixel gets the same billboards in the
+// same order as from one call over the whole view, so the picture is the same. Each billboard is an octagon around its round puff: the
+// square's corners are transparent, and on a software rasteriser a blended pixel costs whether it
+// changes anything or not.
 
 #include <string>
 #include <vector>
@@ -19,8 +23,10 @@ class GlParticlePass {
  public:
   ~GlParticlePass();
   bool Init(std::string& error);
-  // Returns the number of particles drawn.
-  int Draw(const std::vector<const ParticleSystem*>& systems, const View& view, const SceneLighting& lighting);
+  // Returns the number of particles drawn. `shown` are the pixels of the view to draw into, as
+  // disjoint rectangles (UncoveredRects): the whole viewport when the interface covers none of it.
+  int Draw(const std::vector<const ParticleSystem*>& systems, const View& view, const SceneLighting& lighting,
+           const std::vector<ViewportRect>& shown);
 
  private:
   struct Instance {

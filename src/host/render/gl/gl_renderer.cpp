@@ -11,6 +11,7 @@
 #include "host/render/quality_settings.h"
 #include "host/render/render_settings.h"
 #include "host/render/scene_lighting.h"
+#include "host/render/uncovered_rects.h"
 #include "host/render/visible_set.h"
 
 namespace host {
@@ -157,11 +158,20 @@ void GlRenderer::RenderCamera(const Scene& scene, const Camera& camera) {
   SetSurfaceState();
   DrawTransparent(visible, ranges.transparent);
   passTimer_.Mark("transparent", fmt::format("{} ({} draws)", name, visible.transparent.size()));
-  const int particles = particles_.Draw(visible.particleSystems, view, lighting);
-  passTimer_.Mark("particles", fmt::format("{} ({})", name, particles));
+  // The dust skips only what large opaque interface covers (the results card): each rectangle
+  // left costs the pass another draw of every billboard, more than the HUD's small opaque bits
+  // (the rev meter's segments, the pause sign) save. Into a multisampled frame it is drawn whole:
+  // there llvmpipe's pixels along a scissor edge came out a few steps off the picture drawn
+  // without one.
+  const int largeEnough = view.viewport.width * view.viewport.height / 16;
+  const std::vector<ViewportRect> shown =
+      target_.samples() > 0 ? std::vector<ViewportRect>{view.viewport}
+                            : UncoveredRects(view.viewport, coveredByUi_, largeEnough);
+  const int particles = particles_.Draw(visible.particleSystems, view, lighting, shown);
+  passTimer_.Mark("particles", fmt::format("{} ({} in {} rectangles)", name, particles, shown.size()));
 
   ++stats_.cameras;
-  stats_.drawCalls += lit_.drawCalls() + (sky ? 1 : 0) + (particles > 0 ? 1 : 0);
+  stats_.drawCalls += lit_.drawCalls() + (sky ? 1 : 0) + (particles > 0 ? static_cast<int>(shown.size()) : 0);
   stats_.particles += particles;
   stats_.triangles += visible.triangles;
   for (const TerrainTileDraw& t : tiles) stats_.triangles += t.mesh->triangleCount();

@@ -120,7 +120,9 @@ void main() {
 }
 )";
 
-// Instanced billboards: a quad per particle, corners from the vertex index.
+// Instanced billboards: an octagon per particle, its corners from the vertex index. The octagon
+// holds the puff's circle (radius half the size) and cuts off the square's empty corners, a
+// sixth of its pixels.
 const char* const kParticleVertex = R"(
 layout(location = 0) in vec4 aCentreSize;   // world position, size
 layout(location = 1) in vec4 aColor;        // linear, straight alpha
@@ -130,11 +132,15 @@ uniform vec3 uCameraRight;
 uniform vec3 uCameraUp;
 uniform float uFaceCameraPosition;
 uniform vec4 uFog;
+uniform vec3 uFogColor;
 out vec2 vUv;
-out vec4 vColor;
-out float vFog;
+out vec4 vColor;   // fogged and written as the frame stores it; straight alpha
+// The octagon's corners around the unit circle (1 / cos 22.5 deg out), in triangle-strip order:
+// zigzagging from the right across to the left.
+const vec2 kOutline[8] = vec2[8](vec2(1.0, 0.4142), vec2(0.4142, 1.0), vec2(1.0, -0.4142), vec2(-0.4142, 1.0),
+                                 vec2(0.4142, -1.0), vec2(-1.0, 0.4142), vec2(-0.4142, -1.0), vec2(-1.0, -0.4142));
 void main() {
-  vec2 corner = vec2(float(gl_VertexID & 1), float((gl_VertexID >> 1) & 1));
+  vec2 corner = kOutline[gl_VertexID];    // -1..1 over the puff's circle, a little beyond it
   vec3 centre = aCentreSize.xyz;
   vec3 right = uCameraRight;
   vec3 up = uCameraUp;
@@ -143,16 +149,17 @@ void main() {
     right = normalize(cross(vec3(0.0, 1.0, 0.0), forward));
     up = cross(forward, right);
   }
-  vec2 offset = (corner - 0.5) * aCentreSize.w;
+  vec2 offset = corner * (0.5 * aCentreSize.w);
   vec3 world = centre + right * offset.x + up * offset.y;
   vUv = corner;
-  vColor = aColor;
-  // Fog per corner: a billboard is small against the fog's scale.
+  // Fog and colour per corner: a billboard is small against the fog's scale, so its pixels only
+  // shape the puff.
   float distance = length(world - uCameraPosition);
   float d = uFog.y * distance;
-  vFog = uFog.x < 0.5 ? 1.0
-       : uFog.x < 1.5 ? clamp((uFog.w - distance) / max(uFog.w - uFog.z, 0.001), 0.0, 1.0)
-       : (uFog.x < 2.5 ? exp(-d) : exp(-d * d));
+  float fog = uFog.x < 0.5 ? 1.0
+            : uFog.x < 1.5 ? clamp((uFog.w - distance) / max(uFog.w - uFog.z, 0.001), 0.0, 1.0)
+            : (uFog.x < 2.5 ? exp(-d) : exp(-d * d));
+  vColor = vec4(sqrt(mix(uFogColor, aColor.rgb, fog)), aColor.a);
   gl_Position = uViewProjection * vec4(world, 1.0);
 }
 )";
@@ -160,17 +167,12 @@ void main() {
 const char* const kParticleFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
-in float vFog;
-uniform vec3 uFogColor;
 layout(location = 0) out vec4 fragColor;
 void main() {
   // A round puff with a soft edge, worked out here: cheaper than a texture on a software
-  // rasteriser, and sharp at any size.
-  vec2 offset = vUv * 2.0 - 1.0;
-  float edge = max(1.0 - dot(offset, offset), 0.0);
-  float alpha = edge * edge * vColor.a;
-  vec3 color = mix(uFogColor, vColor.rgb, vFog);
-  fragColor = vec4(sqrt(color), alpha);
+  // rasteriser, and sharp at any size. Nothing shows outside the circle.
+  float edge = max(1.0 - dot(vUv, vUv), 0.0);
+  fragColor = vec4(vColor.rgb, edge * edge * vColor.a);
 }
 )";
 

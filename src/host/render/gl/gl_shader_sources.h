@@ -10,6 +10,7 @@ extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 extern const char* const kParticleVertex;
 extern const char* const kParticleFragment;
+constexpr int kParticleOutlineVertices = 8;  // a billboard's octagon, as one triangle strip
 extern const char* const kUiVertex;
 extern const char* const kUiFragment;
 
