@@ -106,18 +106,24 @@ btDbvtVolume BoxInFrameOf(const btCollisionObject& set, const btBroadphaseProxy&
 }
 
 // True when `volume` (in the compound's frame) meets none of the compound's boxes. Walks the
-// compound's own tree, stopping at the first box the volume reaches.
+// compound's own tree, stopping at the first box the volume reaches. A child is tested before it
+// is put on the list, so only branches the volume reaches are ever held.
 bool MeetsNoPart(const btDbvt& tree, const btDbvtVolume& volume) {
-  const btDbvtNode* pending[64];
+  const btDbvtNode* root = tree.m_root;
+  if (!Intersect(root->volume, volume)) return true;
+  if (root->isleaf()) return false;
+  constexpr int kDepth = 64;
+  const btDbvtNode* pending[kDepth];
   int count = 0;
-  pending[count++] = tree.m_root;
+  pending[count++] = root;
   while (count > 0) {
-    const btDbvtNode* node = pending[--count];
-    if (!Intersect(node->volume, volume)) continue;
-    if (node->isleaf()) return false;
-    if (count + 2 > 64) return false;  // deeper than any fence's tree: take the close look
-    pending[count++] = node->childs[0];
-    pending[count++] = node->childs[1];
+    const btDbvtNode* node = pending[--count];  // a branch the volume reaches
+    for (const btDbvtNode* child : node->childs) {
+      if (!Intersect(child->volume, volume)) continue;
+      if (child->isleaf()) return false;
+      if (count == kDepth) return false;  // deeper than any fence's tree: take the close look
+      pending[count++] = child;
+    }
   }
   return true;
 }
