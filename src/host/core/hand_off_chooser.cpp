@@ -15,7 +15,8 @@ bool HandOffChooser::HandOff(size_t count) {
 
 void HandOffChooser::Record(size_t count, bool handedOff, double seconds) {
   Means& m = For(count);
-  const bool probe = m.alone >= 0.0 && m.shared >= 0.0 && handedOff != m.HandOffPays();
+  const bool paidBefore = m.HandOffPays();
+  const bool probe = m.alone >= 0.0 && m.shared >= 0.0 && handedOff != paidBefore;
   double& mean = handedOff ? m.shared : m.alone;
   if (!probe) {
     mean = mean < 0.0 ? seconds : mean + kWeight * (seconds - mean);
@@ -23,9 +24,8 @@ void HandOffChooser::Record(size_t count, bool handedOff, double seconds) {
   }
   // A probe is a fresh look at the way not taken: it replaces that way's mean outright, so one
   // probe after the machine has changed is enough to change ways.
-  const bool before = m.HandOffPays();
   mean = seconds;
-  m.wait = m.HandOffPays() == before ? std::min(m.wait * 2, kLongestWait) : kShortestWait;
+  m.wait = m.HandOffPays() == paidBefore ? std::min(m.wait * 2, kLongestWait) : kShortestWait;
   m.sinceProbe = 0;
 }
 

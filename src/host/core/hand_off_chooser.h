@@ -23,7 +23,7 @@ class HandOffChooser {
   static constexpr double kMargin = 0.5;          // shared must take under this share of alone
   static constexpr uint32_t kShortestWait = 32;   // calls between probes after a change of way
   static constexpr uint32_t kLongestWait = 1024;  // ... after probes that kept confirming it
-  static constexpr double kWeight = 0.125;  // of the newest call in the running means
+  static constexpr double kWeight = 0.125;        // of the newest call in the running means
 
   // The way of the next call with `count` jobs: true hands them to the workers.
   bool HandOff(size_t count);

@@ -71,8 +71,7 @@ void WorkerPool::Run(size_t count, const Job& job) { Run(count, job, [] {}); }
 
 void WorkerPool::Run(size_t count, const Job& job, const std::function<void()>& alongside) {
   if (threads_.empty() || count == 0) {
-    alongside();
-    for (size_t i = 0; i < count; ++i) job(i);
+    RunHere(count, job, alongside);
     return;
   }
   const bool handOff = chooser_.HandOff(count);
@@ -80,10 +79,14 @@ void WorkerPool::Run(size_t count, const Job& job, const std::function<void()>& 
   if (handOff) {
     HandOff(count, job, alongside);
   } else {
-    alongside();
-    for (size_t i = 0; i < count; ++i) job(i);
+    RunHere(count, job, alongside);
   }
   chooser_.Record(count, handOff, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+}
+
+void WorkerPool::RunHere(size_t count, const Job& job, const std::function<void()>& alongside) {
+  alongside();
+  for (size_t i = 0; i < count; ++i) job(i);
 }
 
 void WorkerPool::HandOff(size_t count, const Job& job, const std::function<void()>& alongside) {

@@ -5,9 +5,9 @@
 // depends on which thread ran it or how many there are.
 //
 // Between calls the workers spin for a short while (a race asks again within a fraction of a
-// millisecond) and then sleep until the next call. A pool with workers times its calls and keeps
-// to the calling thread alone while that is quicker (HandOffChooser): a race's jobs are small,
-// and on a busy machine a worker may not get a core in time.
+// millisecond) and then sleep until the next call. A pool with workers times its calls and hands
+// them to the workers only while that is clearly quicker (HandOffChooser): a race's jobs are
+// small, and on a busy machine a worker may not get a core in time.
 
 #include <atomic>
 #include <cstddef>
@@ -52,6 +52,7 @@ class WorkerPool {
  private:
   void WorkerLoop();
   void TakeJobs();
+  static void RunHere(size_t count, const Job& job, const std::function<void()>& alongside);
   void HandOff(size_t count, const Job& job, const std::function<void()>& alongside);
 
   std::vector<std::thread> threads_;

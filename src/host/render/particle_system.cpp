@@ -122,7 +122,7 @@ void ParticleSystem::Simulate(float seconds) {
     SettleAges();
     for (Particle& p : particles_) p.age += seconds;
     Move(seconds);
-    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+    EraseDead();
   } else {
     // Where a particle flies only matters to a drawn picture; its age decides when it dies.
     AgeInRuns(seconds);
@@ -137,7 +137,7 @@ void ParticleSystem::AgeInRuns(float seconds) {
   if (deaths.behindLiving) {
     // Only when the lifetime changed between emissions: a longer-lived run ahead of a shorter one.
     SettleAges();
-    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+    EraseDead();
     return;
   }
   // Dropped once they are as many as the living, so each particle is moved about once.
@@ -160,6 +160,10 @@ void ParticleSystem::SettleAges() const {
   DropDeadFront();
   runs_.Clear();
   agesInRuns_ = false;
+}
+
+void ParticleSystem::EraseDead() {
+  std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
 }
 
 void ParticleSystem::DropDeadFront() const {

@@ -105,6 +105,7 @@ class ParticleSystem final : public Component {
   void AgeInRuns(float seconds);
   void GroupAgesIntoRuns();
   void SettleAges() const;
+  void EraseDead();  // every particle at or past its lifetime
   void DropDeadFront() const;
 
   mutable std::vector<Particle> particles_;
