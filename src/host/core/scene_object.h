@@ -59,15 +59,8 @@ class SceneObject : public Object {
   // Found on inactive objects and disabled components too.
   template <class T>
   T* GetComponent() const {
-    if constexpr (std::is_final_v<T>) {
-      // A final class has no subclasses: an exact type match is the same test, and much cheaper.
-      for (const auto& c : components_) {
-        if (IsExactly<T>(*c) && !c->destroyPending_) return static_cast<T*>(c.get());
-      }
-    } else {
-      for (const auto& c : components_) {
-        if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->destroyPending_) return typed;
-      }
+    for (const auto& c : components_) {
+      if (T* typed = LiveAs<T>(*c)) return typed;
     }
     return nullptr;
   }
@@ -122,17 +115,23 @@ class SceneObject : public Object {
     }
   }
 
-  // This object's live components of type T, in order, added to `found`. A final class has no
-  // subclasses, so an exact type match stands in for the much dearer dynamic_cast.
+  // `c` as a T, when it is one and not about to be destroyed. A final class has no subclasses,
+  // so an exact type match stands in for the much dearer dynamic_cast.
+  template <class T>
+  static T* LiveAs(Component& c) {
+    if (c.destroyPending_) return nullptr;
+    if constexpr (std::is_final_v<T>) {
+      return IsExactly<T>(c) ? static_cast<T*>(&c) : nullptr;
+    } else {
+      return dynamic_cast<T*>(&c);
+    }
+  }
+
+  // This object's live components of type T, in order, added to `found`.
   template <class T>
   void AppendComponents(std::vector<T*>& found) const {
     for (const auto& c : components_) {
-      if (c->destroyPending_) continue;
-      if constexpr (std::is_final_v<T>) {
-        if (IsExactly<T>(*c)) found.push_back(static_cast<T*>(c.get()));
-      } else if (auto* typed = dynamic_cast<T*>(c.get())) {
-        found.push_back(typed);
-      }
+      if (T* typed = LiveAs<T>(*c)) found.push_back(typed);
     }
   }
 
