@@ -17,30 +17,24 @@ void WaypointCircuit::Awake() {
   }
 }
 
-namespace {
-
-// CatmullRom's sums, term by term, in its own order of operations.
-Vec3 ConstantTerm(const Vec3& /*p0*/, const Vec3& p1, const Vec3& /*p2*/, const Vec3& /*p3*/) { return 2.0f * p1; }
-Vec3 LinearTerm(const Vec3& p0, const Vec3& /*p1*/, const Vec3& p2, const Vec3& /*p3*/) { return p2 - p0; }
-Vec3 SquareTerm(const Vec3& p0, const Vec3& p1, const Vec3& p2, const Vec3& p3) {
-  return 2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3;
-}
-Vec3 CubeTerm(const Vec3& p0, const Vec3& p1, const Vec3& p2, const Vec3& p3) {
-  return 3.0f * p1 - p0 - 3.0f * p2 + p3;
+// CatmullRom's sums of the four points, term by term, in its own order of operations.
+WaypointCircuit::SplineTerms WaypointCircuit::SplineTerms::Of(const Vec3& p0, const Vec3& p1, const Vec3& p2,
+                                                              const Vec3& p3) {
+  return {2.0f * p1, p2 - p0, 2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3, 3.0f * p1 - p0 - 3.0f * p2 + p3};
 }
 
-}  // namespace
+Vec3 WaypointCircuit::SplineTerms::At(float i) const {
+  const float i2 = i * i;
+  const float i3 = i2 * i;
+  return 0.5f * (constant + linear * i + square * i2 + cube * i3);
+}
 
 void WaypointCircuit::CacheSplineTerms() {
   const int n = numPoints_;
   terms_.assign(points_.size(), SplineTerms{});
   for (int k = 0; k < static_cast<int>(points_.size()); ++k) {
-    const Vec3& p0 = points_[(k - 2 + n) % n];
-    const Vec3& p1 = points_[(k - 1 + n) % n];
-    const Vec3& p2 = points_[k % n];
-    const Vec3& p3 = points_[(k + 1) % n];
-    terms_[k] = {ConstantTerm(p0, p1, p2, p3), LinearTerm(p0, p1, p2, p3), SquareTerm(p0, p1, p2, p3),
-                 CubeTerm(p0, p1, p2, p3)};
+    terms_[k] = SplineTerms::Of(points_[(k - 2 + n) % n], points_[(k - 1 + n) % n], points_[k % n],
+                                points_[(k + 1) % n]);
   }
 }
 
@@ -106,11 +100,8 @@ Vec3 WaypointCircuit::RoutePositionNear(float dist, int leg, int& found) {
     P1_ = points_[p1n_];
     P2_ = points_[p2n_];
     P3_ = points_[p3n_];
-    // CatmullRom(P0_, P1_, P2_, P3_, i_) to the bit, its sums of the points done once per leg.
-    const SplineTerms& t = terms_[k];
-    const float i2 = i_ * i_;
-    const float i3 = i2 * i_;
-    return 0.5f * (t.constant + t.linear * i_ + t.square * i2 + t.cube * i3);
+    // CatmullRom(P0_, P1_, P2_, P3_, i_), its sums of the points done once per leg.
+    return terms_[k].At(i_);
   }
   // Straight legs: k stays unwrapped, so the last leg ends on the repeated waypoint 0.
   return host::math::Lerp(points_[p1n_], points_[k], i_);
@@ -130,10 +121,7 @@ RoutePoint WaypointCircuit::GetRoutePoint(float dist) {
 }
 
 Vec3 WaypointCircuit::CatmullRom(const Vec3& p0, const Vec3& p1, const Vec3& p2, const Vec3& p3, float i) {
-  const float i2 = i * i;
-  const float i3 = i2 * i;
-  return 0.5f * (ConstantTerm(p0, p1, p2, p3) + LinearTerm(p0, p1, p2, p3) * i + SquareTerm(p0, p1, p2, p3) * i2 +
-                 CubeTerm(p0, p1, p2, p3) * i3);
+  return SplineTerms::Of(p0, p1, p2, p3).At(i);
 }
 
 void WaypointCircuit::Describe(host::FieldSink& out) const {

@@ -89,6 +89,8 @@ class WaypointCircuit : public host::Component {
   // sums of the leg's four points, so a query only weighs them by its powers of i.
   struct SplineTerms {
     host::Vec3 constant, linear, square, cube;
+    static SplineTerms Of(const host::Vec3& p0, const host::Vec3& p1, const host::Vec3& p2, const host::Vec3& p3);
+    host::Vec3 At(float i) const;  // the spline at i in 0..1 of the leg
   };
 
   bool smoothRoute_ = true;        ///< true: spline through the waypoints; false: straight legs
