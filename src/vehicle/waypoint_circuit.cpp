@@ -23,12 +23,6 @@ WaypointCircuit::SplineTerms WaypointCircuit::SplineTerms::Of(const Vec3& p0, co
   return {2.0f * p1, p2 - p0, 2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3, 3.0f * p1 - p0 - 3.0f * p2 + p3};
 }
 
-Vec3 WaypointCircuit::SplineTerms::At(float i) const {
-  const float i2 = i * i;
-  const float i3 = i2 * i;
-  return 0.5f * (constant + linear * i + square * i2 + cube * i3);
-}
-
 void WaypointCircuit::CacheSplineTerms() {
   const int n = numPoints_;
   terms_.assign(points_.size(), SplineTerms{});

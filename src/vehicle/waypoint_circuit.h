@@ -90,7 +90,12 @@ class WaypointCircuit : public host::Component {
   struct SplineTerms {
     host::Vec3 constant, linear, square, cube;
     static SplineTerms Of(const host::Vec3& p0, const host::Vec3& p1, const host::Vec3& p2, const host::Vec3& p3);
-    host::Vec3 At(float i) const;  // the spline at i in 0..1 of the leg
+    // The spline at i in 0..1 of the leg. Inline: the opponents ask for route points every step.
+    host::Vec3 At(float i) const {
+      const float i2 = i * i;
+      const float i3 = i2 * i;
+      return 0.5f * (constant + linear * i + square * i2 + cube * i3);
+    }
   };
 
   bool smoothRoute_ = true;        ///< true: spline through the waypoints; false: straight legs
