@@ -104,9 +104,7 @@ void ApplyKeyEvents(InputState& s) {
 // Each finger changes phase at most once per frame, so a Began and an Ended sent together are
 // both seen; moves in between only update the position.
 void ApplyTouchEvents(InputState& s) {
-  std::erase_if(s.touches, [](const Touch& t) {
-    return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
-  });
+  std::erase_if(s.touches, [](const Touch& t) { return t.lifted(); });
   for (Touch& t : s.touches) {
     t.phase = TouchPhase::Stationary;
     t.deltaPosition = {0, 0};

@@ -28,6 +28,9 @@ struct Touch {
   Vec2 position{0, 0};       // pixels, origin bottom-left
   Vec2 deltaPosition{0, 0};  // since the last frame
   TouchPhase phase = TouchPhase::Began;
+
+  // The finger left the screen this frame (or the system took it away); gone by the next.
+  bool lifted() const { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
 };
 
 class Input {

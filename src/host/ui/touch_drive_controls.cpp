@@ -9,13 +9,11 @@ namespace host {
 
 namespace {
 
-bool IsDown(const Touch& touch) { return touch.phase != TouchPhase::Ended && touch.phase != TouchPhase::Canceled; }
-
 // Nearly every frame has no finger and no button down: then no area needs laying out.
 bool AnyPointerDown() {
   if (Input::GetMouseButton(0)) return true;
   for (const Touch& touch : Input::touches()) {
-    if (IsDown(touch)) return true;
+    if (!touch.lifted()) return true;
   }
   return false;
 }
@@ -23,10 +21,10 @@ bool AnyPointerDown() {
 }  // namespace
 
 bool TouchDriveControls::AnyPointerInside(const RectTransform* area) const {
-  if (!area || !area->gameObject().activeInHierarchy() || !AnyPointerDown()) return false;
+  if (!area || !area->gameObject().activeInHierarchy()) return false;
   const UiRect rect = area->WorldRect();
   for (const Touch& touch : Input::touches()) {
-    if (IsDown(touch) && rect.Contains(Canvas::ScreenToCanvas(touch.position))) return true;
+    if (!touch.lifted() && rect.Contains(Canvas::ScreenToCanvas(touch.position))) return true;
   }
   return Input::GetMouseButton(0) && rect.Contains(Canvas::ScreenToCanvas(Input::mousePosition()));
 }
@@ -38,10 +36,11 @@ void TouchDriveControls::Report(VirtualInput::Control control, bool held) {
 
 void TouchDriveControls::Update() {
   using Control = VirtualInput::Control;
-  Report(Control::SteerLeft, AnyPointerInside(steerLeft.Get()));
-  Report(Control::SteerRight, AnyPointerInside(steerRight.Get()));
-  Report(Control::Accelerate, AnyPointerInside(accelerate.Get()));
-  Report(Control::Brake, AnyPointerInside(brake.Get()));
+  const bool anyDown = AnyPointerDown();
+  Report(Control::SteerLeft, anyDown && AnyPointerInside(steerLeft.Get()));
+  Report(Control::SteerRight, anyDown && AnyPointerInside(steerRight.Get()));
+  Report(Control::Accelerate, anyDown && AnyPointerInside(accelerate.Get()));
+  Report(Control::Brake, anyDown && AnyPointerInside(brake.Get()));
 }
 
 void TouchDriveControls::OnDisable() {
