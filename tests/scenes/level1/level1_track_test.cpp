@@ -1,9 +1,12 @@
 // The ground, road, scenery, fences and route of Level1 as the track part lays them out.
 
 #include <gtest/gtest.h>
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -13,6 +16,7 @@
 #include "host/physics/terrain.h"
 #include "host/physics/terrain_collider.h"
 #include "host/render/mesh_renderer.h"
+#include "host/render/terrain_mesh_builder.h"
 #include "presentation/terrain_neighbors.h"
 #include "track_and_vehicles_fixture.h"
 #include "vehicle/waypoint_circuit.h"
@@ -94,6 +98,80 @@ TEST_F(TrackAndVehicles, AGroundRingCarriesTheWorldOnPastItsEdge) {
   }
   EXPECT_GT(onTheEdge, 100) << "the ring follows the edge sample by sample";
   EXPECT_GT(reach, 1500.0f);
+}
+
+// The ring drawn as one surface: every segment of its seam row and of its outermost row borders
+// one triangle, every other edge two, once each way round (a T-junction leaves an edge bordering
+// one triangle inside the ring, where a crack would show the sky). The seam has a point at each
+// edge point of the tiles' finest level of detail and nowhere else, and the rows beyond it, coarse,
+// cost fewer triangles than the seam does.
+TEST_F(TrackAndVehicles, TheGroundRingIsOneSurfaceStitchedToTheTilesFinestEdge) {
+  host::Transform* ring = refs_.environment->transform().Find("GroundRing");
+  ASSERT_NE(ring, nullptr);
+  const scenes::TerrainHeights& ground = layout().terrain;
+  const float size = ground.tileSize * static_cast<float>(ground.tilesPerSide);
+  Vec3 min(ground.tiles.front().origin);
+  for (const auto& tile : ground.tiles) min = glm::min(min, tile.origin);
+  const float seamSpacing = ground.spacing() * static_cast<float>(host::TerrainLodSteps(ground.resolution)[0]);
+  const auto seamPoints = static_cast<size_t>(std::lround(4.0f * size / seamSpacing));
+  const auto onSeam = [&](const Vec3& p) {
+    const bool onX = std::abs(p.x - min.x) < 1e-3f || std::abs(p.x - min.x - size) < 1e-3f;
+    const bool onZ = std::abs(p.z - min.z) < 1e-3f || std::abs(p.z - min.z - size) < 1e-3f;
+    return (onX && p.z > min.z - 1e-3f && p.z < min.z + size + 1e-3f) ||
+           (onZ && p.x > min.x - 1e-3f && p.x < min.x + size + 1e-3f);
+  };
+  // Points by position, shared between the sides along their ends.
+  std::vector<Vec3> points;
+  const auto pointId = [&](const Vec3& p) {
+    for (size_t i = 0; i < points.size(); ++i) {
+      if (glm::distance(points[i], p) < 1e-3f) return i;
+    }
+    points.push_back(p);
+    return points.size() - 1;
+  };
+  std::map<std::pair<size_t, size_t>, int> directedEdges;
+  size_t triangles = 0;
+  float outermost = 0;
+  for (const host::MeshRenderer* renderer : ring->gameObject().GetComponentsInChildren<host::MeshRenderer>(true)) {
+    const host::Mesh& mesh = *renderer->mesh;
+    std::vector<size_t> ids;
+    for (const Vec3& p : mesh.positions) {
+      const Vec3 world = renderer->transform().TransformPoint(p);
+      ids.push_back(pointId(world));
+      outermost = std::max(outermost, std::abs(world.x - (min.x + 0.5f * size)));
+    }
+    for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3, ++triangles) {
+      for (size_t k = 0; k < 3; ++k) ++directedEdges[{ids[mesh.indices[t + k]], ids[mesh.indices[t + (k + 1) % 3]]}];
+    }
+  }
+  const auto onOutermost = [&](const Vec3& p) {
+    return std::abs(std::max(std::abs(p.x - min.x - 0.5f * size), std::abs(p.z - min.z - 0.5f * size)) - outermost) < 0.5f;
+  };
+  size_t seamSegments = 0;
+  for (const auto& [edge, count] : directedEdges) {
+    const Vec3 a = points[edge.first], b = points[edge.second];
+    SCOPED_TRACE(testing::Message() << "edge " << a.x << ", " << a.z << " to " << b.x << ", " << b.z);
+    EXPECT_EQ(count, 1) << "drawn twice the same way round";
+    if (directedEdges.count({edge.second, edge.first})) continue;
+    if (onSeam(a) && onSeam(b)) {
+      ++seamSegments;
+      EXPECT_NEAR(glm::distance(Vec3(a.x, 0, a.z), Vec3(b.x, 0, b.z)), seamSpacing, 1e-3f) << "a seam segment spans one tile cell";
+    } else {
+      EXPECT_TRUE(onOutermost(a) && onOutermost(b)) << "an open edge inside the ring";
+    }
+  }
+  EXPECT_EQ(seamSegments, seamPoints);
+  size_t seamVertices = 0;
+  for (const Vec3& p : points) {
+    if (!onSeam(p)) continue;
+    ++seamVertices;
+    // On a finest-detail edge vertex of the tiles.
+    const float along = std::abs(p.x - min.x) < 1e-3f || std::abs(p.x - min.x - size) < 1e-3f ? p.z - min.z : p.x - min.x;
+    const float cells = along / seamSpacing;
+    EXPECT_NEAR(cells, std::round(cells), 1e-3f) << p.x << ", " << p.z;
+  }
+  EXPECT_EQ(seamVertices, seamPoints);
+  EXPECT_LE(triangles, 2 * seamPoints) << "the rows past the seam cost no more than the seam itself";
 }
 
 TEST_F(TrackAndVehicles, TilesAreStitchedToTheirNeighboursAtSceneStart) {
