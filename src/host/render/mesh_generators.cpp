@@ -90,16 +90,22 @@ void SphereRows(MeshBuilder& b, float radius, int segments, const std::vector<Sp
 
 }  // namespace
 
-MeshPtr Box(const Vec3& size) {
+MeshPtr Box(const Vec3& size) { return Box(size, kAllBoxFaces); }
+
+MeshPtr Box(const Vec3& size, unsigned faces) {
   auto mesh = std::make_shared<Mesh>("Box");
   MeshBuilder b(*mesh);
   const Vec3 half = size * 0.5f;
-  BoxFace(b, {1, 0, 0}, {0, 0, 1}, {0, 1, 0}, half);
-  BoxFace(b, {-1, 0, 0}, {0, 0, 1}, {0, 1, 0}, half);
-  BoxFace(b, {0, 1, 0}, {1, 0, 0}, {0, 0, 1}, half);
-  BoxFace(b, {0, -1, 0}, {1, 0, 0}, {0, 0, 1}, half);
-  BoxFace(b, {0, 0, 1}, {1, 0, 0}, {0, 1, 0}, half);
-  BoxFace(b, {0, 0, -1}, {1, 0, 0}, {0, 1, 0}, half);
+  struct Face {
+    BoxFaces bit;
+    Vec3 normal, u, v;
+  };
+  static constexpr Face kFaces[] = {{kFacePlusX, {1, 0, 0}, {0, 0, 1}, {0, 1, 0}},  {kFaceMinusX, {-1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
+                                    {kFacePlusY, {0, 1, 0}, {1, 0, 0}, {0, 0, 1}},  {kFaceMinusY, {0, -1, 0}, {1, 0, 0}, {0, 0, 1}},
+                                    {kFacePlusZ, {0, 0, 1}, {1, 0, 0}, {0, 1, 0}},  {kFaceMinusZ, {0, 0, -1}, {1, 0, 0}, {0, 1, 0}}};
+  for (const Face& face : kFaces) {
+    if (faces & face.bit) BoxFace(b, face.normal, face.u, face.v, half);
+  }
   return Finish(mesh);
 }
 

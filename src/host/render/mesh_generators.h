@@ -10,6 +10,19 @@
 namespace host::meshes {
 
 MeshPtr Box(const Vec3& size = {1, 1, 1});
+// The faces of a box, by the way each faces. A part seen only from some sides (a fence rail
+// whose ends sit inside its posts, a post standing in the ground) leaves the others out: they
+// cost their triangles on every frame and never show.
+enum BoxFaces : unsigned {
+  kFacePlusX = 1u << 0,
+  kFaceMinusX = 1u << 1,
+  kFacePlusY = 1u << 2,
+  kFaceMinusY = 1u << 3,
+  kFacePlusZ = 1u << 4,
+  kFaceMinusZ = 1u << 5,
+  kAllBoxFaces = (1u << 6) - 1,
+};
+MeshPtr Box(const Vec3& size, unsigned faces);
 MeshPtr Cylinder(float radius = 0.5f, float height = 2.0f, int segments = 24);
 MeshPtr Sphere(float radius = 0.5f, int segments = 24, int rings = 16);
 // Total height includes both caps (at least 2 * radius).

@@ -5,11 +5,11 @@
 
 #include "host/core/frame_output.h"
 #include "host/physics/box_set_collider.h"
+#include "host/render/mesh_generators.h"
 #include "host/render/mesh_renderer.h"
 #include "scenes/level1/level1_track_parts.h"
 #include "scenes/models/mesh_assembly.h"
 #include "scenes/models/model_materials.h"
-#include "scenes/models/primitive_meshes.h"
 #include "scenes/track/track_layout.h"
 
 namespace scenes {
@@ -28,6 +28,7 @@ constexpr float kPostHeight = 1.0f;
 constexpr float kRailHeights[] = {0.45f, 0.85f};
 constexpr float kWallBottom = -0.4f;     // the collision wall reaches a little into the ground
 constexpr float kWallTop = 3.0f;         // and well above the rails: a bike thrown up in a crash stays in
+constexpr float kFarDetail = 50.0f;      // beyond this a piece is drawn from its coarse parts
 
 // The two fence lines of one stretch of road: post foot points on the left and the right.
 struct FenceLines {
@@ -49,14 +50,35 @@ FenceLines PostPoints(const TrackLayout& layout, size_t first, size_t count) {
   return lines;
 }
 
+// The parts a fence is made of, as near and far views draw them. A post stands in the ground, so
+// none has a bottom; a rail's ends sit inside the posts at either end, so none has ends. Far off,
+// where the camera is always well above the rails, a rail has no underside either. Their tops
+// stay at every distance: from high up (the fly-over) a fence is a thin line of rail tops.
+struct FenceParts {
+  host::MeshPtr post, rail;
+};
+
+const FenceParts& NearParts() {
+  namespace m = host::meshes;
+  static const FenceParts parts{m::Box({1, 1, 1}, m::kAllBoxFaces & ~m::kFaceMinusY),
+                                m::Box({1, 1, 1}, m::kAllBoxFaces & ~(m::kFacePlusZ | m::kFaceMinusZ))};
+  return parts;
+}
+
+const FenceParts& FarParts() {
+  namespace m = host::meshes;
+  static const FenceParts parts{NearParts().post, m::Box({1, 1, 1}, m::kFacePlusX | m::kFaceMinusX | m::kFacePlusY)};
+  return parts;
+}
+
 // Posts in the first submesh, rails in the second. Nothing draws them in a run whose frames are
 // not drawn (the walls below are what the bikes meet), so there the mesh stays empty.
-host::MeshPtr FenceMesh(const FenceLines& lines) {
+host::MeshPtr FenceMesh(const FenceLines& lines, const FenceParts& parts) {
   MeshAssembly m("Fence");
   if (!host::FrameOutput::drawn()) return m.Finish();
   for (const auto* line : {&lines.left, &lines.right}) {
     for (const Vec3& foot : *line) {
-      m.Add(primitives::UnitBox(), foot + Vec3(0, 0.5f * kPostHeight, 0), math::kIdentity, {0.12f, kPostHeight, 0.12f});
+      m.Add(*parts.post, foot + Vec3(0, 0.5f * kPostHeight, 0), math::kIdentity, {0.12f, kPostHeight, 0.12f});
     }
   }
   m.NextSubmesh();
@@ -64,8 +86,7 @@ host::MeshPtr FenceMesh(const FenceLines& lines) {
     for (size_t i = 0; i + 1 < line->size(); ++i) {
       const Vec3 a = (*line)[i], b = (*line)[i + 1];
       for (float h : kRailHeights) {
-        m.Add(primitives::UnitBox(), (a + b) * 0.5f + Vec3(0, h, 0), math::LookRotation(b - a),
-              {0.05f, 0.16f, math::Distance(a, b)});
+        m.Add(*parts.rail, (a + b) * 0.5f + Vec3(0, h, 0), math::LookRotation(b - a), {0.05f, 0.16f, math::Distance(a, b)});
       }
     }
   }
@@ -124,7 +145,10 @@ host::SceneObject& BuildRaceBounds(host::Scene& scene, const TrackLayout& layout
   for (size_t first = 0, index = 0; first < total; first += kChunkSamples, ++index) {
     const FenceLines lines = PostPoints(layout, first, std::min(kChunkSamples, total - first));
     host::SceneObject& chunk = scene.CreateObject(fmt::format("Fence {:02}", index), &bounds.transform());
-    chunk.AddComponent<host::MeshRenderer>(FenceMesh(lines), &post).SetMaterials({&post, &rail});
+    auto& renderer = chunk.AddComponent<host::MeshRenderer>(FenceMesh(lines, NearParts()), &post);
+    renderer.SetMaterials({&post, &rail});
+    renderer.farMesh = FenceMesh(lines, FarParts());
+    renderer.farDistance = kFarDetail;
     // The left fence's outside is to the left of the driving direction, the right one's to the right.
     AddWalls(walls, lines.left, -1.0f);
     AddWalls(walls, lines.right, 1.0f);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
@@ -30,6 +31,9 @@ std::vector<float> Hills(int n) {
 const std::vector<GeneratorCase>& Cases() {
   static const std::vector<GeneratorCase> cases = {
       {"Box", [] { return host::meshes::Box({2, 4, 6}); }, {-1, -2, -3}, {1, 2, 3}},
+      {"OpenBox",
+       [] { return host::meshes::Box({2, 4, 6}, host::meshes::kFacePlusX | host::meshes::kFaceMinusX | host::meshes::kFacePlusY); },
+       {-1, -2, -3}, {1, 2, 3}},
       {"Cylinder", [] { return host::meshes::Cylinder(0.5f, 2.0f, 20); }, {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}},
       {"Sphere", [] { return host::meshes::Sphere(1.5f, 24, 16); }, {-1.5f, -1.5f, -1.5f}, {1.5f, 1.5f, 1.5f}},
       {"Capsule", [] { return host::meshes::Capsule(0.5f, 3.0f, 16, 8); }, {-0.5f, -1.5f, -0.5f}, {0.5f, 1.5f, 0.5f}},
@@ -77,7 +81,7 @@ TEST_P(MeshGeneratorTest, BoundsMatchTheRequestedSize) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllGenerators, MeshGeneratorTest, ::testing::Range<size_t>(0, 7),
+INSTANTIATE_TEST_SUITE_P(AllGenerators, MeshGeneratorTest, ::testing::Range<size_t>(0, 8),
                          [](const auto& caseInfo) { return Cases()[caseInfo.param].name; });
 
 TEST(MeshGenerators, ClosedOutwardShapesHaveNormalsPointingAwayFromTheCentre) {
@@ -86,6 +90,36 @@ TEST(MeshGenerators, ClosedOutwardShapesHaveNormalsPointingAwayFromTheCentre) {
     for (size_t i = 0; i < mesh->positions.size(); ++i) {
       EXPECT_GE(glm::dot(mesh->positions[i], mesh->normals[i]), 0.0f) << mesh->name() << " vertex " << i;
     }
+  }
+}
+
+// A box with some faces left out keeps exactly the others, each where the whole box has it.
+TEST(MeshGenerators, AnOpenBoxKeepsTheFacesAskedFor) {
+  namespace m = host::meshes;
+  const std::vector<Vec3> directions = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+  const MeshPtr whole = m::Box({2, 4, 6});
+  for (unsigned faces : {unsigned{m::kAllBoxFaces}, m::kFacePlusX | m::kFaceMinusX, m::kAllBoxFaces & ~m::kFaceMinusY,
+                         m::kAllBoxFaces & ~(m::kFacePlusZ | m::kFaceMinusZ), unsigned{m::kFacePlusZ}}) {
+    SCOPED_TRACE(faces);
+    const MeshPtr open = m::Box({2, 4, 6}, faces);
+    size_t kept = 0;
+    for (size_t d = 0; d < directions.size(); ++d) {
+      const bool asked = (faces >> d) & 1u;
+      kept += asked ? 1 : 0;
+      // The face's corners, as the whole box has them.
+      for (const MeshPtr& mesh : {whole, open}) {
+        size_t corners = 0;
+        for (size_t i = 0; i < mesh->positions.size(); ++i) {
+          if (glm::dot(mesh->normals[i], directions[d]) > 0.99f) {
+            ++corners;
+            EXPECT_NEAR(glm::dot(glm::abs(mesh->positions[i]), glm::abs(directions[d])),
+                        glm::dot(Vec3(1, 2, 3), glm::abs(directions[d])), 1e-5f);
+          }
+        }
+        EXPECT_EQ(corners, mesh == whole || asked ? 4u : 0u) << "direction " << d;
+      }
+    }
+    EXPECT_EQ(open->triangleCount(), 2 * kept);
   }
 }
 

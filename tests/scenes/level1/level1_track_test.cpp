@@ -257,6 +257,41 @@ TEST_F(TrackAndVehicles, PropsCarryACoarseLookForFarViews) {
   }
 }
 
+// Area of a mesh's faces that look straight up: what a fence shows of itself seen from high up.
+float UpwardArea(const host::Mesh& mesh) {
+  float area = 0;
+  for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+    const Vec3 a = mesh.positions[mesh.indices[t]], b = mesh.positions[mesh.indices[t + 1]],
+               c = mesh.positions[mesh.indices[t + 2]];
+    const Vec3 face = glm::cross(b - a, c - a);
+    if (glm::length(face) > 0 && face.y > 0.99f * glm::length(face)) area += 0.5f * glm::length(face);
+  }
+  return area;
+}
+
+// Fence pieces far off are drawn with fewer faces, the posts in the first submesh and the rails in
+// the second as near, in the same space. Every face that looks up stays: from the fly-over the
+// fence is a thin line of rail and post tops, which breaks up without them.
+TEST_F(TrackAndVehicles, FencePiecesCarryACoarseLookForFarViews) {
+  ASSERT_TRUE(refs_.raceBounds);
+  const auto pieces = refs_.raceBounds->GetComponentsInChildren<host::MeshRenderer>();
+  ASSERT_FALSE(pieces.empty());
+  for (const host::MeshRenderer* r : pieces) {
+    SCOPED_TRACE(r->gameObject().name());
+    ASSERT_NE(r->farMesh, nullptr);
+    EXPECT_GE(r->farDistance, 30.0f) << "near fences keep their full shape";
+    ASSERT_EQ(r->farMesh->submeshCount(), 2u);
+    ASSERT_EQ(r->mesh->submeshCount(), 2u);
+    EXPECT_EQ(r->farMesh->submesh(0).indexCount, r->mesh->submesh(0).indexCount) << "posts";
+    EXPECT_LT(r->farMesh->submesh(1).indexCount, r->mesh->submesh(1).indexCount) << "rails";
+    const host::Bounds near = r->mesh->bounds(), far = r->farMesh->bounds();
+    EXPECT_LT(glm::length(far.min - near.min) + glm::length(far.max - near.max), 1e-3f);
+    const float upward = UpwardArea(*r->mesh);
+    EXPECT_GT(upward, 1.0f);
+    EXPECT_NEAR(UpwardArea(*r->farMesh), upward, 1e-3f * upward);
+  }
+}
+
 // The walls are frictionless sets of deep boxes on the fence layer; each box's road-side face
 // stands on the fence line and its far side lies well out in the field.
 TEST_F(TrackAndVehicles, FencesRunAlongBothRoadEdgesUnderOneRoot) {
@@ -301,7 +336,10 @@ TEST_F(UndrawnTrackAndVehicles, FencePiecesHaveNoMeshButTheWallsStand) {
   ASSERT_TRUE(refs_.raceBounds);
   const auto pieces = refs_.raceBounds->GetComponentsInChildren<host::MeshRenderer>();
   ASSERT_FALSE(pieces.empty());
-  for (const host::MeshRenderer* piece : pieces) EXPECT_TRUE(piece->mesh->positions.empty());
+  for (const host::MeshRenderer* piece : pieces) {
+    EXPECT_TRUE(piece->mesh->positions.empty());
+    EXPECT_TRUE(!piece->farMesh || piece->farMesh->positions.empty());
+  }
   size_t boxes = 0;
   for (const host::BoxSetCollider* wall : refs_.raceBounds->GetComponentsInChildren<host::BoxSetCollider>()) {
     boxes += wall->boxes().size();
