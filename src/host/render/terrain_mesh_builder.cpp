@@ -76,6 +76,14 @@ void AddSkirt(Mesh& mesh, const std::vector<uint32_t>& border, float depth) {
   }
 }
 
+// Sample indices from first to last: every step-th, always ending on the last.
+std::vector<int> SampleIndices(int first, int last, int step) {
+  std::vector<int> samples;
+  for (int i = first; i < last; i += step) samples.push_back(i);
+  samples.push_back(last);
+  return samples;
+}
+
 }  // namespace
 
 std::array<int, 3> TerrainLodSteps(int resolution) {
@@ -85,42 +93,63 @@ std::array<int, 3> TerrainLodSteps(int resolution) {
 }
 
 MeshPtr BuildTerrainMesh(const TerrainData& tile, const TerrainNeighbors& neighbors, int step, float skirtDepth) {
+  const int last = tile.heightmapResolution() - 1;
+  return BuildTerrainMesh(tile, neighbors, step, skirtDepth, {0, 0, last, last});
+}
+
+MeshPtr BuildTerrainMesh(const TerrainData& tile, const TerrainNeighbors& neighbors, int step, float skirtDepth,
+                         const TerrainSampleRange& range) {
   auto mesh = std::make_shared<Mesh>("Terrain");
   const int resolution = tile.heightmapResolution();
   step = std::clamp(step, 1, std::max(resolution - 1, 1));
   const StitchedHeights heights(tile, neighbors);
   const float dx = tile.size().x / static_cast<float>(resolution - 1);
   const float dz = tile.size().z / static_cast<float>(resolution - 1);
-  // Sample indices along one side: every step-th, always ending on the far edge.
-  std::vector<int> samples;
-  for (int i = 0; i < resolution - 1; i += step) samples.push_back(i);
-  samples.push_back(resolution - 1);
-  const auto n = static_cast<uint32_t>(samples.size());
-  for (int iz : samples) {
-    for (int ix : samples) {
+  const std::vector<int> xs = SampleIndices(range.firstX, range.lastX, step);
+  const std::vector<int> zs = SampleIndices(range.firstZ, range.lastZ, step);
+  const auto nx = static_cast<uint32_t>(xs.size()), nz = static_cast<uint32_t>(zs.size());
+  for (int iz : zs) {
+    for (int ix : xs) {
       mesh->positions.emplace_back(dx * static_cast<float>(ix), heights.At(ix, iz), dz * static_cast<float>(iz));
       mesh->normals.push_back(NormalAt(heights, ix, iz, step, dx, dz));
       mesh->uvs.emplace_back(static_cast<float>(ix) / (resolution - 1), static_cast<float>(iz) / (resolution - 1));
     }
   }
   // Quads split along the same diagonal as the collider's cells.
-  for (uint32_t r = 0; r + 1 < n; ++r) {
-    for (uint32_t c = 0; c + 1 < n; ++c) {
-      const uint32_t i00 = r * n + c, i10 = i00 + 1, i01 = i00 + n, i11 = i01 + 1;
+  for (uint32_t r = 0; r + 1 < nz; ++r) {
+    for (uint32_t c = 0; c + 1 < nx; ++c) {
+      const uint32_t i00 = r * nx + c, i10 = i00 + 1, i01 = i00 + nx, i11 = i01 + 1;
       mesh->indices.insert(mesh->indices.end(), {i00, i01, i10, i10, i01, i11});
     }
   }
   mesh->MarkChanged();
   if (skirtDepth > 0.0f) {
     std::vector<uint32_t> border;
-    for (uint32_t c = 0; c < n; ++c) border.push_back(c);                      // z = 0, towards +x
-    for (uint32_t r = 1; r < n; ++r) border.push_back(r * n + n - 1);          // x = max, towards +z
-    for (uint32_t c = n - 1; c-- > 0;) border.push_back((n - 1) * n + c);      // z = max, towards -x
-    for (uint32_t r = n - 1; r-- > 0;) border.push_back(r * n);                // x = 0, back to start
+    for (uint32_t c = 0; c < nx; ++c) border.push_back(c);                       // z = first, towards +x
+    for (uint32_t r = 1; r < nz; ++r) border.push_back(r * nx + nx - 1);         // x = last, towards +z
+    for (uint32_t c = nx - 1; c-- > 0;) border.push_back((nz - 1) * nx + c);     // z = last, towards -x
+    for (uint32_t r = nz - 1; r-- > 0;) border.push_back(r * nx);                // x = first, back to start
     AddSkirt(*mesh, border, skirtDepth);
     mesh->MarkChanged();
   }
   return mesh;
+}
+
+std::vector<TerrainSampleRange> TerrainPatches(int resolution, int perSide, int alignment) {
+  const int cells = std::max(resolution - 1, 1);
+  alignment = std::max(alignment, 1);
+  // Cuts on the alignment, as even as it allows; a cut that would leave an empty patch is dropped.
+  std::vector<int> cuts{0};
+  for (int k = 1; k < std::max(perSide, 1); ++k) {
+    const int cut = (cells * k / perSide + alignment / 2) / alignment * alignment;
+    if (cut > cuts.back() && cut < cells) cuts.push_back(cut);
+  }
+  cuts.push_back(cells);
+  std::vector<TerrainSampleRange> patches;
+  for (size_t z = 0; z + 1 < cuts.size(); ++z) {
+    for (size_t x = 0; x + 1 < cuts.size(); ++x) patches.push_back({cuts[x], cuts[z], cuts[x + 1], cuts[z + 1]});
+  }
+  return patches;
 }
 
 }  // namespace host

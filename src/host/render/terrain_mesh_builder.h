@@ -5,6 +5,7 @@
 // at a different level of detail.
 
 #include <array>
+#include <vector>
 
 #include "host/render/mesh.h"
 
@@ -20,8 +21,22 @@ struct TerrainNeighbors {
   const TerrainData* bottom = nullptr;
 };
 
+// A rectangle of a tile's height samples, from the first to the last index on each axis.
+struct TerrainSampleRange {
+  int firstX = 0, firstZ = 0, lastX = 0, lastZ = 0;
+};
+
 // Local coordinates: the tile's base corner at the origin, x across the width, z along the length.
 MeshPtr BuildTerrainMesh(const TerrainData& tile, const TerrainNeighbors& neighbors, int step, float skirtDepth);
+// The same for a part of the tile, in the tile's coordinates (positions and texture alike), its
+// normals read from the samples round it as the whole tile's are, its skirt round the part.
+MeshPtr BuildTerrainMesh(const TerrainData& tile, const TerrainNeighbors& neighbors, int step, float skirtDepth,
+                         const TerrainSampleRange& range);
+
+// A tile's samples cut into `perSide` x `perSide` patches, row by row, whose borders lie on
+// multiples of `alignment` samples (the coarsest level's step), so neighbouring patches share
+// their border points at every level. Fewer patches where the tile has too few cells.
+std::vector<TerrainSampleRange> TerrainPatches(int resolution, int perSide, int alignment);
 
 // The sample steps of the levels of detail for a resolution: the finest keeps at most
 // 65 samples a side, each next level halves that.

@@ -41,19 +41,37 @@ void TerrainRenderCache::Build(Entry& e, const Terrain& terrain) {
   // Deep enough to cover the largest height step a coarser neighbour can leave open.
   const float skirt = std::max(1.0f, data.size().y * 0.05f);
   const auto steps = TerrainLodSteps(data.heightmapResolution());
-  for (int lod = 0; lod < kLodCount; ++lod) {
-    MeshPtr mesh = BuildTerrainMesh(data, neighbors, steps[static_cast<size_t>(lod)], skirt);
-    // Only drawn: the GL renderer keeps the uploaded copy, a rebuild makes a new mesh.
-    mesh->MarkGpuOnly();
-    e.lods[static_cast<size_t>(lod)] = std::move(mesh);
+  e.patches.clear();
+  for (const TerrainSampleRange& range : TerrainPatches(data.heightmapResolution(), patchesPerSide, steps.back())) {
+    Entry::Patch& patch = e.patches.emplace_back();
+    for (int lod = 0; lod < kLodCount; ++lod) {
+      MeshPtr mesh = BuildTerrainMesh(data, neighbors, steps[static_cast<size_t>(lod)], skirt, range);
+      // Only drawn: the GL renderer keeps the uploaded copy, a rebuild makes a new mesh.
+      mesh->MarkGpuOnly();
+      patch.lods[static_cast<size_t>(lod)] = std::move(mesh);
+    }
+    patch.localBounds = patch.lods[0]->bounds();
   }
-  e.localBounds = e.lods[0]->bounds();
+  e.localBounds = e.patches.front().localBounds;
+  for (const Entry::Patch& patch : e.patches) {
+    e.localBounds = {glm::min(e.localBounds.min, patch.localBounds.min), glm::max(e.localBounds.max, patch.localBounds.max)};
+  }
   e.revision = data.revision();
   e.built = true;
 }
 
+int TerrainRenderCache::LodAt(float distance, float tileWidth) const {
+  for (int lod = 0; lod < kLodCount - 1; ++lod) {
+    if (distance < lodDistances[static_cast<size_t>(lod)] * tileWidth) return lod;
+  }
+  return kLodCount - 1;
+}
+
 std::vector<TerrainTileDraw> TerrainRenderCache::Collect(const Scene& scene, const View& view) {
   std::vector<TerrainTileDraw> draws;
+  const auto nearestDistance = [&](const Bounds& box) {
+    return glm::length(glm::clamp(view.position, box.min, box.max) - view.position);
+  };
   for (const Terrain* terrain : scene.FindComponents<Terrain>()) {
     if (!terrain->enabled()) continue;
     const int layer = terrain->gameObject().layer();
@@ -63,21 +81,21 @@ std::vector<TerrainTileDraw> TerrainRenderCache::Collect(const Scene& scene, con
     const Bounds world{e.localBounds.min + origin, e.localBounds.max + origin};
     if (!view.frustum.Intersects(world)) continue;
     if (view.CullingDistance(world) > view.camera->CullDistance(layer)) continue;
-    TerrainTileDraw d;
-    d.terrain = terrain;
-    d.distance = glm::length(glm::clamp(view.position, world.min, world.max) - view.position);
     const float width = terrain->terrainData().size().x;
-    d.lod = kLodCount - 1;
-    for (int lod = 0; lod < kLodCount - 1; ++lod) {
-      if (d.distance < lodDistances[static_cast<size_t>(lod)] * width) {
-        d.lod = lod;
-        break;
-      }
+    const bool basemap = nearestDistance(world) > e.basemapDistance;
+    const glm::mat4 model = glm::translate(glm::mat4(1.0f), origin);
+    for (const Entry::Patch& patch : e.patches) {
+      const Bounds patchWorld{patch.localBounds.min + origin, patch.localBounds.max + origin};
+      if (!view.frustum.Intersects(patchWorld)) continue;
+      TerrainTileDraw d;
+      d.terrain = terrain;
+      d.distance = nearestDistance(patchWorld);
+      d.lod = LodAt(d.distance, width);
+      d.mesh = patch.lods[static_cast<size_t>(d.lod)].get();
+      d.model = model;
+      d.basemap = basemap;
+      draws.push_back(d);
     }
-    d.mesh = e.lods[static_cast<size_t>(d.lod)].get();
-    d.model = glm::translate(glm::mat4(1.0f), origin);
-    d.basemap = d.distance > e.basemapDistance;
-    draws.push_back(d);
   }
   std::sort(draws.begin(), draws.end(), [](const auto& a, const auto& b) { return a.distance < b.distance; });
   return draws;

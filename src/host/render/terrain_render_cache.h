@@ -1,8 +1,10 @@
 #pragma once
 // Render meshes of the scene's terrain tiles, built on first sight and rebuilt when a tile is
 // flushed (its neighbours and base-map distance are read again then) or its heights change.
-// Each camera gets the tiles inside its view, each at the level of detail its distance calls
-// for, flagged for the flat base-map look beyond the tile's base-map distance.
+// Each tile is drawn in patches: each camera gets the patches inside its view, each at the level
+// of detail its own distance calls for, so the far side of a tile the camera stands on is not
+// drawn as finely as the ground under the camera. The flat base-map look beyond the tile's
+// base-map distance goes by the whole tile's distance, so a tile has one look.
 
 #include <array>
 #include <cstdint>
@@ -20,25 +22,29 @@ namespace host {
 class Scene;
 class Terrain;
 
+// One patch of a tile to draw.
 struct TerrainTileDraw {
   const Terrain* terrain = nullptr;
   const Mesh* mesh = nullptr;
   glm::mat4 model{1.0f};
   int lod = 0;            ///< 0 the finest
   bool basemap = false;   ///< beyond the base-map distance: flat colour, no detail texture
-  float distance = 0.0f;  ///< metres from the camera to the nearest point of the tile
+  float distance = 0.0f;  ///< metres from the camera to the nearest point of the patch
 };
 
 class TerrainRenderCache {
  public:
   static constexpr int kLodCount = 3;
 
-  // Visible tiles, nearest first.
+  // Visible patches, nearest first.
   std::vector<TerrainTileDraw> Collect(const Scene& scene, const View& view);
   void EndFrame();  ///< forgets tiles that were destroyed
 
-  // Tiles nearer than lodDistances[i] * tile width use level i; farther ones the coarsest.
-  std::array<float, kLodCount - 1> lodDistances{0.75f, 2.0f};
+  // Patches nearer than lodDistances[i] * tile width use level i; farther ones the coarsest.
+  std::array<float, kLodCount - 1> lodDistances{1.0f, 2.0f};
+  // Patches per tile side. More cut the far ground's triangles finer by distance, but each is a
+  // draw of its own. Read when a tile's meshes are built.
+  int patchesPerSide = 2;
 
  private:
   struct Entry {
@@ -48,9 +54,14 @@ class TerrainRenderCache {
     bool built = false;
     float basemapDistance = 0.0f;
     std::array<Ref<const Terrain>, 4> neighbors;  // as of the last flush
-    std::array<MeshPtr, kLodCount> lods;
-    Bounds localBounds;
+    struct Patch {
+      std::array<MeshPtr, kLodCount> lods;
+      Bounds localBounds;
+    };
+    std::vector<Patch> patches;
+    Bounds localBounds;  ///< of the whole tile
   };
+  int LodAt(float distance, float tileWidth) const;
   Entry& Refresh(const Terrain& terrain);
   void Build(Entry& entry, const Terrain& terrain);
 

@@ -1,6 +1,8 @@
 #include "host/render/terrain_render_cache.h"
 
 #include <cmath>
+#include <map>
+#include <vector>
 
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
@@ -46,29 +48,65 @@ class TerrainRenderCacheTest : public ::testing::Test {
   host::TerrainRenderCache cache_;
 };
 
+// The level a patch at this distance is drawn with, from the cache's thresholds.
+int ExpectedLod(const host::TerrainRenderCache& cache, float distance) {
+  for (int lod = 0; lod < host::TerrainRenderCache::kLodCount - 1; ++lod) {
+    if (distance < cache.lodDistances[static_cast<size_t>(lod)] * kSize) return lod;
+  }
+  return host::TerrainRenderCache::kLodCount - 1;
+}
+
 TEST_F(TerrainRenderCacheTest, FarTilesGetCoarserMeshesAndTheBaseMap) {
   for (int i = 0; i < 8; ++i) AddTile({-kSize / 2, 0, i * kSize}, 0.0f).basemapDistance = 300.0f;
   const host::View view = ViewFrom({0, 30, -10}, {10, 0, 0});
-  const auto tiles = cache_.Collect(scene_, view);
-  ASSERT_EQ(tiles.size(), 8u);
-  for (size_t i = 1; i < tiles.size(); ++i) {
-    EXPECT_LE(tiles[i - 1].distance, tiles[i].distance) << "nearest first";
-    EXPECT_LE(tiles[i - 1].lod, tiles[i].lod);
-    EXPECT_GE(tiles[i - 1].mesh->triangleCount(), tiles[i].mesh->triangleCount());
+  const auto draws = cache_.Collect(scene_, view);
+  std::map<const host::Terrain*, float> tileDistance;
+  for (size_t i = 0; i < draws.size(); ++i) {
+    const auto& d = draws[i];
+    if (i > 0) {
+      EXPECT_LE(draws[i - 1].distance, d.distance) << "nearest first";
+      EXPECT_GE(draws[i - 1].mesh->triangleCount(), d.mesh->triangleCount());
+    }
+    EXPECT_EQ(d.lod, ExpectedLod(cache_, d.distance)) << d.distance;
+    auto [it, first] = tileDistance.try_emplace(d.terrain, d.distance);
+    if (!first) it->second = std::min(it->second, d.distance);
   }
-  EXPECT_EQ(tiles.front().lod, 0);
-  EXPECT_EQ(tiles.back().lod, host::TerrainRenderCache::kLodCount - 1);
-  for (const auto& t : tiles) EXPECT_EQ(t.basemap, t.distance > 300.0f) << t.distance;
-  EXPECT_FALSE(tiles.front().basemap);
-  EXPECT_TRUE(tiles.back().basemap);
+  EXPECT_EQ(tileDistance.size(), 8u) << "every tile in view";
+  EXPECT_EQ(draws.front().lod, 0);
+  EXPECT_EQ(draws.back().lod, host::TerrainRenderCache::kLodCount - 1);
+  // One look per tile, by the tile's own distance (here its nearest patch's: the camera faces it).
+  for (const auto& d : draws) EXPECT_EQ(d.basemap, tileDistance[d.terrain] > 300.0f) << d.distance;
+  EXPECT_FALSE(draws.front().basemap);
+  EXPECT_TRUE(draws.back().basemap);
+}
+
+// A camera on a tile's corner: the patch under it is drawn finest, the two beside it coarser, the
+// far one coarsest; no patch nearer than the first threshold is ever drawn coarse.
+TEST_F(TerrainRenderCacheTest, TheFarSideOfTheTileUnderTheCameraIsDrawnCoarser) {
+  cache_.lodDistances = {0.3f, 0.6f};
+  AddTile({0, 0, 0}, 0.0f);
+  const auto draws = cache_.Collect(scene_, ViewFrom({1, 12, 1}, {20, 45, 0}));
+  ASSERT_EQ(draws.size(), 4u);
+  std::vector<int> lods;
+  for (const auto& d : draws) {
+    lods.push_back(d.lod);
+    if (d.distance < 0.3f * kSize) {
+      EXPECT_EQ(d.lod, 0) << d.distance;
+    }
+    EXPECT_EQ(d.lod, ExpectedLod(cache_, d.distance)) << d.distance;
+    EXPECT_NEAR(d.model[3][0], 0.0f, 1e-6f) << "drawn in the tile's own frame";
+  }
+  EXPECT_EQ(lods, (std::vector<int>{0, 1, 1, 2}));
+  EXPECT_GT(draws[0].mesh->triangleCount(), draws[1].mesh->triangleCount());
+  EXPECT_GT(draws[1].mesh->triangleCount(), draws[3].mesh->triangleCount());
 }
 
 TEST_F(TerrainRenderCacheTest, TilesOutsideTheViewAreSkipped) {
   AddTile({-kSize / 2, 0, 0}, 0.0f);
   AddTile({-kSize / 2, 0, -3 * kSize}, 0.0f);  // behind the camera
-  const auto tiles = cache_.Collect(scene_, ViewFrom({0, 20, 10}, {20, 0, 0}));
-  ASSERT_EQ(tiles.size(), 1u);
-  EXPECT_EQ(tiles[0].terrain->transform().position().z, 0.0f);
+  const auto draws = cache_.Collect(scene_, ViewFrom({0, 20, 10}, {20, 0, 0}));
+  ASSERT_FALSE(draws.empty());
+  for (const auto& d : draws) EXPECT_EQ(d.terrain->transform().position().z, 0.0f);
 }
 
 // Two tiles sloping differently meet at x = 0; the edge normal of the east tile leans only by
