@@ -16,6 +16,12 @@ void MeshRenderer::SetMaterials(const std::vector<Material*>& list) {
   materials.assign(list.begin(), list.end());
 }
 
+const Mesh& MeshRenderer::DetailAt(float distance) const {
+  if (farMesh && distance > farDistance) return *farMesh;
+  if (midMesh && distance > midDistance) return *midMesh;
+  return *mesh;
+}
+
 void MeshRenderer::Describe(FieldSink& out) const {
   DescribeFields(*this, out);
 }

@@ -24,6 +24,13 @@ class MeshRenderer final : public Component {
   // fewer faces and the same submeshes. Only what is drawn changes; culling uses `mesh`.
   MeshPtr farMesh;
   float farDistance = 0.0f;
+  // Between the two, when farther than `midDistance` but not past `farDistance` (or with no far
+  // mesh): a shape finer than the far one and coarser than `mesh`, the same submeshes again.
+  MeshPtr midMesh;
+  float midDistance = 0.0f;
+
+  // What to draw seen from `distance` metres away.
+  const Mesh& DetailAt(float distance) const;
 
   // The first material; setting it replaces entry 0 and keeps the others.
   Material* sharedMaterial() const;

@@ -37,8 +37,7 @@ void AddRenderer(const MeshRenderer& r, const View& view, VisibleSet& out,
   if (!LayerVisible(view, r.gameObject().layer(), box)) return;
   out.renderers.push_back(&r);
   const float depth = glm::dot(box.center() - view.position, view.forward);
-  const bool far = r.farMesh && view.CullingDistance(box) > r.farDistance;
-  const Mesh& mesh = far ? *r.farMesh : *r.mesh;
+  const Mesh& mesh = r.DetailAt(view.CullingDistance(box));
   for (uint32_t s = 0; s < mesh.submeshCount(); ++s) {
     const size_t materialIndex = std::min<size_t>(s, r.materials.size() - 1);
     const Material* material = r.materials[materialIndex].Get();

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "host/math/noise.h"
+#include "host/render/mesh_generators.h"
 #include "host/render/mesh_renderer.h"
 #include "scenes/level1/level1_track_parts.h"
 #include "scenes/models/mesh_assembly.h"
@@ -33,6 +34,7 @@ constexpr float kWorldMargin = 6.0f;     // keep clear of the terrain's outer ed
 constexpr float kSignGap = 3.5f;         // signs stand this far beyond the road edge
 constexpr float kSharpBend = 60.0f;      // degrees of turn that earn warning signs
 constexpr int kSignsPerBend = 3;
+constexpr float kMidDetail = 45.0f;      // beyond this the props are drawn from rounder-than-coarse shapes
 constexpr float kFarDetail = 150.0f;     // beyond this the props are drawn from coarse shapes
 
 enum class PropKind { RoundTree, Pine, Rock };
@@ -80,17 +82,28 @@ const PropShapes& Shapes() {
   return shapes;
 }
 
+// Between the fine and the coarse shapes: a crown's outline is as round to the eye past the
+// middle distance as the fine one's is near (its corners stray from the circle by under a pixel).
+const PropShapes& MidShapes() {
+  static const host::MeshPtr sphere = host::meshes::Sphere(0.5f, 12, 7);
+  static const host::MeshPtr cylinder = host::meshes::Cylinder(0.5f, 1.0f, 10);
+  static const PropShapes shapes = BuildShapes(*sphere, *cylinder);
+  return shapes;
+}
+
 const PropShapes& FarShapes() {
   static const PropShapes shapes = BuildShapes(prim::CoarseUnitSphere(), prim::CoarseUnitCylinder());
   return shapes;
 }
 
-// One stretch's props twice over: as they are, and from coarse shapes for far views.
+// One stretch's props three times over: as they are, and from ever coarser shapes for farther
+// views.
 struct PropBatch {
-  MeshBatch near, far;
-  explicit PropBatch(const Vec3& origin) : near(kLookCount, origin), far(kLookCount, origin) {}
+  MeshBatch near, mid, far;
+  explicit PropBatch(const Vec3& origin) : near(kLookCount, origin), mid(kLookCount, origin), far(kLookCount, origin) {}
   void Add(BatchShape PropShapes::*shape, const Vec3& at, const host::Quat& turn, float scale) {
     near.Add(Shapes().*shape, at, turn, scale);
+    mid.Add(MidShapes().*shape, at, turn, scale);
     far.Add(FarShapes().*shape, at, turn, scale);
   }
 };
@@ -184,8 +197,9 @@ class PropPlacer {
 
   void Emit(PropBatch& batch, const char* kind) {
     if (batch.near.empty()) return;
-    std::vector<size_t> used, farUsed;
+    std::vector<size_t> used, midUsed, farUsed;
     host::MeshPtr mesh = batch.near.Finish(used);
+    host::MeshPtr mid = batch.mid.Finish(midUsed);
     host::MeshPtr far = batch.far.Finish(farUsed);
     mesh->MarkGpuOnly();  // merged scenery is only drawn: no CPU copy after upload
     far->MarkGpuOnly();
@@ -196,7 +210,11 @@ class PropPlacer {
     for (size_t look : used) looks.push_back(materials_.byLook[look]);
     auto& renderer = object.AddComponent<host::MeshRenderer>(mesh, looks.front());
     renderer.SetMaterials(looks);
-    renderer.farMesh = std::move(far);  // the same looks in the same order: the same shapes' parts
+    // The same looks in the same order: the same shapes' parts. The middle mesh keeps its arrays:
+    // the frame benchmark's floor reads the drawn meshes' copies of the near and far ones only.
+    renderer.midMesh = std::move(mid);
+    renderer.midDistance = kMidDetail;
+    renderer.farMesh = std::move(far);
     renderer.farDistance = kFarDetail;
   }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "gl_fixture.h"
 #include "host/core/scene.h"
 #include "host/render/camera.h"
@@ -67,23 +69,37 @@ INSTANTIATE_TEST_SUITE_P(
                       CullCase{"OutsideTheSide", {200, 0, 50}, 0, false}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
-// A renderer with a far mesh draws it only beyond its distance; culling still goes by the mesh.
-TEST(FarDetail, TheCoarseMeshIsDrawnOnlyBeyondItsDistance) {
+// A renderer with a far mesh draws it only beyond its distance, one with a middle mesh that one
+// between its distance and the far one's; culling still goes by the mesh.
+TEST(FarDetail, EachMeshIsDrawnOnlyWithinItsDistances) {
   testing_support::TestEngine engine;
   host::Scene& scene = engine.Load("far");
   AddCamera(scene);
   host::MeshRenderer& box = AddBox(scene, "Prop", {0, 0, 50}, 0, {1, 0, 0, 1});
-  box.farMesh = host::meshes::Sphere(2, 6, 4);
-  box.farDistance = 100.0f;
+  const host::MeshPtr near = box.mesh, mid = host::meshes::Sphere(2, 10, 6), far = host::meshes::Sphere(2, 6, 4);
   host::NullRenderer renderer;
   const auto drawnTriangles = [&](float z) {
     box.transform().SetPosition({0, 0, z});
     renderer.RenderFrame(scene, {}, 1280, 720);
     return renderer.stats().triangles;
   };
-  EXPECT_EQ(drawnTriangles(50), box.mesh->triangleCount());
-  EXPECT_EQ(drawnTriangles(150), box.farMesh->triangleCount());
-  EXPECT_EQ(drawnTriangles(-150), 0u) << "behind the camera nothing is drawn";
+  struct Case {
+    bool withMid, withFar;
+    float z;
+    host::MeshPtr drawn;
+  };
+  // The box reaches 2 m nearer than its centre.
+  for (const Case& c : std::vector<Case>{{false, true, 50, near},  {false, true, 150, far},  {true, true, 30, near},
+                                         {true, true, 43, near},   {true, true, 45, mid},   {true, true, 90, mid},
+                                         {true, true, 150, far},   {true, false, 30, near}, {true, false, 400, mid},
+                                         {false, false, 400, near}, {true, true, -150, nullptr}}) {
+    SCOPED_TRACE(testing::Message() << "mid " << c.withMid << ", far " << c.withFar << ", at " << c.z);
+    box.midMesh = c.withMid ? mid : nullptr;
+    box.midDistance = 42.0f;
+    box.farMesh = c.withFar ? far : nullptr;
+    box.farDistance = 100.0f;
+    EXPECT_EQ(drawnTriangles(c.z), c.drawn ? c.drawn->triangleCount() : 0u);
+  }
 }
 
 TEST(LayerCullDistance, ZeroMeansTheFarClipPlane) {

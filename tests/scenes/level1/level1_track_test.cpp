@@ -243,17 +243,27 @@ TEST_F(TrackAndVehicles, PropsStandOnTheCulledLayerClearOfTheRoadAndFences) {
 }
 
 // Seen from far off (the fly-over sees the whole lap) every stretch of props is drawn from
-// coarse shapes: the same looks in the same submeshes, far fewer faces, within the same space.
-TEST_F(TrackAndVehicles, PropsCarryACoarseLookForFarViews) {
+// coarse shapes, and from a middle distance on from shapes between the fine and the coarse: the
+// same looks in the same submeshes, ever fewer faces, within the same space.
+TEST_F(TrackAndVehicles, PropsCarryCoarserLooksForFartherViews) {
   host::Transform& props = *refs_.environment->transform().Find("Props");
   for (const host::MeshRenderer* r : props.gameObject().GetComponentsInChildren<host::MeshRenderer>()) {
     SCOPED_TRACE(r->gameObject().name());
     ASSERT_NE(r->farMesh, nullptr);
+    ASSERT_NE(r->midMesh, nullptr);
+    if (r->gameObject().name().rfind("Props", 0) == 0) {
+      EXPECT_LT(r->farMesh->triangleCount() * 2, r->mesh->triangleCount()) << "trees and rocks: far fewer faces";
+    }
     EXPECT_GE(r->farDistance, 100.0f) << "near props keep their full shape";
-    EXPECT_EQ(r->farMesh->submeshCount(), r->mesh->submeshCount());
-    EXPECT_LT(r->farMesh->triangleCount() * 2, r->mesh->triangleCount());
-    const host::Bounds near = r->mesh->bounds(), far = r->farMesh->bounds();
-    EXPECT_LT(glm::length(far.min - near.min) + glm::length(far.max - near.max), 1.0f);
+    EXPECT_GE(r->midDistance, 30.0f) << "near props keep their full shape";
+    EXPECT_LT(r->midDistance, r->farDistance);
+    for (const host::Mesh* coarser : {r->midMesh.get(), r->farMesh.get()}) {
+      EXPECT_EQ(coarser->submeshCount(), r->mesh->submeshCount());
+      const host::Bounds near = r->mesh->bounds(), far = coarser->bounds();
+      EXPECT_LT(glm::length(far.min - near.min) + glm::length(far.max - near.max), 1.0f);
+    }
+    EXPECT_LT(r->farMesh->triangleCount(), r->midMesh->triangleCount());
+    EXPECT_LT(r->midMesh->triangleCount(), r->mesh->triangleCount());
   }
 }
 
