@@ -2,6 +2,7 @@
 #include <vector>
 
 #include <fmt/format.h>
+#include <glm/geometric.hpp>
 
 #include "host/core/frame_output.h"
 #include "host/physics/box_set_collider.h"
@@ -52,10 +53,13 @@ FenceLines PostPoints(const TrackLayout& layout, size_t first, size_t count) {
 
 // The parts a fence is made of, as near and far views draw them. A post stands in the ground, so
 // none has a bottom; a rail's ends sit inside the posts at either end, so none has ends. Far off,
-// where the camera is always well above the rails, a rail has no underside either. Their tops
+// where the camera is always well above the rails, a rail has no underside either, and one rail
+// spans several post gaps wherever it passes through every post between within `railStraying`
+// of the posts' centres (well inside the post: it still goes in and out of each one). Their tops
 // stay at every distance: from high up (the fly-over) a fence is a thin line of rail tops.
 struct FenceParts {
   host::MeshPtr post, rail;
+  float railStraying = 0.0f;  ///< metres
 };
 
 const FenceParts& NearParts() {
@@ -67,8 +71,32 @@ const FenceParts& NearParts() {
 
 const FenceParts& FarParts() {
   namespace m = host::meshes;
-  static const FenceParts parts{NearParts().post, m::Box({1, 1, 1}, m::kFacePlusX | m::kFaceMinusX | m::kFacePlusY)};
+  static const FenceParts parts{NearParts().post, m::Box({1, 1, 1}, m::kFacePlusX | m::kFaceMinusX | m::kFacePlusY),
+                                0.03f};
   return parts;
+}
+
+// Whether the straight line from post `from` to post `to` passes every post between within
+// `straying` metres of its centre line.
+bool StraightEnough(const std::vector<Vec3>& line, size_t from, size_t to, float straying) {
+  const Vec3 a = line[from], along = line[to] - a;
+  const float length2 = glm::dot(along, along);
+  for (size_t k = from + 1; k < to; ++k) {
+    const float t = std::clamp(glm::dot(line[k] - a, along) / length2, 0.0f, 1.0f);
+    if (glm::distance(a + along * t, line[k]) > straying) return false;
+  }
+  return true;
+}
+
+// The posts a line's rails run between: every post, or as few as `straying` allows.
+std::vector<size_t> RailStops(const std::vector<Vec3>& line, float straying) {
+  std::vector<size_t> stops{0};
+  while (stops.back() + 1 < line.size()) {
+    size_t to = stops.back() + 1;
+    while (to + 1 < line.size() && StraightEnough(line, stops.back(), to + 1, straying)) ++to;
+    stops.push_back(to);
+  }
+  return stops;
 }
 
 // Posts in the first submesh, rails in the second. Nothing draws them in a run whose frames are
@@ -83,8 +111,9 @@ host::MeshPtr FenceMesh(const FenceLines& lines, const FenceParts& parts) {
   }
   m.NextSubmesh();
   for (const auto* line : {&lines.left, &lines.right}) {
-    for (size_t i = 0; i + 1 < line->size(); ++i) {
-      const Vec3 a = (*line)[i], b = (*line)[i + 1];
+    const std::vector<size_t> stops = RailStops(*line, parts.railStraying);
+    for (size_t i = 0; i + 1 < stops.size(); ++i) {
+      const Vec3 a = (*line)[stops[i]], b = (*line)[stops[i + 1]];
       for (float h : kRailHeights) {
         m.Add(*parts.rail, (a + b) * 0.5f + Vec3(0, h, 0), math::LookRotation(b - a), {0.05f, 0.16f, math::Distance(a, b)});
       }

@@ -267,25 +267,48 @@ TEST_F(TrackAndVehicles, PropsCarryCoarserLooksForFartherViews) {
   }
 }
 
-// Area of a mesh's faces that look straight up: what a fence shows of itself seen from high up.
-float UpwardArea(const host::Mesh& mesh) {
+// The faces of a submesh that look straight up, each as the line along its middle from one short
+// edge to the other (a post's or a rail's top, as the fly-over sees it), and their area.
+struct TopFaces {
+  std::vector<std::pair<Vec3, Vec3>> middles;
   float area = 0;
-  for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+};
+TopFaces TopsOf(const host::Mesh& mesh, uint32_t submesh) {
+  TopFaces tops;
+  const host::Submesh range = mesh.submesh(submesh);
+  std::vector<Vec3> corners;
+  for (uint32_t t = range.firstIndex; t + 2 < range.firstIndex + range.indexCount; t += 3) {
     const Vec3 a = mesh.positions[mesh.indices[t]], b = mesh.positions[mesh.indices[t + 1]],
                c = mesh.positions[mesh.indices[t + 2]];
     const Vec3 face = glm::cross(b - a, c - a);
-    if (glm::length(face) > 0 && face.y > 0.99f * glm::length(face)) area += 0.5f * glm::length(face);
+    if (glm::length(face) == 0 || face.y < 0.99f * glm::length(face)) continue;
+    tops.area += 0.5f * glm::length(face);
+    // A box's face is two triangles in a row: the second brings the quad's fourth corner.
+    for (const Vec3& p : {a, b, c}) {
+      if (std::none_of(corners.begin(), corners.end(), [&](const Vec3& q) { return glm::distance(p, q) < 1e-5f; })) corners.push_back(p);
+    }
+    if (corners.size() < 4) continue;
+    // Corners go round the quad: the short edges are its shorter pair of opposite sides.
+    std::sort(corners.begin() + 1, corners.end(), [&](const Vec3& p, const Vec3& q) {
+      return glm::distance(corners[0], p) < glm::distance(corners[0], q);
+    });
+    // corners[1] is the nearest neighbour of corners[0] (the short edge), corners[3] the opposite one.
+    tops.middles.push_back({(corners[0] + corners[1]) * 0.5f, (corners[2] + corners[3]) * 0.5f});
+    corners.clear();
   }
-  return area;
+  return tops;
 }
 
 // Fence pieces far off are drawn with fewer faces, the posts in the first submesh and the rails in
 // the second as near, in the same space. Every face that looks up stays: from the fly-over the
-// fence is a thin line of rail and post tops, which breaks up without them.
+// fence is a thin line of rail and post tops, which breaks up without them. Where one far rail
+// spans several post gaps, it passes through every post on its way, near enough to the post's
+// middle to stay inside it (a post is 12 cm thick, a rail 5 cm).
 TEST_F(TrackAndVehicles, FencePiecesCarryACoarseLookForFarViews) {
   ASSERT_TRUE(refs_.raceBounds);
   const auto pieces = refs_.raceBounds->GetComponentsInChildren<host::MeshRenderer>();
   ASSERT_FALSE(pieces.empty());
+  size_t nearRails = 0, farRails = 0;
   for (const host::MeshRenderer* r : pieces) {
     SCOPED_TRACE(r->gameObject().name());
     ASSERT_NE(r->farMesh, nullptr);
@@ -296,10 +319,26 @@ TEST_F(TrackAndVehicles, FencePiecesCarryACoarseLookForFarViews) {
     EXPECT_LT(r->farMesh->submesh(1).indexCount, r->mesh->submesh(1).indexCount) << "rails";
     const host::Bounds near = r->mesh->bounds(), far = r->farMesh->bounds();
     EXPECT_LT(glm::length(far.min - near.min) + glm::length(far.max - near.max), 1e-3f);
-    const float upward = UpwardArea(*r->mesh);
-    EXPECT_GT(upward, 1.0f);
-    EXPECT_NEAR(UpwardArea(*r->farMesh), upward, 1e-3f * upward);
+    const TopFaces posts = TopsOf(*r->mesh, 0), rails = TopsOf(*r->mesh, 1), farRails_ = TopsOf(*r->farMesh, 1);
+    ASSERT_GT(posts.middles.size(), 10u);
+    EXPECT_NEAR(TopsOf(*r->farMesh, 0).area, posts.area, 1e-3f * posts.area);
+    EXPECT_NEAR(farRails_.area, rails.area, 0.01f * rails.area) << "rail tops as long as near";
+    nearRails += rails.middles.size();
+    farRails += farRails_.middles.size();
+    for (const auto& [from, to] : farRails_.middles) {
+      const Vec3 along(to.x - from.x, 0, to.z - from.z);
+      for (const auto& post : posts.middles) {
+        const Vec3 centre = (post.first + post.second) * 0.5f;
+        const float t = glm::dot(Vec3(centre.x - from.x, 0, centre.z - from.z), along) / glm::dot(along, along);
+        if (t <= 0.01f || t >= 0.99f) continue;
+        const Vec3 onRail = from + along * t;
+        const float off = glm::length(Vec3(centre.x - onRail.x, 0, centre.z - onRail.z));
+        if (off > 0.5f) continue;  // a post of the other fence line, or of the rail's other end
+        EXPECT_LT(off, 0.035f) << "a rail straying out of the post at " << centre.x << ", " << centre.z;
+      }
+    }
   }
+  EXPECT_LT(farRails * 4, nearRails * 3) << "far rails span several post gaps where the fence runs straight";
 }
 
 // The walls are frictionless sets of deep boxes on the fence layer; each box's road-side face
