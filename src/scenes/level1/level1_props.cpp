@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "host/math/noise.h"
+#include "host/render/buried_faces.h"
 #include "host/render/mesh_generators.h"
 #include "host/render/mesh_renderer.h"
 #include "scenes/level1/level1_track_parts.h"
@@ -49,31 +50,66 @@ struct PropShapes {
   BatchShape sign;       // posts, board
 };
 
+// One prop's parts, placed, in submeshes by look: joined with the faces each part buries inside
+// another left out (the tops of the trunks in the crowns, the crowns' and tiers' overlaps).
+class PropParts {
+ public:
+  PropParts& Add(const host::Mesh& part, const Vec3& at, const host::Quat& turn, const Vec3& scale) {
+    MeshAssembly placed(part.name());
+    placed.Add(part, at, turn, scale);
+    parts_.push_back({placed.Finish(), submesh_});
+    return *this;
+  }
+  PropParts& NextSubmesh() {
+    ++submesh_;
+    return *this;
+  }
+  BatchShape Cut(const char* name, const std::vector<size_t>& looks) const {
+    std::vector<const host::Mesh*> meshes;
+    for (const Part& part : parts_) meshes.push_back(part.mesh.get());
+    const std::vector<host::MeshPtr> kept = host::WithoutBuriedFaces(meshes);
+    MeshAssembly joined(name);
+    for (size_t i = 0; i < parts_.size(); ++i) {
+      if (i > 0 && parts_[i].submesh != parts_[i - 1].submesh) joined.NextSubmesh();
+      joined.Add(*kept[i], Vec3(0));
+    }
+    return CutByLook(*joined.Finish(), looks);
+  }
+
+ private:
+  struct Part {
+    host::MeshPtr mesh;
+    int submesh;
+  };
+  std::vector<Part> parts_;
+  int submesh_ = 0;
+};
+
 // The props from a given sphere and cylinder; fine ones near, coarse ones far off.
 PropShapes BuildShapes(const host::Mesh& sphere, const host::Mesh& cylinder) {
   PropShapes p;
-  MeshAssembly round("RoundTree");
+  PropParts round;
   round.Add(cylinder, {0, 1.1f, 0}, math::kIdentity, {0.36f, 2.2f, 0.36f}).NextSubmesh();
   round.Add(sphere, {0, 3.3f, 0}, math::kIdentity, {3.4f, 3.0f, 3.4f});
   round.Add(sphere, {0.7f, 2.8f, 0.4f}, math::kIdentity, {2.2f, 2.0f, 2.2f});
-  p.roundTree = CutByLook(*round.Finish(), {kBark, kLeaves});
-  MeshAssembly pine("Pine");
+  p.roundTree = round.Cut("RoundTree", {kBark, kLeaves});
+  PropParts pine;
   pine.Add(cylinder, {0, 0.8f, 0}, math::kIdentity, {0.30f, 1.6f, 0.30f}).NextSubmesh();
   // Tiers that narrow towards the top stand in for a cone.
   for (int tier = 0; tier < 3; ++tier) {
     const float t = static_cast<float>(tier);
     pine.Add(sphere, {0, 2.2f + 1.25f * t, 0}, math::kIdentity, Vec3(2.6f - 0.7f * t, 1.7f, 2.6f - 0.7f * t));
   }
-  p.pine = CutByLook(*pine.Finish(), {kBark, kNeedles});
-  MeshAssembly rock("Rock");
+  p.pine = pine.Cut("Pine", {kBark, kNeedles});
+  PropParts rock;
   rock.Add(sphere, {0, 0.2f, 0}, math::kIdentity, {1.6f, 0.9f, 1.2f});
   rock.Add(sphere, {0.45f, 0.1f, 0.2f}, math::Euler(0, 30, 15), {0.9f, 0.6f, 0.8f});
-  p.rock = CutByLook(*rock.Finish(), {kRock});
-  MeshAssembly sign("BendSign");
+  p.rock = rock.Cut("Rock", {kRock});
+  PropParts sign;
   for (float x : {-0.6f, 0.6f}) sign.Add(cylinder, {x, 0.7f, 0}, math::kIdentity, {0.08f, 1.4f, 0.08f});
   sign.NextSubmesh();
   sign.Add(prim::UnitBox(), {0, 1.45f, 0}, math::kIdentity, {1.8f, 0.8f, 0.06f});
-  p.sign = CutByLook(*sign.Finish(), {kPost, kBoard});
+  p.sign = sign.Cut("BendSign", {kPost, kBoard});
   return p;
 }
 
