@@ -7,6 +7,7 @@
 
 #include "host/render/gl/gl_shader_sources.h"
 #include "host/render/particle_system.h"
+#include "host/render/puff_reach.h"
 #include "host/render/quality_settings.h"
 
 namespace host {
@@ -36,10 +37,14 @@ bool GlParticlePass::Init(std::string& error) {
   glEnableVertexAttribArray(1);
   glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Instance, color)));
   glVertexAttribDivisor(1, 1);
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Instance, reach)));
+  glVertexAttribDivisor(2, 1);
   return true;
 }
 
-void GlParticlePass::Gather(const std::vector<const ParticleSystem*>& systems, const View& view) {
+void GlParticlePass::Gather(const std::vector<const ParticleSystem*>& systems, const View& view,
+                            float unseenWeight) {
   sorted_.clear();
   for (const ParticleSystem* system : systems) {
     for (const Particle& p : system->particles()) {
@@ -49,8 +54,9 @@ void GlParticlePass::Gather(const std::vector<const ParticleSystem*>& systems, c
       const float depth = glm::dot(world - view.position, view.forward);
       if (depth < -size) continue;
       const glm::vec4 color = SrgbToLinear(system->ColorOf(p));
-      if (color.a <= 0.0f) continue;
-      sorted_.push_back({depth, {glm::vec4(world, size), color}});
+      const float reach = PuffReach(color.a, unseenWeight);
+      if (reach <= 0.0f) continue;
+      sorted_.push_back({depth, {glm::vec4(world, size), color, reach}});
     }
   }
   std::sort(sorted_.begin(), sorted_.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
@@ -59,8 +65,9 @@ void GlParticlePass::Gather(const std::vector<const ParticleSystem*>& systems, c
 }
 
 int GlParticlePass::Draw(const std::vector<const ParticleSystem*>& systems, const View& view,
-                         const SceneLighting& lighting, const std::vector<ViewportRect>& shown) {
-  Gather(systems, view);
+                         const SceneLighting& lighting, const std::vector<ViewportRect>& shown,
+                         float unseenWeight) {
+  Gather(systems, view, unseenWeight);
   if (instances_.empty() || shown.empty()) return 0;
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
   const size_t bytes = instances_.size() * sizeof(Instance);

@@ -126,6 +126,7 @@ void main() {
 const char* const kParticleVertex = R"(
 layout(location = 0) in vec4 aCentreSize;   // world position, size
 layout(location = 1) in vec4 aColor;        // linear, straight alpha
+layout(location = 2) in float aReach;       // of the radius, where the puff still changes a pixel
 uniform mat4 uViewProjection;
 uniform vec3 uCameraPosition;
 uniform vec3 uCameraRight;
@@ -140,7 +141,9 @@ out vec4 vColor;   // fogged and written as the frame stores it; straight alpha
 const vec2 kOutline[8] = vec2[8](vec2(1.0, 0.4142), vec2(0.4142, 1.0), vec2(1.0, -0.4142), vec2(-0.4142, 1.0),
                                  vec2(0.4142, -1.0), vec2(-1.0, 0.4142), vec2(-0.4142, -1.0), vec2(-1.0, -0.4142));
 void main() {
-  vec2 corner = kOutline[gl_VertexID];    // -1..1 over the puff's circle, a little beyond it
+  // -1..1 over the puff's circle, a little beyond it, drawn only out to where it still shows;
+  // vUv stays the whole puff's, so every pixel drawn is shaded as before.
+  vec2 corner = kOutline[gl_VertexID] * aReach;
   vec3 centre = aCentreSize.xyz;
   vec3 right = uCameraRight;
   vec3 up = uCameraUp;
