@@ -10,11 +10,26 @@
 #include "host/render/gl/gl_textures.h"
 #include "host/render/glyph_atlas.h"
 #include "host/render/text_layout.h"
+#include "host/render/ui_occluders.h"
+#include "host/render/ui_visible_parts.h"
 
 namespace host {
 namespace {
 
 uint8_t ColorByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+// A cover smaller than this is not cut around: the pieces' extra triangles would cost more than
+// the few pixels they spare.
+constexpr int kLeastCutPixels = 32 * 32;
+
+// The rectangles that commands after `command` paint opaquely.
+std::vector<ViewportRect> CoveredAfter(const std::vector<UiCover>& covers, size_t command) {
+  std::vector<ViewportRect> rects;
+  for (const UiCover& cover : covers) {
+    if (cover.command > command) rects.push_back(cover.rect);
+  }
+  return rects;
+}
 
 }  // namespace
 
@@ -52,20 +67,25 @@ void GlUiPass::AddQuad(const glm::vec2 corners[4], const glm::vec2 uvs[4], const
   }
 }
 
-void GlUiPass::AddRect(const UiDrawCommand& c, glm::vec2 scale) {
+void GlUiPass::AddRect(const UiDrawCommand& c, glm::vec2 scale, const std::vector<ViewportRect>& coveredLater) {
   const glm::vec2 lo = c.rect.min * scale, hi = c.rect.max * scale;
   const glm::vec2 half = (hi - lo) * 0.5f;
   if (half.x <= 0.0f || half.y <= 0.0f) return;
   const float radius = std::clamp(c.cornerRadius * std::min(scale.x, scale.y), 0.0f, std::min(half.x, half.y));
-  const glm::vec2 corners[4] = {lo, {hi.x, lo.y}, hi, {lo.x, hi.y}};
-  const glm::vec2 uvs[4] = {-half, {half.x, -half.y}, half, {-half.x, half.y}};
-  AddQuad(corners, uvs, c.color, {half, radius, 0.0f});
+  // Each part's corners measured from the whole quad's centre, so the distance field is the
+  // whole quad's; lo - lo - half is -half to the bit, as is hi - lo - half half.
+  for (const PixelBox& part : VisibleParts(lo, hi, coveredLater, kLeastCutPixels)) {
+    const glm::vec2 corners[4] = {part.lo, {part.hi.x, part.lo.y}, part.hi, {part.lo.x, part.hi.y}};
+    glm::vec2 uvs[4];
+    for (int k = 0; k < 4; ++k) uvs[k] = corners[k] - lo - half;
+    AddQuad(corners, uvs, c.color, {half, radius, 0.0f});
+  }
 }
 
-void GlUiPass::AddCircle(const UiDrawCommand& c, glm::vec2 scale) {
+void GlUiPass::AddCircle(const UiDrawCommand& c, glm::vec2 scale, const std::vector<ViewportRect>& coveredLater) {
   UiDrawCommand round = c;
   round.cornerRadius = std::max(c.rect.max.x - c.rect.min.x, c.rect.max.y - c.rect.min.y);
-  AddRect(round, scale);
+  AddRect(round, scale, coveredLater);
 }
 
 void GlUiPass::AddLine(const UiDrawCommand& c, glm::vec2 scale) {
@@ -96,12 +116,15 @@ void GlUiPass::Draw(const UiDrawList& list, size_t first, size_t last, int width
   vertices_.clear();
   const glm::vec2 canvas = glm::max(list.canvasSize, glm::vec2(1.0f));
   const glm::vec2 scale(static_cast<float>(width) / canvas.x, static_cast<float>(height) / canvas.y);
+  // What later opaque quads paint over is not drawn under them: the results panel's dim under
+  // its card would be a third of the screen blended for nothing.
+  const std::vector<UiCover> covers = OpaqueUiCovers(list, first, last, width, height);
   for (size_t i = first; i < last && i < list.commands.size(); ++i) {
     const UiDrawCommand& c = list.commands[i];
     if (c.color.a <= 0.0f) continue;
     switch (c.kind) {
-      case UiDrawCommand::Kind::Quad: AddRect(c, scale); break;
-      case UiDrawCommand::Kind::Circle: AddCircle(c, scale); break;
+      case UiDrawCommand::Kind::Quad: AddRect(c, scale, CoveredAfter(covers, i)); break;
+      case UiDrawCommand::Kind::Circle: AddCircle(c, scale, CoveredAfter(covers, i)); break;
       case UiDrawCommand::Kind::Line: AddLine(c, scale); break;
       case UiDrawCommand::Kind::Text: AddText(c, scale); break;
     }

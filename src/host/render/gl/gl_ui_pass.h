@@ -1,7 +1,8 @@
 #pragma once
 // Draws the user interface's draw list over the frame in one call: every command becomes
 // triangles of one vertex format (shapes measured by a distance field, glyphs from the atlas),
-// in list order, so later commands cover earlier ones.
+// in list order, so later commands cover earlier ones. A quad is drawn only around what later
+// opaque quads cover (ui_visible_parts.h): under them its pixels are never seen.
 
 #include <cstdint>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "host/render/draw_list.h"
 #include "host/render/gl/gl_program.h"
+#include "host/render/view.h"
 
 namespace host {
 
@@ -33,8 +35,9 @@ class GlUiPass {
     glm::vec4 shape;
   };
   void AddQuad(const glm::vec2 corners[4], const glm::vec2 uvs[4], const glm::vec4& color, const glm::vec4& shape);
-  void AddRect(const UiDrawCommand& c, glm::vec2 scale);
-  void AddCircle(const UiDrawCommand& c, glm::vec2 scale);
+  // `coveredLater`: pixels that later commands paint opaquely, left out.
+  void AddRect(const UiDrawCommand& c, glm::vec2 scale, const std::vector<ViewportRect>& coveredLater);
+  void AddCircle(const UiDrawCommand& c, glm::vec2 scale, const std::vector<ViewportRect>& coveredLater);
   void AddLine(const UiDrawCommand& c, glm::vec2 scale);
   void AddText(const UiDrawCommand& c, glm::vec2 scale);
 
