@@ -135,7 +135,7 @@ uniform float uFaceCameraPosition;
 uniform vec4 uFog;
 uniform vec3 uFogColor;
 out vec2 vUv;
-out vec4 vColor;   // fogged and written as the frame stores it; straight alpha
+flat out vec4 vColor;   // fogged and written as the frame stores it; straight alpha; one per puff
 // The octagon's corners around the unit circle (1 / cos 22.5 deg out), in triangle-strip order:
 // zigzagging from the right across to the left.
 const vec2 kOutline[8] = vec2[8](vec2(1.0, 0.4142), vec2(0.4142, 1.0), vec2(1.0, -0.4142), vec2(-0.4142, 1.0),
@@ -155,9 +155,10 @@ void main() {
   vec2 offset = corner * (0.5 * aCentreSize.w);
   vec3 world = centre + right * offset.x + up * offset.y;
   vUv = corner;
-  // Fog and colour per corner: a billboard is small against the fog's scale, so its pixels only
-  // shape the puff.
-  float distance = length(world - uCameraPosition);
+  // Fog and colour once per puff, at its centre, and not interpolated: a billboard is small
+  // against the fog's scale, so its pixels only shape the puff, and a software rasteriser spends
+  // nothing per pixel on a flat value.
+  float distance = length(centre - uCameraPosition);
   float d = uFog.y * distance;
   float fog = uFog.x < 0.5 ? 1.0
             : uFog.x < 1.5 ? clamp((uFog.w - distance) / max(uFog.w - uFog.z, 0.001), 0.0, 1.0)
@@ -169,7 +170,7 @@ void main() {
 
 const char* const kParticleFragment = R"(
 in vec2 vUv;
-in vec4 vColor;
+flat in vec4 vColor;
 layout(location = 0) out vec4 fragColor;
 void main() {
   // A round puff with a soft edge, worked out here: cheaper than a texture on a software
