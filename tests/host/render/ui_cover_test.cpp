@@ -1,6 +1,7 @@
 // The interface drawn in one go, where every quad is cut around the opaque quads drawn over it
-// later, is the interface drawn command by command, where nothing is cut: the parts keep the
-// whole quad's shape, rounded rims and fractional edges included.
+// later and the commands are grouped into the shapes' and the glyphs' draws, is the interface
+// drawn command by command, where nothing is cut or moved: the parts keep the whole quad's shape,
+// rounded rims and fractional edges included, and overlapping commands keep their order.
 
 #include <algorithm>
 #include <cstdlib>
@@ -46,6 +47,15 @@ host::UiDrawList Panel() {
   ui.commands.push_back(Quad({700.3f, 300.6f}, {860.7f, 420.2f}, {0.8f, 0.8f, 0.1f, 0.5f}, 7));
   ui.commands.push_back(Quad({720.5f, 320.5f}, {840.5f, 400.5f}, {0.1f, 0.6f, 0.3f, 1.0f}));
   ui.commands.push_back(Quad({1100, 600}, {1400, 800}, {0.6f, 0.2f, 0.2f, 1.0f}, 16));
+  // A translucent band over the title, and text over the band: the shapes' and the glyphs'
+  // draws must keep them in this order.
+  ui.commands.push_back(Quad({380, 480}, {900, 520}, {0.9f, 0.9f, 0.9f, 0.5f}, 4));
+  host::UiDrawCommand label = title;
+  label.rect = {{420, 470}, {860, 530}};
+  label.text = "TOTAL";
+  label.fontSize = 40;
+  label.color = {0.1f, 0.1f, 0.1f, 1.0f};
+  ui.commands.push_back(label);
   return ui;
 }
 

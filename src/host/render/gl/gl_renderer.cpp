@@ -233,9 +233,9 @@ void GlRenderer::RenderUi(const UiDrawList& list, size_t first, size_t last) {
   if (first >= last) return;
   target_.BindForDrawing();
   ui_.Draw(list, first, last, width_, height_, textures_);
-  passTimer_.Mark("ui", fmt::format("({} commands)", last - first));
+  passTimer_.Mark("ui", fmt::format("({} commands in {} draws)", last - first, ui_.draws()));
   stats_.uiCommands += static_cast<int>(last - first);
-  ++stats_.drawCalls;
+  stats_.drawCalls += ui_.draws();
 }
 
 void GlRenderer::EndFrame() {

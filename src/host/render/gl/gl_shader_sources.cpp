@@ -180,8 +180,8 @@ void main() {
 }
 )";
 
-// One draw for the whole interface: shapes are rounded rectangles measured by a distance
-// field (anti-aliased edges, circles as fully rounded squares), glyphs read the atlas.
+// The interface: shapes are rounded rectangles measured by a distance field (anti-aliased
+// edges, circles as fully rounded squares), glyphs read the atlas.
 const char* const kUiVertex = R"(
 layout(location = 0) in vec2 aPosition;   // pixels, origin bottom-left
 layout(location = 1) in vec2 aUv;         // glyph: atlas; shape: offset from the centre in pixels
@@ -205,16 +205,17 @@ in vec4 vColor;
 in vec4 vShape;
 uniform sampler2D uAtlas;
 layout(location = 0) out vec4 fragColor;
+// Built twice: with GLYPHS for text, read from the atlas, and without for shapes. One program
+// with a branch would read the atlas on every shape pixel too on a software rasteriser.
 void main() {
-  float coverage;
-  if (vShape.w > 0.5) {
-    coverage = texture(uAtlas, vUv).r;
-  } else {
-    float radius = vShape.z;
-    vec2 q = abs(vUv) - vShape.xy + radius;
-    float distance = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
-    coverage = clamp(0.5 - distance, 0.0, 1.0);
-  }
+#ifdef GLYPHS
+  float coverage = texture(uAtlas, vUv).r;
+#else
+  float radius = vShape.z;
+  vec2 q = abs(vUv) - vShape.xy + radius;
+  float distance = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
+  float coverage = clamp(0.5 - distance, 0.0, 1.0);
+#endif
   fragColor = vec4(vColor.rgb, vColor.a * coverage);
 }
 )";
