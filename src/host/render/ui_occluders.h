@@ -18,4 +18,12 @@ namespace host {
 // with alpha below 1 (text, lines, circles, translucent cards) covers nothing.
 std::vector<ViewportRect> OpaqueUiRects(const UiDrawList& list, size_t first, size_t last, int width, int height);
 
+// The same rectangles, each with the index of the command that paints it: what a command draws
+// under a later one's cover is never seen either.
+struct UiCover {
+  size_t command;
+  ViewportRect rect;
+};
+std::vector<UiCover> OpaqueUiCovers(const UiDrawList& list, size_t first, size_t last, int width, int height);
+
 }  // namespace host

@@ -121,6 +121,7 @@ struct CardCase {
   float alpha, radius;
   int samples;
   bool hidesWorld;
+  bool billboardsFacePosition = false;
 };
 
 class HiddenWorldCards : public HiddenWorld, public ::testing::WithParamInterface<CardCase> {};
@@ -130,6 +131,7 @@ class HiddenWorldCards : public HiddenWorld, public ::testing::WithParamInterfac
 TEST_P(HiddenWorldCards, TheFrameIsTheFullyShadedOne) {
   const CardCase& c = GetParam();
   host::QualitySettings::SetAntiAliasing(c.samples);
+  host::QualitySettings::SetBillboardsFaceCameraPosition(c.billboardsFacePosition);
   const host::UiDrawList ui = CardOverWorld(c.alpha, c.radius);
   const host::RgbaImage reference = DrawnByHand(ui);
   const host::RgbaImage frame = RenderFrame(ui);
@@ -145,6 +147,7 @@ INSTANTIATE_TEST_SUITE_P(Cards, HiddenWorldCards,
                          ::testing::Values(CardCase{"opaque square card", 1.0f, 0.0f, 0, true},
                                            CardCase{"opaque rounded card", 1.0f, 24.0f, 0, true},
                                            CardCase{"opaque rounded card, 4 samples", 1.0f, 24.0f, 4, true},
+                                           CardCase{"opaque card, billboards facing the eye", 1.0f, 24.0f, 0, true, true},
                                            CardCase{"card 95 % opaque", 0.95f, 24.0f, 0, false}),
                          [](const ::testing::TestParamInfo<CardCase>& param) { return std::to_string(param.index); });
 

@@ -21,6 +21,8 @@ GLuint Renderbuffer(GLenum format, int width, int height, int samples) {
 
 GLenum FrameColorFormat(bool precise) { return precise ? GL_RGB10_A2 : GL_RGBA8; }
 
+int FrameColorBits(GLenum format) { return format == GL_RGB10_A2 ? 10 : 8; }
+
 GlRenderTarget::~GlRenderTarget() { Release(); }
 
 void GlRenderTarget::Release() {

@@ -15,6 +15,8 @@ struct RgbaImage;
 // colour by a different amount in each channel and comes out pink or green; 10 bits keep it on its
 // colour. Either is shown and read back as 8 bits.
 GLenum FrameColorFormat(bool precise);
+// Bits a colour channel of a FrameColorFormat.
+int FrameColorBits(GLenum format);
 
 // A colour or depth buffer of `format`, multisampled when `samples` > 0; left bound.
 GLuint Renderbuffer(GLenum format, int width, int height, int samples);

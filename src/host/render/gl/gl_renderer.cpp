@@ -8,6 +8,7 @@
 #include "host/render/camera.h"
 #include "host/render/material.h"
 #include "host/render/particle_system.h"
+#include "host/render/puff_reach.h"
 #include "host/render/quality_settings.h"
 #include "host/render/render_settings.h"
 #include "host/render/scene_lighting.h"
@@ -167,7 +168,8 @@ void GlRenderer::RenderCamera(const Scene& scene, const Camera& camera) {
   const std::vector<ViewportRect> shown =
       target_.samples() > 0 ? std::vector<ViewportRect>{view.viewport}
                             : UncoveredRects(view.viewport, coveredByUi_, largeEnough);
-  const int particles = particles_.Draw(visible.particleSystems, view, lighting, shown);
+  const int particles = particles_.Draw(visible.particleSystems, view, lighting, shown,
+                                         UnseenBlendWeight(FrameColorBits(target_.colorFormat())));
   passTimer_.Mark("particles", fmt::format("{} ({} in {} rectangles)", name, particles, shown.size()));
 
   ++stats_.cameras;
@@ -231,9 +233,9 @@ void GlRenderer::RenderUi(const UiDrawList& list, size_t first, size_t last) {
   if (first >= last) return;
   target_.BindForDrawing();
   ui_.Draw(list, first, last, width_, height_, textures_);
-  passTimer_.Mark("ui", fmt::format("({} commands)", last - first));
+  passTimer_.Mark("ui", fmt::format("({} commands in {} draws)", last - first, ui_.draws()));
   stats_.uiCommands += static_cast<int>(last - first);
-  ++stats_.drawCalls;
+  stats_.drawCalls += ui_.draws();
 }
 
 void GlRenderer::EndFrame() {

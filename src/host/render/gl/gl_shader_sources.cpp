@@ -126,6 +126,7 @@ void main() {
 const char* const kParticleVertex = R"(
 layout(location = 0) in vec4 aCentreSize;   // world position, size
 layout(location = 1) in vec4 aColor;        // linear, straight alpha
+layout(location = 2) in float aReach;       // of the radius, where the puff still changes a pixel
 uniform mat4 uViewProjection;
 uniform vec3 uCameraPosition;
 uniform vec3 uCameraRight;
@@ -134,13 +135,15 @@ uniform float uFaceCameraPosition;
 uniform vec4 uFog;
 uniform vec3 uFogColor;
 out vec2 vUv;
-out vec4 vColor;   // fogged and written as the frame stores it; straight alpha
+flat out vec4 vColor;   // fogged and written as the frame stores it; straight alpha; one per puff
 // The octagon's corners around the unit circle (1 / cos 22.5 deg out), in triangle-strip order:
 // zigzagging from the right across to the left.
 const vec2 kOutline[8] = vec2[8](vec2(1.0, 0.4142), vec2(0.4142, 1.0), vec2(1.0, -0.4142), vec2(-0.4142, 1.0),
                                  vec2(0.4142, -1.0), vec2(-1.0, 0.4142), vec2(-0.4142, -1.0), vec2(-1.0, -0.4142));
 void main() {
-  vec2 corner = kOutline[gl_VertexID];    // -1..1 over the puff's circle, a little beyond it
+  // -1..1 over the puff's circle, a little beyond it, drawn only out to where it still shows;
+  // vUv stays the whole puff's, so every pixel drawn is shaded as before.
+  vec2 corner = kOutline[gl_VertexID] * aReach;
   vec3 centre = aCentreSize.xyz;
   vec3 right = uCameraRight;
   vec3 up = uCameraUp;
@@ -152,9 +155,10 @@ void main() {
   vec2 offset = corner * (0.5 * aCentreSize.w);
   vec3 world = centre + right * offset.x + up * offset.y;
   vUv = corner;
-  // Fog and colour per corner: a billboard is small against the fog's scale, so its pixels only
-  // shape the puff.
-  float distance = length(world - uCameraPosition);
+  // Fog and colour once per puff, at its centre, and not interpolated: a billboard is small
+  // against the fog's scale, so its pixels only shape the puff, and a software rasteriser spends
+  // nothing per pixel on a flat value.
+  float distance = length(centre - uCameraPosition);
   float d = uFog.y * distance;
   float fog = uFog.x < 0.5 ? 1.0
             : uFog.x < 1.5 ? clamp((uFog.w - distance) / max(uFog.w - uFog.z, 0.001), 0.0, 1.0)
@@ -166,7 +170,7 @@ void main() {
 
 const char* const kParticleFragment = R"(
 in vec2 vUv;
-in vec4 vColor;
+flat in vec4 vColor;
 layout(location = 0) out vec4 fragColor;
 void main() {
   // A round puff with a soft edge, worked out here: cheaper than a texture on a software
@@ -176,8 +180,8 @@ void main() {
 }
 )";
 
-// One draw for the whole interface: shapes are rounded rectangles measured by a distance
-// field (anti-aliased edges, circles as fully rounded squares), glyphs read the atlas.
+// The interface: shapes are rounded rectangles measured by a distance field (anti-aliased
+// edges, circles as fully rounded squares), glyphs read the atlas.
 const char* const kUiVertex = R"(
 layout(location = 0) in vec2 aPosition;   // pixels, origin bottom-left
 layout(location = 1) in vec2 aUv;         // glyph: atlas; shape: offset from the centre in pixels
@@ -201,16 +205,17 @@ in vec4 vColor;
 in vec4 vShape;
 uniform sampler2D uAtlas;
 layout(location = 0) out vec4 fragColor;
+// Built twice: with GLYPHS for text, read from the atlas, and without for shapes. One program
+// with a branch would read the atlas on every shape pixel too on a software rasteriser.
 void main() {
-  float coverage;
-  if (vShape.w > 0.5) {
-    coverage = texture(uAtlas, vUv).r;
-  } else {
-    float radius = vShape.z;
-    vec2 q = abs(vUv) - vShape.xy + radius;
-    float distance = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
-    coverage = clamp(0.5 - distance, 0.0, 1.0);
-  }
+#ifdef GLYPHS
+  float coverage = texture(uAtlas, vUv).r;
+#else
+  float radius = vShape.z;
+  vec2 q = abs(vUv) - vShape.xy + radius;
+  float distance = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
+  float coverage = clamp(0.5 - distance, 0.0, 1.0);
+#endif
   fragColor = vec4(vColor.rgb, vColor.a * coverage);
 }
 )";
