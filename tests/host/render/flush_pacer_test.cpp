@@ -42,3 +42,39 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<PacerCase>& param) { return param.param.name; });
 
 }  // namespace
+
+namespace {
+
+// Pieces pay only where a rasteriser shades on threads of its own while the caller sets up the
+// next piece: llvmpipe with threads, by its own rule for how many it starts.
+struct DriverCase {
+  std::string name;
+  const char* renderer;
+  const char* lpNumThreads;  // null: unset
+  unsigned processors;
+  bool inPieces;
+};
+
+class PieceSizeTest : public testing::TestWithParam<DriverCase> {};
+
+TEST_P(PieceSizeTest, OnlyAThreadedSoftwareRasteriserGetsPieces) {
+  const DriverCase& c = GetParam();
+  const size_t threaded = host::TrianglesPerPieceFor("llvmpipe (LLVM 15.0.6, 256 bits)", "4", 8);
+  ASSERT_GT(threaded, 0u);
+  EXPECT_EQ(host::TrianglesPerPieceFor(c.renderer, c.lpNumThreads, c.processors), c.inPieces ? threaded : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drivers, PieceSizeTest,
+    testing::Values(DriverCase{"LlvmpipeOnManyProcessors", "llvmpipe (LLVM 15.0.6, 256 bits)", nullptr, 15, true},
+                    DriverCase{"LlvmpipeOnOneProcessor", "llvmpipe (LLVM 15.0.6, 256 bits)", nullptr, 1, false},
+                    DriverCase{"LlvmpipeUnknownProcessors", "llvmpipe (LLVM 15.0.6, 256 bits)", nullptr, 0, false},
+                    DriverCase{"LlvmpipeToldNoThreads", "llvmpipe (LLVM 15.0.6, 256 bits)", "0", 15, false},
+                    DriverCase{"LlvmpipeToldThreadsOnOneProcessor", "llvmpipe (LLVM 15.0.6, 256 bits)", "5", 1, true},
+                    DriverCase{"LlvmpipeIgnoresAWordForItsThreads", "llvmpipe (LLVM 15.0.6, 256 bits)", "many", 15, true},
+                    DriverCase{"SoftpipeHasNoThreads", "softpipe", nullptr, 15, false},
+                    DriverCase{"GpuDriverQueuesOnItsOwn", "zink Vulkan 1.3 (LLVM 15.0.6)", nullptr, 15, false},
+                    DriverCase{"NoName", "", "5", 15, false}),
+    [](const testing::TestParamInfo<DriverCase>& param) { return param.param.name; });
+
+}  // namespace

@@ -1,13 +1,14 @@
 #include "host/render/gl/gl_renderer.h"
 
 #include <fmt/format.h>
+#include <cstdlib>
+#include <thread>
 #include <utility>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "host/core/scene.h"
 #include "host/render/camera.h"
 #include "host/render/flush_pacer.h"
-#include "host/render/gl/gl_driver.h"
 #include "host/render/material.h"
 #include "host/render/particle_system.h"
 #include "host/render/quality_settings.h"
@@ -18,11 +19,6 @@
 
 namespace host {
 namespace {
-
-// How many triangles a software rasteriser is handed at a time (see flush_pacer.h). Measured on
-// Level1 at 1280 x 720 with five rasteriser threads: pieces of 6 to 15 thousand cut the chase's
-// frame by a fifth, pieces of 3 thousand lose part of that to the hand-overs.
-constexpr size_t kSoftwareTrianglesPerPiece = 12000;
 
 size_t Triangles(const Mesh& mesh, uint32_t submesh, size_t instances) {
   return mesh.submesh(submesh).indexCount / 3 * instances;
@@ -62,7 +58,9 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error) {
 }
 
 bool GlRenderer::Init(std::string& error) {
-  trianglesPerPiece_ = IsSoftwareRasterizer() ? kSoftwareTrianglesPerPiece : 0;
+  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  trianglesPerPiece_ = TrianglesPerPieceFor(renderer ? renderer : "", std::getenv("LP_NUM_THREADS"),
+                                            std::thread::hardware_concurrency());
   return lit_.Init(error) && sky_.Init(error) && particles_.Init(error) && ui_.Init(error);
 }
 
