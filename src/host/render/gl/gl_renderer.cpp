@@ -1,11 +1,14 @@
 #include "host/render/gl/gl_renderer.h"
 
 #include <fmt/format.h>
+#include <cstdlib>
+#include <thread>
 #include <utility>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "host/core/scene.h"
 #include "host/render/camera.h"
+#include "host/render/flush_pacer.h"
 #include "host/render/material.h"
 #include "host/render/particle_system.h"
 #include "host/render/puff_reach.h"
@@ -17,6 +20,10 @@
 
 namespace host {
 namespace {
+
+size_t Triangles(const Mesh& mesh, uint32_t submesh, size_t instances) {
+  return mesh.submesh(submesh).indexCount / 3 * instances;
+}
 
 // The terrain's look when the scene sets none: sandy ground with some noise.
 const Material& DefaultTerrainMaterial() {
@@ -52,6 +59,9 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error) {
 }
 
 bool GlRenderer::Init(std::string& error) {
+  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  trianglesPerPiece_ = TrianglesPerPieceFor(renderer ? renderer : "", std::getenv("LP_NUM_THREADS"),
+                                            std::thread::hardware_concurrency());
   return lit_.Init(error) && sky_.Init(error) && particles_.Init(error) && ui_.Init(error);
 }
 
@@ -149,15 +159,16 @@ void GlRenderer::RenderCamera(const Scene& scene, const Camera& camera) {
   MarkCoveredPixels(view.viewport);
   SetSurfaceState();
   lit_.BeginView(view, lighting);
-  DrawOpaque(visible, ranges.batches);
+  FlushPacer pacer(trianglesPerPiece_);
+  DrawOpaque(visible, ranges.batches, pacer);
   passTimer_.Mark("opaque", fmt::format("{} ({} batches)", name, visible.opaque.size()));
-  DrawTerrain(tiles, scene, ranges.terrain);
+  DrawTerrain(tiles, scene, ranges.terrain, pacer);
   passTimer_.Mark("terrain", fmt::format("{} ({} tiles)", name, tiles.size()));
   const bool sky = camera.clearFlags == CameraClearFlags::Skybox;
   if (sky) sky_.Draw(view, lighting);
   passTimer_.Mark("sky", name);
   SetSurfaceState();
-  DrawTransparent(visible, ranges.transparent);
+  DrawTransparent(visible, ranges.transparent, pacer);
   passTimer_.Mark("transparent", fmt::format("{} ({} draws)", name, visible.transparent.size()));
   // The dust skips only what large opaque interface covers (the results card): each rectangle
   // left costs the pass another draw of every billboard, more than the HUD's small opaque bits
@@ -181,16 +192,18 @@ void GlRenderer::RenderCamera(const Scene& scene, const Camera& camera) {
   stats_.visibleRenderers = std::move(visible.renderers);
 }
 
-void GlRenderer::DrawOpaque(const VisibleSet& visible, const std::vector<size_t>& firsts) {
+void GlRenderer::DrawOpaque(const VisibleSet& visible, const std::vector<size_t>& firsts, FlushPacer& pacer) {
   for (size_t i = 0; i < visible.opaque.size(); ++i) {
     const DrawBatch& b = visible.opaque[i];
+    if (pacer.BeforeDraw(Triangles(*b.mesh, b.submesh, b.models.size()))) glFlush();
     lit_.Draw(*b.mesh, b.submesh, SurfaceLook::Of(*b.material), firsts[i], b.models.size(), meshes_, textures_,
               instances_);
     if (passTimer_.perDraw()) passTimer_.Mark("draw", fmt::format("{}/{} x{}", b.mesh->name(), b.submesh, b.models.size()));
   }
 }
 
-void GlRenderer::DrawTerrain(const std::vector<TerrainTileDraw>& tiles, const Scene& scene, size_t first) {
+void GlRenderer::DrawTerrain(const std::vector<TerrainTileDraw>& tiles, const Scene& scene, size_t first,
+                             FlushPacer& pacer) {
   if (tiles.empty()) return;
   const RenderSettings* settings = scene.FindSystem<RenderSettings>();
   const Material* chosen = settings ? settings->terrainMaterial.Get() : nullptr;
@@ -198,18 +211,20 @@ void GlRenderer::DrawTerrain(const std::vector<TerrainTileDraw>& tiles, const Sc
   const SurfaceLook near = SurfaceLook::Of(material);
   const SurfaceLook far = BaseMapLook(material);
   for (size_t i = 0; i < tiles.size(); ++i) {
+    if (pacer.BeforeDraw(Triangles(*tiles[i].mesh, 0, 1))) glFlush();
     lit_.Draw(*tiles[i].mesh, 0, tiles[i].basemap ? far : near, first + i, 1, meshes_, textures_, instances_);
     if (passTimer_.perDraw()) passTimer_.Mark("tile", tiles[i].mesh->name());
   }
 }
 
-void GlRenderer::DrawTransparent(const VisibleSet& visible, size_t first) {
+void GlRenderer::DrawTransparent(const VisibleSet& visible, size_t first, FlushPacer& pacer) {
   if (visible.transparent.empty()) return;
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
   for (size_t i = 0; i < visible.transparent.size(); ++i) {
     const TransparentDraw& d = visible.transparent[i];
+    if (pacer.BeforeDraw(Triangles(*d.mesh, d.submesh, 1))) glFlush();
     lit_.Draw(*d.mesh, d.submesh, SurfaceLook::Of(*d.material), first + i, 1, meshes_, textures_, instances_);
     if (passTimer_.perDraw()) passTimer_.Mark("draw", d.mesh->name());
   }

@@ -27,6 +27,7 @@
 namespace host {
 
 struct VisibleSet;
+class FlushPacer;
 
 class GlRenderer final : public Renderer {
  public:
@@ -66,9 +67,9 @@ class GlRenderer final : public Renderer {
   InstanceRanges UploadInstances(const VisibleSet& visible, const std::vector<TerrainTileDraw>& tiles);
   void Clear(const Camera& camera, const ViewportRect& viewport) const;
   void MarkCoveredPixels(const ViewportRect& viewport) const;
-  void DrawOpaque(const VisibleSet& visible, const std::vector<size_t>& firsts);
-  void DrawTerrain(const std::vector<TerrainTileDraw>& tiles, const Scene& scene, size_t first);
-  void DrawTransparent(const VisibleSet& visible, size_t first);
+  void DrawOpaque(const VisibleSet& visible, const std::vector<size_t>& firsts, FlushPacer& pacer);
+  void DrawTerrain(const std::vector<TerrainTileDraw>& tiles, const Scene& scene, size_t first, FlushPacer& pacer);
+  void DrawTransparent(const VisibleSet& visible, size_t first, FlushPacer& pacer);
   static void SetSurfaceState();
 
   GlRenderTarget target_;
@@ -85,6 +86,7 @@ class GlRenderer final : public Renderer {
   GlPassTimer passTimer_;
   long frameIndex_ = 0;
   int width_ = 1, height_ = 1;
+  size_t trianglesPerPiece_ = 0;  // the world's draws are handed to the driver in such pieces
 };
 
 }  // namespace host
