@@ -122,7 +122,7 @@ struct Level {
 // Copies of the meshes that will free their arrays once uploaded, made before any frame is drawn.
 void KeepCpuCopies(Level& l) {
   for (const host::MeshRenderer* r : l.scene().FindComponents<host::MeshRenderer>()) {
-    for (const host::Mesh* mesh : {r->mesh.get(), r->farMesh.get()}) {
+    for (const host::Mesh* mesh : {r->mesh.get(), r->midMesh.get(), r->farMesh.get()}) {
       if (mesh && mesh->gpuOnly() && !mesh->released()) l.cpuCopies.try_emplace(mesh, *mesh);
     }
   }

@@ -238,6 +238,7 @@ class PropPlacer {
     host::MeshPtr mid = batch.mid.Finish(midUsed);
     host::MeshPtr far = batch.far.Finish(farUsed);
     mesh->MarkGpuOnly();  // merged scenery is only drawn: no CPU copy after upload
+    mid->MarkGpuOnly();
     far->MarkGpuOnly();
     host::SceneObject& object = scene_.CreateObject(fmt::format("{} {:02}", kind, ++count_), &parent_);
     object.SetLayer(layer_);
@@ -246,8 +247,7 @@ class PropPlacer {
     for (size_t look : used) looks.push_back(materials_.byLook[look]);
     auto& renderer = object.AddComponent<host::MeshRenderer>(mesh, looks.front());
     renderer.SetMaterials(looks);
-    // The same looks in the same order: the same shapes' parts. The middle mesh keeps its arrays:
-    // the frame benchmark's floor reads the drawn meshes' copies of the near and far ones only.
+    // The same looks in the same order: the same shapes' parts.
     renderer.midMesh = std::move(mid);
     renderer.midDistance = kMidDetail;
     renderer.farMesh = std::move(far);
