@@ -8,7 +8,8 @@
 //   Results  the results panel at the end of the race
 // Beside every case frame the same run draws its floor: the triangles that frame drew, moved
 // to world space and joined into one mesh, drawn by one shader from one vertex array with no
-// state changes in between (untextured). case / floor is what the level costs beyond its
+// state changes in between (untextured), handed to the driver in the same pieces as the frame's
+// draws (see CutIntoPieces). case / floor is what the level costs beyond its
 // triangles: batching, state changes, overdraw of dust and interface.
 //
 // Each case frame is timed from the start of drawing until the rasteriser has finished it
@@ -188,6 +189,17 @@ void Close() {
   Slot().reset();
 }
 
+// The floor is handed to the driver in the pieces the frame's draws are handed over in (on a
+// software rasteriser that lets its threads shade one piece while the next is set up), so the
+// ratio does not count that overlap as a cost of the level: consecutive index ranges as
+// submeshes, still one mesh, one vertex array and one look.
+void CutIntoPieces(host::Mesh& mesh, size_t trianglesPerPiece) {
+  if (trianglesPerPiece == 0) return;
+  const auto total = static_cast<uint32_t>(mesh.indices.size());
+  const auto step = static_cast<uint32_t>(trianglesPerPiece * 3);
+  for (uint32_t first = 0; first < total; first += step) mesh.submeshes.push_back({first, std::min(step, total - first)});
+}
+
 // Everything the frame's cameras drew, moved to world space and joined into one mesh, seen
 // from the last camera (the one on screen).
 host::MeshPtr MergeVisible(const Level& level) {
@@ -213,6 +225,7 @@ host::MeshPtr MergeVisible(const Level& level) {
     for (const host::TransparentDraw& d : visible.transparent) append(*d.mesh, d.model, d.mesh->submesh(d.submesh));
     for (const host::TerrainTileDraw& t : terrain.Collect(scene, view)) append(*t.mesh, t.model, t.mesh->submesh(0));
   }
+  CutIntoPieces(*merged, level.renderer->trianglesPerPiece());
   merged->MarkChanged();
   return merged;
 }

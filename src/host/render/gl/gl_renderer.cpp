@@ -279,8 +279,12 @@ void GlRenderer::DrawSingleMesh(const Scene& scene, const Camera& camera, const 
   target_.BindForDrawing();
   SetSurfaceState();
   lit_.BeginView(view, GatherLighting(scene));
-  lit_.Draw(mesh, 0, look, 0, 1, meshes_, textures_, instances_);
-  ++stats_.drawCalls;
+  FlushPacer pacer(trianglesPerPiece_);
+  for (uint32_t s = 0; s < mesh.submeshCount(); ++s) {
+    if (pacer.BeforeDraw(Triangles(mesh, s, 1))) glFlush();
+    lit_.Draw(mesh, s, look, 0, 1, meshes_, textures_, instances_);
+    ++stats_.drawCalls;
+  }
   stats_.triangles += mesh.triangleCount();
 }
 

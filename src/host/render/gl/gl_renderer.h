@@ -50,9 +50,11 @@ class GlRenderer final : public Renderer {
   // Waits until everything asked of the driver so far is drawn.
   void Finish() const;
   size_t meshesOnGpu() const { return meshes_.size(); }  ///< for tests of what the GPU keeps
+  size_t trianglesPerPiece() const { return trianglesPerPiece_; }  ///< 0: the frame goes over whole
 
   // For measurements: draws one mesh with one look from the camera, with nothing else, inside
-  // a frame (the floor the scene's cost is compared with).
+  // a frame (the floor the scene's cost is compared with). Its submeshes are drawn one after
+  // another and handed to the driver in pieces, as the world's draws are.
   void DrawSingleMesh(const Scene& scene, const Camera& camera, const Mesh& mesh, const SurfaceLook& look);
 
  private:
