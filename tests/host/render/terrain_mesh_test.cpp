@@ -82,6 +82,18 @@ TEST(TerrainMesh, LevelsOfDetailKeepTheEdgesAndShrinkTheTriangles) {
   }
 }
 
+// The skirt's triangles (those the skirted mesh adds after the bare one's) face away from `centre`.
+void ExpectSkirtFacesOutwards(const host::Mesh& bare, const host::Mesh& skirted, Vec3 centre) {
+  for (size_t t = bare.indices.size(); t < skirted.indices.size(); t += 3) {
+    const Vec3& a = skirted.positions[skirted.indices[t]];
+    const Vec3& b = skirted.positions[skirted.indices[t + 1]];
+    const Vec3& c = skirted.positions[skirted.indices[t + 2]];
+    const Vec3 face = glm::cross(b - a, c - a);
+    const Vec3 outward = (a + b + c) / 3.0f - centre;
+    EXPECT_GT(face.x * outward.x + face.z * outward.z, 0.0f) << "skirt triangle " << t / 3;
+  }
+}
+
 TEST(TerrainMesh, SkirtHangsBelowTheBorderFacingOutwards) {
   const TerrainData tile = MakeTile(0.0f);
   const auto bare = host::BuildTerrainMesh(tile, {}, 4, 0.0f);
@@ -90,14 +102,7 @@ TEST(TerrainMesh, SkirtHangsBelowTheBorderFacingOutwards) {
   EXPECT_EQ(skirted->triangleCount(), bare->triangleCount() + 2 * borderSegments);
   EXPECT_NEAR(skirted->bounds().min.y, bare->bounds().min.y - 3.0f, 0.5f);
   const Vec3 centre(kWidth / 2, 0, kWidth / 2);
-  for (size_t t = bare->indices.size(); t < skirted->indices.size(); t += 3) {
-    const Vec3& a = skirted->positions[skirted->indices[t]];
-    const Vec3& b = skirted->positions[skirted->indices[t + 1]];
-    const Vec3& c = skirted->positions[skirted->indices[t + 2]];
-    const Vec3 face = glm::cross(b - a, c - a);
-    const Vec3 outward = (a + b + c) / 3.0f - centre;
-    EXPECT_GT(face.x * outward.x + face.z * outward.z, 0.0f) << "skirt triangle " << t / 3;
-  }
+  ExpectSkirtFacesOutwards(*bare, *skirted, centre);
 }
 
 // Patch borders fall on the coarsest level's samples, cover the whole tile and leave no patch empty.
@@ -174,14 +179,7 @@ TEST(TerrainMesh, APatchHangsItsSkirtRoundItself) {
   EXPECT_NEAR(skirted->bounds().min.x, 16 * spacing, 1e-4f);
   EXPECT_NEAR(skirted->bounds().max.z, 16 * spacing, 1e-4f);
   const Vec3 centre = (bare->bounds().min + bare->bounds().max) * 0.5f;
-  for (size_t t = bare->indices.size(); t < skirted->indices.size(); t += 3) {
-    const Vec3& a = skirted->positions[skirted->indices[t]];
-    const Vec3& b = skirted->positions[skirted->indices[t + 1]];
-    const Vec3& c = skirted->positions[skirted->indices[t + 2]];
-    const Vec3 face = glm::cross(b - a, c - a);
-    const Vec3 outward = (a + b + c) / 3.0f - centre;
-    EXPECT_GT(face.x * outward.x + face.z * outward.z, 0.0f) << "skirt triangle " << t / 3;
-  }
+  ExpectSkirtFacesOutwards(*bare, *skirted, centre);
 }
 
 }  // namespace
