@@ -33,23 +33,13 @@ bool Inside(const Planes& planes, const Vec3& p) {
   return !planes.normals.empty();
 }
 
-// The copy of `mesh` with the triangles kept, its vertices renumbered in their first use's order.
+// The copy of `mesh` with the triangles kept.
 MeshPtr Kept(const Mesh& mesh, const std::vector<bool>& keep) {
-  auto copy = std::make_shared<Mesh>(mesh.name());
-  std::vector<uint32_t> renumbered(mesh.positions.size(), UINT32_MAX);
+  std::vector<uint32_t> indices;
   for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
-    if (!keep[t / 3]) continue;
-    for (size_t k = 0; k < 3; ++k) {
-      const uint32_t from = mesh.indices[t + k];
-      if (renumbered[from] == UINT32_MAX) {
-        renumbered[from] = static_cast<uint32_t>(copy->positions.size());
-        copy->positions.push_back(mesh.positions[from]);
-        if (!mesh.normals.empty()) copy->normals.push_back(mesh.normals[from]);
-        if (!mesh.uvs.empty()) copy->uvs.push_back(mesh.uvs[from]);
-      }
-      copy->indices.push_back(renumbered[from]);
-    }
+    if (keep[t / 3]) indices.insert(indices.end(), mesh.indices.begin() + t, mesh.indices.begin() + t + 3);
   }
+  auto copy = std::make_shared<Mesh>(TrianglesOf(mesh, indices, mesh.name()));
   copy->MarkChanged();
   return copy;
 }

@@ -82,4 +82,19 @@ void Mesh::RecalculateNormals() {
   }
 }
 
+Mesh TrianglesOf(const Mesh& mesh, std::span<const uint32_t> indices, std::string name) {
+  Mesh picked(std::move(name));
+  std::vector<uint32_t> renumbered(mesh.positions.size(), UINT32_MAX);
+  for (const uint32_t from : indices) {
+    if (renumbered[from] == UINT32_MAX) {
+      renumbered[from] = static_cast<uint32_t>(picked.positions.size());
+      picked.positions.push_back(mesh.positions[from]);
+      if (!mesh.normals.empty()) picked.normals.push_back(mesh.normals[from]);
+      if (!mesh.uvs.empty()) picked.uvs.push_back(mesh.uvs[from]);
+    }
+    picked.indices.push_back(renumbered[from]);
+  }
+  return picked;
+}
+
 }  // namespace host

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -77,5 +78,11 @@ class Mesh {
 };
 
 using MeshPtr = std::shared_ptr<Mesh>;
+
+// The triangles that `indices` pick out of `mesh` (indices into its vertices, three a triangle)
+// as a mesh of their own: only the vertices they use, numbered in the order the list first uses
+// them, with their normals and uvs where `mesh` has them. One submesh, its bounds not yet
+// worked out (MarkChanged).
+Mesh TrianglesOf(const Mesh& mesh, std::span<const uint32_t> indices, std::string name = {});
 
 }  // namespace host

@@ -1,7 +1,6 @@
 #include "scenes/models/mesh_batch.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include <fmt/format.h>
 
@@ -11,20 +10,8 @@ namespace scenes {
 namespace {
 
 host::Mesh CutSubmesh(const host::Mesh& mesh, size_t index) {
-  host::Mesh piece;
-  std::unordered_map<uint32_t, uint32_t> renumbered;
   const host::Submesh range = mesh.submesh(index);
-  for (uint32_t k = range.firstIndex; k < range.firstIndex + range.indexCount; ++k) {
-    const uint32_t old = mesh.indices[k];
-    auto [it, added] = renumbered.try_emplace(old, static_cast<uint32_t>(piece.positions.size()));
-    if (added) {
-      piece.positions.push_back(mesh.positions[old]);
-      piece.normals.push_back(mesh.normals[old]);
-      piece.uvs.push_back(mesh.uvs[old]);
-    }
-    piece.indices.push_back(it->second);
-  }
-  return piece;
+  return host::TrianglesOf(mesh, std::span(mesh.indices).subspan(range.firstIndex, range.indexCount));
 }
 
 }  // namespace
