@@ -35,8 +35,4 @@ ViewportRect PuffScreenBox(const View& view, glm::vec3 centre, glm::vec3 right, 
   return {left, bottom, rightEdge - left, top - bottom};
 }
 
-bool Overlaps(const ViewportRect& a, const ViewportRect& b) {
-  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
 }  // namespace host

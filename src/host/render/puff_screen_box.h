@@ -15,7 +15,4 @@ namespace host {
 // viewport when a corner lies at or behind the eye, where a projection says nothing.
 ViewportRect PuffScreenBox(const View& view, glm::vec3 centre, glm::vec3 right, glm::vec3 up, float half);
 
-// Whether two pixel rectangles share a pixel.
-bool Overlaps(const ViewportRect& a, const ViewportRect& b);
-
 }  // namespace host

@@ -13,11 +13,10 @@ std::vector<ViewportRect> ClippedTo(const ViewportRect& viewport, const std::vec
                                     int minPixels) {
   std::vector<ViewportRect> clipped;
   for (const ViewportRect& r : covered) {
-    const int x0 = std::max(r.x, viewport.x), y0 = std::max(r.y, viewport.y);
-    const int x1 = std::min(r.x + r.width, viewport.x + viewport.width);
-    const int y1 = std::min(r.y + r.height, viewport.y + viewport.height);
-    if (x1 > x0 && y1 > y0 && static_cast<long>(x1 - x0) * (y1 - y0) >= std::max(minPixels, 1)) {
-      clipped.push_back({x0, y0, x1 - x0, y1 - y0});
+    const ViewportRect shared = Intersection(r, viewport);
+    if (shared.width > 0 && shared.height > 0 &&
+        static_cast<long>(shared.width) * shared.height >= std::max(minPixels, 1)) {
+      clipped.push_back(shared);
     }
   }
   return clipped;

@@ -1,6 +1,8 @@
 #pragma once
 // Everything a renderer needs to know about one camera's view of a frame.
 
+#include <algorithm>
+
 #include <glm/mat4x4.hpp>
 
 #include "host/render/camera.h"
@@ -11,6 +13,18 @@ namespace host {
 struct ViewportRect {
   int x = 0, y = 0, width = 1, height = 1;  // pixels, origin bottom-left
 };
+
+// The pixels two rectangles share: no width or no height (0 or less) when they share none.
+inline ViewportRect Intersection(const ViewportRect& a, const ViewportRect& b) {
+  const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const int x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Whether two pixel rectangles share a pixel (touching edges share none).
+inline bool Overlaps(const ViewportRect& a, const ViewportRect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
 
 struct View {
   const Camera* camera = nullptr;

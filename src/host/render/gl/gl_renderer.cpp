@@ -120,10 +120,9 @@ void GlRenderer::MarkCoveredPixels(const ViewportRect& vp) const {
   glDepthMask(GL_TRUE);
   glClearDepthf(0.0f);
   for (const ViewportRect& r : coveredByUi_) {
-    const int x0 = std::max(r.x, vp.x), y0 = std::max(r.y, vp.y);
-    const int x1 = std::min(r.x + r.width, vp.x + vp.width), y1 = std::min(r.y + r.height, vp.y + vp.height);
-    if (x1 <= x0 || y1 <= y0) continue;
-    glScissor(x0, y0, x1 - x0, y1 - y0);
+    const ViewportRect shared = Intersection(r, vp);
+    if (shared.width <= 0 || shared.height <= 0) continue;
+    glScissor(shared.x, shared.y, shared.width, shared.height);
     glClear(GL_DEPTH_BUFFER_BIT);
   }
   glClearDepthf(1.0f);
