@@ -29,19 +29,11 @@ bool BindAll(const RuntimeLibrary& library, MixerLibrary& mix) {
   return ok;
 }
 
-const MixerLibrary* Load() {
-  // Kept loaded for the rest of the run: the audio thread may still be inside it at exit.
-  const std::optional<RuntimeLibrary> library = RuntimeLibrary::Open(kLibraryName);
-  if (!library) return nullptr;
-  static MixerLibrary mix{};
-  if (!BindAll(*library, mix)) return nullptr;
-  return &mix;
-}
-
 }  // namespace
 
 const MixerLibrary* MixerLibrary::Get() {
-  static const MixerLibrary* const loaded = Load();
+  // Kept loaded for the rest of the run: the audio thread may still be inside it at exit.
+  static const MixerLibrary* const loaded = RuntimeLibrary::OpenTable(kLibraryName, /*shareSymbols=*/false, BindAll);
   return loaded;
 }
 

@@ -18,6 +18,17 @@ class RuntimeLibrary {
   // run: its threads and exit handlers may still run after the game lets go of it.
   static std::optional<RuntimeLibrary> Open(const char* name, bool shareSymbols = false);
 
+  // The table of functions of a library opened once for the run: `bindAll(library, table)`
+  // binds each of them and says whether all were found. Null, with the warnings logged, when
+  // the library or any function is missing. Each table type is opened by one caller, once.
+  template <typename Table>
+  static const Table* OpenTable(const char* name, bool shareSymbols, bool (*bindAll)(const RuntimeLibrary&, Table&)) {
+    const std::optional<RuntimeLibrary> library = Open(name, shareSymbols);
+    if (!library) return nullptr;
+    static Table table{};
+    return bindAll(*library, table) ? &table : nullptr;
+  }
+
   // Binds `symbol` to `function`; false, with a warning logged, when the library lacks it.
   template <typename Function>
   bool Bind(const char* symbol, Function& function) const {
