@@ -19,6 +19,7 @@
 #include "host/render/quality_settings.h"
 #include "host/render/renderer.h"
 #include "host/render/ui_occluders.h"
+#include "host/ui/draw_commands.h"
 
 namespace {
 
@@ -30,21 +31,10 @@ const glm::vec4 kSlate{0.14f, 0.17f, 0.2f, 1.0f};
 // dimmed screen, with a line of text on it, as the results panel draws.
 host::UiDrawList CardOverWorld(float alpha, float radius) {
   host::UiDrawList ui;
-  host::UiDrawCommand dim;
-  dim.rect = {{0, 0}, {host::UiDrawList::kReferenceWidth, host::UiDrawList::kReferenceHeight}};
-  dim.color = {0.05f, 0.07f, 0.09f, 0.72f};
-  ui.commands.push_back(dim);
-  host::UiDrawCommand card;
-  card.rect = {{330, 110}, {950, 610}};
-  card.color = glm::vec4(glm::vec3(kSlate), alpha);
-  card.cornerRadius = radius;
-  ui.commands.push_back(card);
-  host::UiDrawCommand text;
-  text.kind = host::UiDrawCommand::Kind::Text;
-  text.rect = {{400, 300}, {880, 400}};
-  text.text = "YOU WIN!";
-  text.fontSize = 60;
-  ui.commands.push_back(text);
+  const host::UiRect screen{{0, 0}, {host::UiDrawList::kReferenceWidth, host::UiDrawList::kReferenceHeight}};
+  ui.commands.push_back(host::QuadCommand(screen, {0.05f, 0.07f, 0.09f, 0.72f}));
+  ui.commands.push_back(host::QuadCommand({{330, 110}, {950, 610}}, glm::vec4(glm::vec3(kSlate), alpha), radius));
+  ui.commands.push_back(host::LabelCommand({{400, 300}, {880, 400}}, "YOU WIN!", 60, {1, 1, 1, 1}));
   return ui;
 }
 

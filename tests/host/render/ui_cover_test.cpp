@@ -14,15 +14,12 @@
 #include "host/render/camera.h"
 #include "host/render/quality_settings.h"
 #include "host/render/renderer.h"
+#include "host/ui/draw_commands.h"
 
 namespace {
 
 host::UiDrawCommand Quad(glm::vec2 min, glm::vec2 max, glm::vec4 color, float radius = 0) {
-  host::UiDrawCommand c;
-  c.rect = {min, max};
-  c.color = color;
-  c.cornerRadius = radius;
-  return c;
+  return host::QuadCommand({min, max}, color, radius);
 }
 
 // A results panel and more: the dim, a rounded opaque card with text and buttons on it, a
@@ -33,12 +30,7 @@ host::UiDrawList Panel() {
   ui.commands.push_back(Quad({0, 0}, {1280, 720}, {0.05f, 0.07f, 0.09f, 0.72f}));
   ui.commands.push_back(Quad({200, 80}, {420, 640}, {0.3f, 0.5f, 0.7f, 0.6f}, 30));
   ui.commands.push_back(Quad({330, 110}, {950, 610}, {0.14f, 0.17f, 0.2f, 1.0f}, 24));
-  host::UiDrawCommand title;
-  title.kind = host::UiDrawCommand::Kind::Text;
-  title.rect = {{400, 450}, {880, 560}};
-  title.text = "RACE RESULTS";
-  title.fontSize = 60;
-  ui.commands.push_back(title);
+  ui.commands.push_back(host::LabelCommand({{400, 450}, {880, 560}}, "RACE RESULTS", 60, {1, 1, 1, 1}));
   host::UiDrawCommand ring = Quad({420, 160}, {520, 260}, {0.9f, 0.5f, 0.2f, 0.8f});
   ring.kind = host::UiDrawCommand::Kind::Circle;
   ui.commands.push_back(ring);
@@ -50,12 +42,7 @@ host::UiDrawList Panel() {
   // A translucent band over the title, and text over the band: the shapes' and the glyphs'
   // draws must keep them in this order.
   ui.commands.push_back(Quad({380, 480}, {900, 520}, {0.9f, 0.9f, 0.9f, 0.5f}, 4));
-  host::UiDrawCommand label = title;
-  label.rect = {{420, 470}, {860, 530}};
-  label.text = "TOTAL";
-  label.fontSize = 40;
-  label.color = {0.1f, 0.1f, 0.1f, 1.0f};
-  ui.commands.push_back(label);
+  ui.commands.push_back(host::LabelCommand({{420, 470}, {860, 530}}, "TOTAL", 40, {0.1f, 0.1f, 0.1f, 1.0f}));
   return ui;
 }
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "host/render/ui_occluders.h"
+#include "host/ui/draw_commands.h"
 
 namespace {
 
@@ -23,11 +24,7 @@ struct OccluderCase {
 };
 
 UiDrawCommand Quad(glm::vec2 min, glm::vec2 max, float alpha, float radius = 0) {
-  UiDrawCommand c;
-  c.rect = {min, max};
-  c.color = {0.2f, 0.25f, 0.3f, alpha};
-  c.cornerRadius = radius;
-  return c;
+  return host::QuadCommand({min, max}, {0.2f, 0.25f, 0.3f, alpha}, radius);
 }
 
 UiDrawCommand OfKind(UiDrawCommand::Kind kind) {
