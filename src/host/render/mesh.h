@@ -24,6 +24,7 @@ struct Bounds {
 struct Submesh {
   uint32_t firstIndex = 0;
   uint32_t indexCount = 0;
+  size_t triangleCount() const { return indexCount / 3; }
 };
 
 class Mesh {

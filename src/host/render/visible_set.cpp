@@ -42,7 +42,7 @@ void AddRenderer(const MeshRenderer& r, const View& view, VisibleSet& out,
     const size_t materialIndex = std::min<size_t>(s, r.materials.size() - 1);
     const Material* material = r.materials[materialIndex].Get();
     if (!material) continue;
-    out.triangles += mesh.submesh(s).indexCount / 3;
+    out.triangles += mesh.submesh(s).triangleCount();
     if (material->transparent()) {
       out.transparent.push_back({&mesh, s, material, model, depth});
       continue;

@@ -22,7 +22,7 @@ namespace host {
 namespace {
 
 size_t Triangles(const Mesh& mesh, uint32_t submesh, size_t instances) {
-  return mesh.submesh(submesh).indexCount / 3 * instances;
+  return mesh.submesh(submesh).triangleCount() * instances;
 }
 
 // The terrain's look when the scene sets none: sandy ground with some noise.
