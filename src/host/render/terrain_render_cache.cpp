@@ -69,9 +69,6 @@ int TerrainRenderCache::LodAt(float distance, float tileWidth) const {
 
 std::vector<TerrainTileDraw> TerrainRenderCache::Collect(const Scene& scene, const View& view) {
   std::vector<TerrainTileDraw> draws;
-  const auto nearestDistance = [&](const Bounds& box) {
-    return glm::length(glm::clamp(view.position, box.min, box.max) - view.position);
-  };
   for (const Terrain* terrain : scene.FindComponents<Terrain>()) {
     if (!terrain->enabled()) continue;
     const int layer = terrain->gameObject().layer();
@@ -82,14 +79,14 @@ std::vector<TerrainTileDraw> TerrainRenderCache::Collect(const Scene& scene, con
     if (!view.frustum.Intersects(world)) continue;
     if (view.CullingDistance(world) > view.camera->CullDistance(layer)) continue;
     const float width = terrain->terrainData().size().x;
-    const bool basemap = nearestDistance(world) > e.basemapDistance;
+    const bool basemap = view.DistanceTo(world) > e.basemapDistance;
     const glm::mat4 model = glm::translate(glm::mat4(1.0f), origin);
     for (const Entry::Patch& patch : e.patches) {
       const Bounds patchWorld{patch.localBounds.min + origin, patch.localBounds.max + origin};
       if (!view.frustum.Intersects(patchWorld)) continue;
       TerrainTileDraw d;
       d.terrain = terrain;
-      d.distance = nearestDistance(patchWorld);
+      d.distance = view.DistanceTo(patchWorld);
       d.lod = LodAt(d.distance, width);
       d.mesh = patch.lods[static_cast<size_t>(d.lod)].get();
       d.model = model;

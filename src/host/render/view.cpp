@@ -9,9 +9,12 @@
 
 namespace host {
 
+float View::DistanceTo(const Bounds& box) const {
+  return glm::length(glm::clamp(position, box.min, box.max) - position);
+}
+
 float View::CullingDistance(const Bounds& box) const {
-  const Vec3 nearest = glm::clamp(position, box.min, box.max);
-  if (camera && camera->layerCullSpherical) return glm::length(nearest - position);
+  if (camera && camera->layerCullSpherical) return DistanceTo(box);
   // The box's nearest depth along the view axis.
   const Vec3 e = box.extents();
   const float reach = e.x * std::abs(forward.x) + e.y * std::abs(forward.y) + e.z * std::abs(forward.z);

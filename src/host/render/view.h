@@ -40,6 +40,8 @@ struct View {
 
   // Distance used for layer culling: along the view axis, or from the eye when spherical.
   float CullingDistance(const Bounds& worldBox) const;
+  // From the eye to the box's nearest point; 0 inside it.
+  float DistanceTo(const Bounds& worldBox) const;
 };
 
 // The camera's view of a screen of the given size in pixels.
