@@ -32,6 +32,8 @@ class Camera final : public Component {
 
   static Camera* main();
 
+  // Whether `cullingMask` takes objects of `layer` (0-31; higher layers wrap round).
+  bool DrawsLayer(int layer) const { return (cullingMask & (1u << static_cast<unsigned>(layer & 31))) != 0; }
   // Distance beyond which objects of `layer` are culled.
   float CullDistance(int layer) const;
   // World to view: the camera looks along +z of its object, y up (a left-handed world turned

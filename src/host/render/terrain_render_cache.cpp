@@ -72,7 +72,7 @@ std::vector<TerrainTileDraw> TerrainRenderCache::Collect(const Scene& scene, con
   for (const Terrain* terrain : scene.FindComponents<Terrain>()) {
     if (!terrain->enabled()) continue;
     const int layer = terrain->gameObject().layer();
-    if (!(view.camera->cullingMask & (1u << static_cast<unsigned>(layer & 31)))) continue;
+    if (!view.camera->DrawsLayer(layer)) continue;
     Entry& e = Refresh(*terrain);
     const Vec3 origin = terrain->transform().position();
     const Bounds world{e.localBounds.min + origin, e.localBounds.max + origin};

@@ -25,7 +25,7 @@ struct BatchKeyHash {
 };
 
 bool LayerVisible(const View& view, int layer, const Bounds& box) {
-  if (!(view.camera->cullingMask & (1u << static_cast<unsigned>(layer & 31)))) return false;
+  if (!view.camera->DrawsLayer(layer)) return false;
   if (!view.frustum.Intersects(box)) return false;
   return view.CullingDistance(box) <= view.camera->CullDistance(layer);
 }
@@ -70,7 +70,7 @@ VisibleSet CollectVisible(const Scene& scene, const View& view) {
   std::sort(out.transparent.begin(), out.transparent.end(),
             [](const TransparentDraw& a, const TransparentDraw& b) { return a.depth > b.depth; });
   for (const ParticleSystem* p : scene.FindComponents<ParticleSystem>()) {
-    if (p->enabled() && p->particleCount() > 0 && (view.camera->cullingMask & (1u << (p->gameObject().layer() & 31)))) {
+    if (p->enabled() && p->particleCount() > 0 && view.camera->DrawsLayer(p->gameObject().layer())) {
       out.particleSystems.push_back(p);
     }
   }
